@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+// One unit system is in force for the whole program. Every stored quantity is imperial;
+// metric values are display copies made with the factors below.
+enum UnitSystem : std::int32_t {
+    Metric = 0,
+    Imperial = 1,
+};
+
+// The exact double values of every conversion. Where both directions exist both constants are
+// kept: the program never divides by the forward factor.
+inline constexpr double LB_TO_DAN = 0.44509981851179675;
+inline constexpr double DAN_TO_LB = 2.2466870540265034;
+// The drilling properties page converts daN with a factor one unit lower in the last place.
+inline constexpr double DAN_TO_LB_DRILLING_PROPS = 2.246687054026504;
+inline constexpr double LB_TO_KG = 0.4537205081669691;  // 1 / 2.204
+inline constexpr double KG_TO_LB = 2.204;
+inline constexpr double FT_TO_M = 0.30479999999999996;
+inline constexpr double M_TO_FT = 3.2808398950131235;
+inline constexpr double IN_TO_MM = 25.4;
+inline constexpr double MM_TO_IN = 0.03937007874015748;
+inline constexpr double IN_TO_M = 0.0254;
+inline constexpr double IN_TO_FT = 0.08333333333333333;  // 1 / 12
+inline constexpr double FT_TO_IN = 12.0;
+inline constexpr double LBFT_TO_KGM = 1.48858;
+inline constexpr double KGM_TO_LBFT = 0.671781160569133;  // 1 / 1.48858
+inline constexpr double PPG_TO_KGM3 = 119.86;
+inline constexpr double KGM3_TO_PPG = 0.00834306691139663;  // 1 / 119.86
+inline constexpr double PSI_TO_KPA = 6.894757;
+inline constexpr double KPA_TO_PSI = 0.1450377438972831;  // 1 / 6.894757
+inline constexpr double SQIN_TO_SQMM = 645.16;
+
+// Degrees to radians as the analysis writes it: a multiplication by 1/180 after pi.
+inline constexpr double ONE_OVER_180 = 0.005555555555555556;
+
+// Pi as the program computes it: four times the arc tangent of 1.
+double Pi();
+
+// The inch mark written after sizes (the double-quote character).
+inline constexpr char INCH_MARK = '"';

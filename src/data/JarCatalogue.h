@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Archive;
+
+// Jar type codes of the job: 6 is TK9 (hydraulic-mechanical); every other value counts as TK5.
+inline constexpr std::int32_t kJarTypeTk9 = 6;
+inline constexpr std::int32_t kJarTypeTk5 = 4;
+
+// One jar model of the catalogue. Values are lb, ft, in and in^2; metric copies are daN, m,
+// mm and mm^2.
+struct JarRecord {
+    double upLoad1 = 0;
+    double upLoad2 = 0;
+    double downLoad1 = 0;  // 0 for TK5
+    double downLoad2 = 0;  // 0 for TK5
+    double jarLength = 0;
+    double pumpOpenArea = 0;
+    double outsideDiameter = 0;
+    double auxLoad = 0;
+    std::string displayName;
+    double upLoad1Metric = 0;
+    double upLoad2Metric = 0;
+    double downLoad1Metric = 0;
+    double downLoad2Metric = 0;
+    double jarLengthMetric = 0;
+    double pumpOpenAreaMetric = 0;
+    double outsideDiameterMetric = 0;
+    double auxLoadMetric = 0;
+    std::string metricName;  // "TK9 %.1fmm" or "TK5 %.1fmm"
+};
+
+// The jar models the placement search chooses from, in two families, in file order.
+// Records are never removed, so a pointer to one stays valid as long as the catalogue lives.
+class CJarCatalogue {
+  public:
+    static constexpr int kTk9FieldCount = 9;
+    static constexpr int kTk5FieldCount = 7;
+
+    // Reads the whole catalogue file: a count and that many TK9 records, a count and that many
+    // TK5 records. On a read error nothing is kept (the catalogue is left as it was) and the
+    // answer is false.
+    bool LoadCatalogue(Archive& ar);
+    // Writes the catalogue in the same form (used to build the shipped file).
+    bool StoreCatalogue(Archive& ar) const;
+
+    // Build one record from text fields and append it. TK9: name, OD, length, up 1, up 2,
+    // down 1, down 2, pump open area, aux load. TK5: name, OD, length, up 1, up 2, pump open
+    // area, aux load.
+    void AddTk9Record(const std::vector<std::string>& fields);
+    void AddTk5Record(const std::vector<std::string>& fields);
+
+    // The record whose outside diameter fits d within the smallest tolerance of 0, 1, 5, 10
+    // and 15 %, the latest in the file at that tolerance; nullptr when none fits.
+    const JarRecord* LookupJar(double d, std::int32_t jarType) const;
+
+    const std::vector<std::unique_ptr<JarRecord>>& GetTk9Jars() const { return tk9Jars_; }
+    const std::vector<std::unique_ptr<JarRecord>>& GetTk5Jars() const { return tk5Jars_; }
+    int GetTk9Count() const { return static_cast<int>(tk9Jars_.size()); }
+    int GetTk5Count() const { return static_cast<int>(tk5Jars_.size()); }
+
+  private:
+    std::vector<std::unique_ptr<JarRecord>> tk9Jars_;
+    std::vector<std::unique_ptr<JarRecord>> tk5Jars_;
+};

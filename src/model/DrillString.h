@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Units.h"
+#include "model/ComponentItem.h"
+#include "model/Connection.h"
+#include "model/StringPosition.h"
+
+class Archive;
+class CDrillingParams;
+
+// One section of the string: a number of joints (pipe kinds) or pieces of one size with one
+// connection. The section owns both records.
+struct CAssemblyItem {
+    std::int32_t kind = 0;
+    std::int32_t quantity = 0;
+    std::string label;  // the kind's caption as chosen on the build page, e.g. "Taper Reamer"
+    std::unique_ptr<CComponentItem> item;
+    std::unique_ptr<CConnection> connection;
+};
+
+// The assembly the user builds: index 0 is the top section, the last one is at the bit.
+// No operation checks its index; callers pass valid ones.
+class CDrillString {
+  public:
+    CDrillString() = default;
+    virtual ~CDrillString() = default;
+    CDrillString(const CDrillString&) = delete;
+    CDrillString& operator=(const CDrillString&) = delete;
+
+    // Does nothing: the string is archived by ArchiveString, which needs the version tag.
+    virtual bool Serialize(Archive& ar);
+
+    // Builds fresh records from the table records chosen by the user and appends the section
+    // at the bottom (AddSection) or inserts it at the index (InsertSection).
+    void AddSection(const CComponentItem& tableRecord, const CConnection& connectionRecord,
+                    std::int32_t quantity, std::int32_t kind, std::string_view label);
+    void InsertSection(int index, const CComponentItem& tableRecord,
+                       const CConnection& connectionRecord, std::int32_t quantity,
+                       std::int32_t kind, std::string_view label);
+    // Removes the section and its records; does nothing when the string is empty.
+    void DeleteSection(int index);
+
+    int GetSectionCount() const { return static_cast<int>(sections_.size()); }
+    std::int32_t GetSectionKind(int index) const;
+    std::int32_t GetSectionQuantity(int index) const;
+    bool SetSectionQuantity(int index, std::int32_t quantity);
+    const CComponentItem* GetSectionItem(int index) const;
+    const CConnection* GetSectionConnection(int index) const;
+    std::string GetSectionLabel(int index) const;
+    std::string GetSectionConnectionName(int index) const;
+    // The record's name (imperial) or metric name and the kind's caption, "%s %s"; the name
+    // alone for a user item; empty for a code without a record class.
+    std::string GetSectionName(int index, std::int32_t units) const;
+
+    // which false: body diameter; true: connection diameter (in).
+    double GetSectionOD(int index, bool which) const;
+    double GetSectionODmm(int index, bool which) const;
+    double GetLargestOD(bool which) const;   // starting from 0
+    double GetSmallestOD(bool which) const;  // starting from 1000
+    double GetLargestODmm(bool which) const;
+    double GetSectionInsideDiameter(int index) const;
+    double GetSectionLength(int index) const;  // ft
+    // Height of the top of the section above the bit: this section and all below it (ft).
+    double GetLengthFromBit(int index) const;
+    double GetTotalLength() const;
+    double GetTotalLengthMetres() const;
+    double GetSectionWeightPerFoot(int index) const;  // lb/ft
+    // Weight of one joint or piece: weight per foot x 30 for pipe, the piece weight otherwise.
+    double GetSectionUnitWeight(int index) const;
+    double GetDryWeight() const;  // lb
+    double GetDryWeightDaN() const;
+    bool HasBit() const;
+    int CountNonPipeSections() const;
+    std::int32_t GetTotalQuantity() const;
+
+    // Gives every pipe and blade-tool section the connection diameter of the nearest
+    // collar-type section above it, limited to its own connection range. Always true.
+    bool FitConnections();
+    void SetSectionConnectionOD(int index, double connectionOD);
+
+    // Store: the section count and every section. Load (into an empty string): the same;
+    // answers false on a read error or a section kind without a record class.
+    bool ArchiveString(Archive& ar, std::string_view versionTag);
+
+    // ---- Analysis operations (defined in analysis/StringAnalysis.cpp) ----
+
+    // Rebuilds the per-joint arrays and the horizontal hole geometry from the parameters.
+    void PrepareJointArrays(const CDrillingParams& params);
+    // Sum of the quantities of the sections below section n: joint i of section n (from its
+    // lowest joint) is entry FirstJointIndex(n) + i of the per-joint arrays.
+    int FirstJointIndex(int n) const;
+    double SectionAxialWeight(const CDrillingParams& params, int n) const;
+    double JointAxialWeight(const CDrillingParams& params, int n, int i) const;
+    double SectionDrag(int n) const;
+    double JointDrag(int n, int i) const;
+    double DragBelow(const StringPosition& p) const;
+    double DryWeightBelow(const StringPosition& p) const;
+    double DryWeightBelowDaN(const StringPosition& p) const;
+    StringPosition FindNeutralPoint(const CDrillingParams& params) const;
+    StringPosition FindTopOfJewellery() const;
+
+    const std::vector<double>& GetJointLengths() const { return jointLength_; }
+    const std::vector<double>& GetJointInclinations() const { return jointInclination_; }
+    const std::vector<double>& GetJointDrags() const { return jointDrag_; }
+    double GetRadiusOfCurvature() const { return radiusOfCurvature_; }
+    double GetKickOffDepth() const { return kickOffDepth_; }
+    double GetLateralLength() const { return lateralLength_; }
+
+    // "Dynamic Pressure Effects" for the neutral point search; set by the job before each run.
+    bool usePressure = false;
+
+  private:
+    std::vector<CAssemblyItem> sections_;
+
+    std::vector<double> jointLength_;       // ft
+    std::vector<double> jointInclination_;  // radians
+    std::vector<double> jointDrag_;         // lb
+    double radiusOfCurvature_ = 0;
+    double kickOffDepth_ = 0;
+    double lateralLength_ = 0;
+};

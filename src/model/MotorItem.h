@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/ComponentItem.h"
+
+// Mud motors, motor buddies and user items (kinds 10, 11, 51).
+// Fields: name, OD (in), ID (in), length (in for a mud motor, ft otherwise), weight (lb).
+class CMotorItem : public CComponentItem {
+  public:
+    static constexpr int kFieldCount = 5;
+
+    CMotorItem();
+
+    // Accepted only when the name is not empty and OD, weight, length and ID are > 0; then the
+    // connection OD is the given value, or the new OD when the given value is 0.
+    bool SetFromFields(const std::vector<std::string>& fields, double connectionOD);
+    // Accepted only when 0 < x < OD.
+    bool SetConnectionOD(double x);
+
+    bool Serialize(Archive& ar) override;  // does nothing: see ArchiveMotor
+    // Store: five texts and the connection OD. Load, for the accepted version tags: the same,
+    // then SetFromFields.
+    bool ArchiveMotor(Archive& ar, std::string_view versionTag);
+
+    double GetOutsideDiameter() const { return outsideDiameter_; }
+    double GetInsideDiameter() const { return insideDiameter_; }
+    double GetConnectionOD() const { return connectionOD_; }
+    double GetPieceWeight() const { return pieceWeight_; }
+    double GetPieceLength() const { return pieceLength_; }
+    double GetOutsideDiameterMm() const { return outsideDiameterMm_; }
+    double GetInsideDiameterMm() const { return insideDiameterMm_; }
+    double GetConnectionODmm() const { return connectionODmm_; }
+    double GetPieceWeightDaN() const { return pieceWeightDaN_; }
+
+  private:
+    double outsideDiameter_ = 0;
+    double insideDiameter_ = 0;
+    double connectionOD_ = 0;
+    double pieceWeight_ = 0;
+    double pieceLength_ = 0;
+    double outsideDiameterMm_ = 0;
+    double insideDiameterMm_ = 0;
+    double connectionODmm_ = 0;
+    double pieceWeightDaN_ = 0;
+};

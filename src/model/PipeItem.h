@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/ComponentItem.h"
+
+// Drill pipe, heavy weight, drill collar and monel collar sizes (kinds 1, 2, 3, 9).
+class CPipeItem : public CComponentItem {
+  public:
+    CPipeItem() = default;
+
+    // Stores name, OD, weight per foot and kind. The given ID is not used: the inside diameter
+    // is computed from the OD, the weight and the kind's steel density. Always answers true.
+    bool SetPipe(std::string_view name, double outsideDiameter, double insideDiameter,
+                 double weightPerFoot, std::int32_t kind);
+    // Accepted when x > 0.
+    bool SetConnectionOD(double x);
+
+    bool Serialize(Archive& ar) override;  // does nothing: see ArchivePipe
+    // Store: name, OD, weight per foot, connection OD. Load: the same four, then SetPipe with
+    // the given kind and SetConnectionOD.
+    bool ArchivePipe(Archive& ar, std::int32_t kind);
+
+    // Effective steel density of a pipe kind, lb/in^3.
+    static double Density(std::int32_t kind);
+
+    double GetConnectionOD() const { return connectionOD_; }
+    double GetOutsideDiameter() const { return outsideDiameter_; }
+    double GetInsideDiameter() const { return insideDiameter_; }
+    double GetNominalWeight() const { return nominalWeight_; }
+    double GetConnectionODmm() const { return connectionODmm_; }
+    double GetOutsideDiameterMm() const { return outsideDiameterMm_; }
+    double GetInsideDiameterMm() const { return insideDiameterMm_; }
+    double GetNominalWeightMetric() const { return nominalWeightMetric_; }  // kg/m
+    std::int32_t GetKind() const { return kind_; }
+
+  private:
+    double connectionOD_ = 0;
+    double outsideDiameter_ = 0;
+    double insideDiameter_ = 0;
+    double nominalWeight_ = 0;
+    double connectionODmm_ = 0;
+    double outsideDiameterMm_ = 0;
+    double insideDiameterMm_ = 0;
+    double nominalWeightMetric_ = 0;
+    std::int32_t kind_ = 0;
+};

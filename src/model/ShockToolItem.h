@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/ComponentItem.h"
+
+// Shock tools (kind 8). Fields: name, OD (in), ID (in), length (ft), weight (lb).
+// A shock tool has no connection OD of its own: the string uses its OD.
+class CShockToolItem : public CComponentItem {
+  public:
+    static constexpr int kFieldCount = 5;
+
+    CShockToolItem();
+
+    // Copies the texts into the fields; accepted only when the name is not empty and OD,
+    // weight and length are > 0. Otherwise the numbers and names keep their values.
+    bool SetFromFields(const std::vector<std::string>& fields);
+
+    // Store or load: five texts; a load ends with SetFromFields (its verdict is ignored).
+    bool Serialize(Archive& ar) override;
+
+    double GetOutsideDiameter() const { return outsideDiameter_; }
+    double GetInsideDiameter() const { return insideDiameter_; }
+    double GetPieceWeight() const { return pieceWeight_; }  // lb, one tool
+    double GetPieceLength() const { return pieceLength_; }  // ft
+    double GetOutsideDiameterMm() const { return outsideDiameterMm_; }
+    double GetInsideDiameterMm() const { return insideDiameterMm_; }
+    double GetPieceLengthM() const { return pieceLengthM_; }
+
+  private:
+    double outsideDiameter_ = 0;
+    double insideDiameter_ = 0;
+    double pieceWeight_ = 0;
+    double pieceLength_ = 0;
+    double outsideDiameterMm_ = 0;
+    double insideDiameterMm_ = 0;
+    double pieceLengthM_ = 0;
+};
