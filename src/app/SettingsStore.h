@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The program's settings store: the installation folder, the last folder, the unit system and
+// a few defaults. Values: "Program" and "Last Location" (texts), "Units", "Hole Type" and
+// "Use Pressure" (32-bit values). The store is opened whenever it is used and closed at once.
+class SettingsStore {
+  public:
+    virtual ~SettingsStore() = default;
+
+    // Opens the store for reading and writing; false when it cannot be opened.
+    virtual bool Open() = 0;
+    virtual void Close() = 0;
+
+    // A missing value (or one of the wrong type) reads as none.
+    virtual std::optional<std::string> ReadText(std::string_view name) = 0;
+    virtual std::optional<std::int32_t> ReadInt(std::string_view name) = 0;
+    // Each write answers false when it failed.
+    virtual bool WriteText(std::string_view name, std::string_view value) = 0;
+    virtual bool WriteInt(std::string_view name, std::int32_t value) = 0;
+};
