@@ -8,8 +8,9 @@ if grep -rnE '#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|qt)' "${core[@]}"; 
     echo "core sources include Qt headers (listed above)" >&2
     exit 1
 fi
-if grep -nE 'Qt[0-9]?::|find_package\(Qt' src/CMakeLists.txt | grep -iE 'zal_core'; then
-    echo "zal_core links Qt" >&2
+# src/CMakeLists.txt builds the core and the command line only; Qt lives in src/gui.cmake.
+if grep -nE 'Qt[0-9]?::|find_package\(Qt' src/CMakeLists.txt; then
+    echo "src/CMakeLists.txt (the core) mentions Qt" >&2
     exit 1
 fi
 echo "core is free of Qt"
