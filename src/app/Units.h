@@ -13,7 +13,7 @@ enum UnitSystem : std::int32_t {
 // kept: the program never divides by the forward factor.
 inline constexpr double LB_TO_DAN = 0.44509981851179675;
 inline constexpr double DAN_TO_LB = 2.2466870540265034;
-// The drilling properties page converts daN with a factor one unit lower in the last place.
+// The drilling properties page converts daN with a factor one unit in the last place apart.
 inline constexpr double DAN_TO_LB_DRILLING_PROPS = 2.246687054026504;
 inline constexpr double LB_TO_KG = 0.4537205081669691;  // 1 / 2.204
 inline constexpr double KG_TO_LB = 2.204;
