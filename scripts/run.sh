@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the program and starts it on the shipped installation folder.
-# Extra arguments are passed to the program (for example: catalogue dump FILE).
+# Arguments are passed to the program (for example: catalogue dump install/Data/TK.zjar).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -8,10 +8,22 @@ top=$(pwd)
 scripts/install-deps.sh
 
 build=build/release
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZAL_BUILD_TESTS=OFF
 cmake --build "$build" -j "$(nproc)"
 
-if [ $# -eq 0 ]; then
+# A new user starts with the "Program" setting pointing at the shipped installation.
+settings=${ZAL_SETTINGS:-${XDG_CONFIG_HOME:-$HOME/.config}/Halcyn Tool Inc./ZAL.ini}
+if [ ! -f "$settings" ] || ! grep -q '^Program=' "$settings"; then
+    mkdir -p "$(dirname "$settings")"
+    if [ ! -f "$settings" ] || ! grep -q '^\[General\]' "$settings"; then
+        printf '[General]\n' >>"$settings"
+    fi
+    sed -i "/^\[General\]/a Program=\"$top/install\"" "$settings"
+    echo "Settings: Program=$top/install ($settings)"
+fi
+
+if [ $# -eq 0 ] && [ ! -f "$top/src/gui.cmake" ]; then
+    # Without the wizard, show the shipped catalogue.
     set -- catalogue dump "$top/install/Data/TK.zjar"
 fi
-exec "$build/src/zal" "$@"
+exec "$build/zal" "$@"
