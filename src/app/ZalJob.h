@@ -1,0 +1,176 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Units.h"
+#include "app/UserPrompts.h"
+#include "model/StringPosition.h"
+
+class SettingsStore;
+class CItemDatabase;
+class CDrillString;
+class CDrillingParams;
+class CPlacementEngine;
+class CJarCatalogue;
+
+// The title of every error box of the job and the wizard pages.
+inline constexpr std::string_view kZalErrorTitle = "ZAL Error";
+// Shown by the start-up when the settings store cannot be opened or "Program" is missing.
+inline constexpr std::string_view kSettingsProblemText =
+    "Problem with ZAL Registry entries.\nPlease re-run the setup program.";
+inline constexpr std::string_view kUnitsErrorText = "Error in iUnits\nContact Halcyn!!!";
+inline constexpr std::string_view kUsePressureErrorText =
+    "Error in Registry (use pressure)\nRe-install or Contact Halcyn!!!";
+
+// The version tag this program writes, and the older tags it still reads or refuses.
+inline constexpr std::string_view kCurrentVersionTag = "ZAL V1.3 V001";
+inline constexpr std::string_view kVersionTagV12 = "ZAL V1.2 V001";
+inline constexpr std::string_view kVersionTagV11 = "ZAL V1.1";
+inline constexpr std::string_view kVersionTagV10 = "ZAL 2000 V1.0";
+// fileVersion before any file was loaded.
+inline constexpr std::string_view kNoFileVersion = "none";
+
+// Names of the settings store values.
+inline constexpr std::string_view kSettingProgram = "Program";
+inline constexpr std::string_view kSettingLastLocation = "Last Location";
+inline constexpr std::string_view kSettingUnits = "Units";
+inline constexpr std::string_view kSettingHoleType = "Hole Type";
+inline constexpr std::string_view kSettingUsePressure = "Use Pressure";
+
+// What ReadSettings found. The settings fields hold their defaults for everything that could
+// not be read, whatever the answer.
+enum class SettingsReadResult {
+    Ok,
+    StoreUnavailable,  // the store could not be opened
+    ProgramMissing,    // the store opened but holds no "Program" value
+};
+
+// The job: the settings fields, the job-wide choices, the owned model objects and the job
+// operations. The wizard sheet derives from it; the command line and the tests use it alone.
+// The model objects exist from construction on (empty) and are created afresh, in their
+// documented order, by Initialise. Pages fetch them through the accessors each time, since
+// ResetAssembly and ReloadItemDatabase replace them.
+class CZalJob {
+  public:
+    CZalJob(SettingsStore& settings, UserPrompts& prompts);
+    virtual ~CZalJob();
+    CZalJob(const CZalJob&) = delete;
+    CZalJob& operator=(const CZalJob&) = delete;
+
+    // ---- Start-up ----
+
+    // Reads "Program", "Last Location", "Units", "Hole Type" and "Use Pressure" into the
+    // settings fields with their defaults (no folder, no last location, imperial, vertical,
+    // pressure on). A "Units" value other than 0 or 1 is taken as imperial. The caller shows
+    // kSettingsProblemText (titled kZalErrorTitle, error icon) when the answer is not Ok.
+    SettingsReadResult ReadSettings();
+
+    // The job's initialisation: the version fields, the model objects in their order (the
+    // drilling parameters take defaultHoleType), the reference data, the job defaults.
+    // The sheet calls it when its window has been created; the command line after ReadSettings.
+    void Initialise();
+
+    // Reads the jar catalogue from installFolder/Data/TK.zjar and then the item tables;
+    // answers the tables' result. What could not be read is kept in ReferenceDataProblems.
+    bool LoadReferenceData();
+    // One readable line per data file that was missing or unreadable at the last
+    // LoadReferenceData or ReloadItemDatabase; empty when everything was read.
+    const std::vector<std::string>& ReferenceDataProblems() const { return referenceProblems_; }
+
+    // ---- Job operations ----
+
+    // Prepares the string, runs the placement search and records the results in the job.
+    bool RunAnalysis();
+    // A new empty string and default drilling parameters; loadedFromFile := false.
+    void ResetAssembly();
+    // A fresh item database read from installFolder; answers the read's result.
+    bool ReloadItemDatabase();
+    void SetJarType(std::int32_t value) { jarType = value; }
+
+    // Settings operations: each writes its value to the settings store at once.
+    void SetUnits(std::int32_t value);
+    void SetDefaultHoleType(std::int32_t value);
+    bool SetUsePressure(std::int32_t value);
+    void SetModified(bool value) { modified = value; }
+    bool IsModified() const { return modified; }
+
+    // The assembly file through the open and save dialogs; each failure is shown in one box.
+    bool OpenAssembly();
+    bool SaveAssembly();
+    // The same without a dialog, for a path the caller chose: they show the same error boxes
+    // but change neither lastLocation nor the settings. SaveAssemblyPath writes the path as
+    // given (no extension is added). Neither sets loadedFromFile or modified: the callers do.
+    bool OpenAssemblyPath(const std::filesystem::path& path);
+    bool SaveAssemblyPath(const std::filesystem::path& path);
+
+    // The requests the two dialogs are shown with: "Drill String Assembly (*.da)" matching
+    // .da in any letter case, from the folder given; "*.DA" with default extension "DA".
+    static OpenFileRequest AssemblyOpenRequest(const std::filesystem::path& initialFolder);
+    static SaveFileRequest AssemblySaveRequest();
+
+    // Asks the diagram beside the wizard to redraw without or with the placement marks.
+    // Nothing to draw in the core; the sheet overrides it.
+    virtual void RedrawDiagram(bool withPlacement);
+
+    // ---- The model objects ----
+
+    CItemDatabase& GetItemDatabase() { return *itemDatabase_; }
+    const CItemDatabase& GetItemDatabase() const { return *itemDatabase_; }
+    CDrillString& GetDrillString() { return *drillString_; }
+    const CDrillString& GetDrillString() const { return *drillString_; }
+    CDrillingParams& GetDrillingParams() { return *drillingParams_; }
+    const CDrillingParams& GetDrillingParams() const { return *drillingParams_; }
+    CPlacementEngine& GetPlacementEngine() { return *placementEngine_; }
+    const CPlacementEngine& GetPlacementEngine() const { return *placementEngine_; }
+    CJarCatalogue& GetJarCatalogue() { return *jarCatalogue_; }
+    const CJarCatalogue& GetJarCatalogue() const { return *jarCatalogue_; }
+
+    // Puts a string and drilling parameters read or built elsewhere in place of the current
+    // ones (the assembly reader swaps them in only after a complete read). Null keeps the
+    // current object.
+    void ReplaceAssembly(std::unique_ptr<CDrillString> drillString,
+                         std::unique_ptr<CDrillingParams> drillingParams);
+
+    SettingsStore& Settings() { return settings_; }
+    UserPrompts& Prompts() { return prompts_; }
+
+    // ---- Settings fields ----
+
+    std::filesystem::path installFolder;
+    std::string lastLocation;
+    UnitSystem units = Imperial;
+    std::int32_t defaultHoleType = 1;
+    bool usePressure = true;
+    bool modified = false;
+
+    // ---- Job fields ----
+
+    bool forceTension = false;
+    std::int32_t jarType = 6;
+    std::int32_t useSpecificSettings = 0;
+    double lockUpLoad = 0.0;    // lb
+    double lockDownLoad = 0.0;  // lb
+    StringPosition jarRangeTop;
+    StringPosition jarRangeBottom;
+    bool tensionPlacement = false;
+    bool loadedFromFile = false;
+    std::string fileVersion{kNoFileVersion};
+    std::string currentVersion{kCurrentVersionTag};
+    std::string assemblyFileName;
+
+  private:
+    SettingsStore& settings_;
+    UserPrompts& prompts_;
+    std::vector<std::string> referenceProblems_;
+
+    std::unique_ptr<CItemDatabase> itemDatabase_;
+    std::unique_ptr<CDrillString> drillString_;
+    std::unique_ptr<CDrillingParams> drillingParams_;
+    std::unique_ptr<CPlacementEngine> placementEngine_;
+    std::unique_ptr<CJarCatalogue> jarCatalogue_;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+class CDrillString;
+class CDrillingParams;
+class CZalJob;
+
+// The job file (*.da): a version tag, the string's sections, the drilling parameters and the
+// jar lock-load settings, in the archive encoding. The current version is written; it and two
+// older versions are read.
+
+enum class AssemblyReadStatus {
+    Ok,
+    CannotOpen,          // the file could not be opened for reading
+    Damaged,             // the data ends before the last field
+    UnknownSectionKind,  // a section kind without a record class
+    OldVersion,          // "ZAL 2000 V1.0": refused with its own message
+    UnknownVersion,      // any other tag: refused
+};
+
+struct AssemblyReadResult {
+    AssemblyReadStatus status = AssemblyReadStatus::Ok;
+    std::string versionTag;  // the tag read, when one could be read
+    // For a failure: the text of the error box; names the file when read from a path.
+    std::string message;
+
+    bool IsOk() const { return status == AssemblyReadStatus::Ok; }
+};
+
+// Everything one file holds, read into fresh objects.
+struct AssemblyContents {
+    std::string versionTag;
+    std::unique_ptr<CDrillString> drillString;
+    std::unique_ptr<CDrillingParams> drillingParams;
+    std::int32_t useSpecificSettings = 0;
+    double lockUpLoad = 0.0;
+    double lockDownLoad = 0.0;
+};
+
+// Reads a whole assembly from the stream. The parameters start as a copy of `current`, so the
+// hole-condition values that files older than the current version lack keep their values.
+// `contents` is filled only when the answer is Ok (versionTag also for a refused tag).
+AssemblyReadResult ReadAssembly(std::istream& in, const CDrillingParams& current,
+                                AssemblyContents& contents);
+
+// Writes the job's string, parameters and lock-load settings under the current version tag;
+// false when a byte could not be written.
+bool WriteAssembly(std::ostream& out, CZalJob& job);
+
+// Reads the file into the job. On success the string, the parameters, useSpecificSettings,
+// the lock loads and fileVersion are replaced; on a refused version tag only fileVersion
+// changes (to the tag read); on any other failure the job is unchanged. No box is shown.
+AssemblyReadResult ReadAssemblyFile(const std::filesystem::path& path, CZalJob& job);
+
+struct AssemblyWriteResult {
+    bool ok = false;
+    std::string message;  // for a failure: the text of the error box, naming the file
+};
+
+// Writes the job to the path through a temporary file in the same folder, which replaces the
+// target only when every byte was written: a failed save leaves an existing file as it was.
+AssemblyWriteResult WriteAssemblyFile(const std::filesystem::path& path, CZalJob& job);
