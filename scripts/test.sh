@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test under CTest.
+# Builds everything with warnings as errors and runs every test under CTest, then the core
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target
+# briefly on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
+jobs=$(nproc)
 
+echo "== Build and test"
 build=build/test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAL_WERROR=ON
-cmake --build "$build" -j "$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+cmake --build "$build" -j "$jobs"
+ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+echo "== Core tests under the sanitizers"
+asan=build/sanitize
+cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DZAL_WERROR=ON -DZAL_CORE_ONLY=ON \
+    -DZAL_SANITIZE=ON
+cmake --build "$asan" -j "$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E 'sources_are_formatted|core_is_free_of_qt'
+
+if [ -x scripts/fuzz.sh ]; then
+    echo "== Fuzz targets, briefly on their seeds"
+    scripts/fuzz.sh --brief
+fi
