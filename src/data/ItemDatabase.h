@@ -43,25 +43,29 @@ class CItemDatabase {
 
     int GetSlotCount() const { return kSlotCount; }
     int GetLastSlot() const { return lastSlot_; }
-    std::int32_t GetSlotKind(int slot) const { return slotKind_[slot]; }
-    std::string GetSlotTitle(int slot) const { return slotTitle_[slot]; }
+    // Slot accessors answer 0 or an empty title for a slot outside 0 ... 14.
+    std::int32_t GetSlotKind(int slot) const;
+    std::string GetSlotTitle(int slot) const;
     // The records of a slot occupy [GetSlotBegin, GetSlotEnd).
-    int GetSlotBegin(int slot) const { return slot == 0 ? 0 : slotEnd_[slot - 1]; }
-    int GetSlotEnd(int slot) const { return slotEnd_[slot]; }
+    int GetSlotBegin(int slot) const;
+    int GetSlotEnd(int slot) const;
     // The first slot whose kind equals the given one, or 0 when none matches.
     int FindSlot(std::int32_t kind) const;
     int GetRecordCount() const { return static_cast<int>(records_.size()); }
     // Component records for the kinds of string sections; for the connection slot the
-    // records are CConnection objects, reached with GetConnection.
+    // records are CConnection objects, reached with GetConnection. Both answer nullptr for a
+    // position outside the list or a record of the other sort.
     const CComponentItem* GetRecord(int position) const;
     const CConnection* GetConnection(int position) const;
 
-    // Removes the line of the record at the position from the kind's table.
+    // Removes the line of the record at the position from the kind's table. False, changing
+    // nothing, when the position lies outside the kind's slot or the table cannot be rewritten.
     bool DeleteEntry(const std::filesystem::path& installFolder, std::int32_t kind, int position);
 
     // Insertions in sorted position; an exact duplicate key is dropped and still answers true.
-    // Each answers false, changing nothing, when a file cannot be opened or written or when a
-    // text holds a comma or a line break.
+    // Each answers false, changing nothing, when a file cannot be opened or written, when a
+    // text holds a comma or a line break, or when the kind is not one of the operation's kinds
+    // or has no slot.
     bool AddPipeEntry(const std::filesystem::path& installFolder, std::int32_t kind,
                       std::string_view name, double outsideDiameter, double weightPerFoot);
     bool AddToolEntry(const std::filesystem::path& installFolder, std::int32_t kind,
@@ -77,6 +81,16 @@ class CItemDatabase {
 
   private:
     struct Record;  // a component record or a connection record
+    struct EntryKey;
+
+    // The index of the first slot holding the kind, or -1.
+    int SlotOfKind(std::int32_t kind) const;
+    EntryKey KeyOf(const Record& record) const;
+    // Rewrites the kind's table with the new line in sorted position (or without it when its
+    // key is already there).
+    bool InsertEntry(const std::filesystem::path& installFolder, std::int32_t kind,
+                     std::string_view name, const std::string& line, const EntryKey& key);
+
     std::vector<std::unique_ptr<Record>> records_;
     std::array<std::int32_t, kSlotCount> slotKind_{};
     std::array<std::string, kSlotCount> slotTitle_{};

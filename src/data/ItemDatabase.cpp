@@ -1,0 +1,520 @@
+#include "data/ItemDatabase.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "app/DecimalText.h"
+#include "app/TextFormat.h"
+#include "app/Units.h"
+#include "model/BitItem.h"
+#include "model/Connection.h"
+#include "model/GaugeItem.h"
+#include "model/ItemKind.h"
+#include "model/MotorItem.h"
+#include "model/PipeItem.h"
+#include "model/ShockToolItem.h"
+
+namespace {
+
+constexpr const char* kDataFolder = "Data";
+constexpr const char* kTempFileName = "tmp.ztab";
+constexpr char kLineBreak = '\n';
+
+constexpr const char* kPipeLineFormat = "%s,%.3f,%.2f";
+constexpr const char* kToolLineFormat = "%s,%.3f,%.3f,%.2f,%.0f";
+constexpr const char* kBitLineFormat = "%s,%.3f,%.2f,%.0f";
+constexpr const char* kConnectionLineFormat = "%s,%.3f,%.2f";
+
+// The variant a gauge table gives its records.
+std::int32_t GaugeVariant(std::int32_t kind) {
+    switch (kind) {
+        case Stabilizer:
+            return 1;
+        case RollerReamer:
+            return 2;
+        case TaperBladeReamer:
+            return 3;
+        case KeyseatWiper:
+            return 4;
+        case BitBull:
+            return 5;
+        default:
+            return 0;
+    }
+}
+constexpr std::int32_t kBitVariant = 1;
+
+// Gauge tools and the mud motor store their length in inches; the other tools in feet.
+bool StoresLengthInInches(std::int32_t kind) {
+    return IsGaugeKind(kind) || kind == MudMotor;
+}
+
+bool IsToolEntryKind(std::int32_t kind) {
+    return IsGaugeKind(kind) || kind == ShockTool || kind == MudMotor || kind == MotorBuddy;
+}
+
+// The line format has no quoting, so these characters cannot be stored in a text field.
+bool FitsInField(std::string_view text) {
+    return text.find_first_of(",\r\n") == std::string_view::npos;
+}
+
+std::filesystem::path TablePath(const std::filesystem::path& installFolder, const char* fileName) {
+    return installFolder / kDataFolder / fileName;
+}
+
+bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open()) {
+        return false;
+    }
+    bytes.clear();
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    }
+    return !in.bad();
+}
+
+// A table's text split into lines. Lines are read whole, whatever their length, so a long
+// line never turns into two entries. The line break is "\n" or "\r\n"; the CR of a CRLF break
+// is removed with it, so a table edited on another system loads and rewrites like any other.
+struct TableLines {
+    std::string header;
+    std::vector<std::string> dataLines;  // the non-empty lines after the header, in file order
+};
+
+TableLines SplitTableLines(const std::string& bytes) {
+    TableLines table;
+    bool first = true;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find(kLineBreak, start);
+        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+        if (end == std::string::npos) {
+            end = bytes.size();
+        }
+        if (end > start && bytes[end - 1] == '\r') {
+            --end;
+        }
+        std::string line = bytes.substr(start, end - start);
+        if (first) {
+            table.header = std::move(line);
+            first = false;
+        } else if (!line.empty()) {
+            table.dataLines.push_back(std::move(line));
+        }
+        start = next;
+    }
+    return table;
+}
+
+// Fields 1 ... n-1 end at a comma; field n takes the rest of the line, commas included.
+// Fields missing from a short line are empty texts.
+std::vector<std::string> SplitFields(std::string_view line, int fieldCount) {
+    std::vector<std::string> fields(static_cast<std::size_t>(fieldCount));
+    std::size_t start = 0;
+    for (int i = 0; i < fieldCount; ++i) {
+        if (start > line.size()) {
+            break;
+        }
+        const std::size_t comma = line.find(',', start);
+        if (i == fieldCount - 1 || comma == std::string_view::npos) {
+            fields[static_cast<std::size_t>(i)] = std::string(line.substr(start));
+            start = line.size() + 1;
+        } else {
+            fields[static_cast<std::size_t>(i)] = std::string(line.substr(start, comma - start));
+            start = comma + 1;
+        }
+    }
+    return fields;
+}
+
+// The finished text goes to the temporary file, which then replaces the table in one rename,
+// so a failure at any step leaves the old table as it was.
+bool ReplaceTable(const std::filesystem::path& table, const std::filesystem::path& temp,
+                  const std::string& content) {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
+        return false;
+    }
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    out.close();
+    std::error_code error;
+    if (!out) {
+        std::filesystem::remove(temp, error);
+        return false;
+    }
+    std::filesystem::rename(temp, table, error);
+    if (error) {
+        std::filesystem::remove(temp, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+struct CItemDatabase::Record {
+    std::int32_t kind = 0;
+    std::unique_ptr<CComponentItem> component;
+    std::unique_ptr<CConnection> connection;
+};
+
+// The sort key of an entry: for connections the name first, then up to four numbers.
+struct CItemDatabase::EntryKey {
+    enum class Order { Smaller, Equal, NotSmaller };
+
+    bool hasName = false;
+    std::string name;
+    std::vector<double> values;
+
+    // The first field that differs decides whether this key sorts before the existing one.
+    Order CompareTo(const EntryKey& existing) const {
+        if (hasName) {
+            // std::string compares bytes as unsigned values, case-sensitively.
+            const int byName = name.compare(existing.name);
+            if (byName != 0) {
+                return byName < 0 ? Order::Smaller : Order::NotSmaller;
+            }
+        }
+        for (std::size_t i = 0; i < values.size() && i < existing.values.size(); ++i) {
+            if (values[i] < existing.values[i]) {
+                return Order::Smaller;
+            }
+            if (!(values[i] == existing.values[i])) {
+                return Order::NotSmaller;
+            }
+        }
+        return Order::Equal;
+    }
+};
+
+const std::array<CItemDatabase::TableInfo, CItemDatabase::kSlotCount>& CItemDatabase::Tables() {
+    static const std::array<TableInfo, kSlotCount> tables = {{
+        {DrillPipe, "Drill Pipe", "ds.ztab", 3},
+        {HeavyWeight, "Heavy Weight", "hw.ztab", 3},
+        {DrillCollar, "Drill Collar", "dc.ztab", 3},
+        {MonelCollar, "Monel Collar", "mdc.ztab", 3},
+        {Stabilizer, "Stabilizer", "stab.ztab", CGaugeItem::kFieldCount},
+        {RollerReamer, "Roller Reamer", "rream.ztab", CGaugeItem::kFieldCount},
+        {TaperBladeReamer, "Taper Reamer", "tbream.ztab", CGaugeItem::kFieldCount},
+        {KeyseatWiper, "Keyseat Wiper", "wipe.ztab", CGaugeItem::kFieldCount},
+        {ShockTool, "Shock Tool", "shock.ztab", CShockToolItem::kFieldCount},
+        {MudMotor, "Mud Motor", "mud.ztab", CMotorItem::kFieldCount},
+        {MotorBuddy, "Motor Buddy", "budd.ztab", CMotorItem::kFieldCount},
+        {BitBull, "Bit Bull", "bull.ztab", CGaugeItem::kFieldCount},
+        {DrillingBit, "Drilling Bit", "bit.ztab", CBitItem::kFieldCount},
+        {UserItem, "User Defined", "user.ztab", CMotorItem::kFieldCount},
+        {kConnectionKind, "Connection", "conn.ztab", CConnection::kFieldCount},
+    }};
+    return tables;
+}
+
+const CItemDatabase::TableInfo* CItemDatabase::FindTable(std::int32_t kind) {
+    for (const TableInfo& table : Tables()) {
+        if (table.kind == kind) {
+            return &table;
+        }
+    }
+    return nullptr;
+}
+
+CItemDatabase::CItemDatabase() {
+    ResetSlots();
+}
+
+CItemDatabase::~CItemDatabase() = default;
+
+void CItemDatabase::ResetSlots() {
+    slotKind_.fill(0);
+    slotEnd_.fill(0);
+    slotTitle_.fill(std::string());
+    lastSlot_ = -1;
+}
+
+bool CItemDatabase::LoadTables(const std::filesystem::path& installFolder) {
+    ResetSlots();
+    // The records belong to the slots; without slots they could never be reached again.
+    records_.clear();
+    for (const TableInfo& table : Tables()) {
+        LoadTable(installFolder, table.kind);
+    }
+    for (std::int32_t kind : slotKind_) {
+        if (kind != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CItemDatabase::LoadTable(const std::filesystem::path& installFolder, std::int32_t kind) {
+    const TableInfo* table = FindTable(kind);
+    if (table == nullptr || lastSlot_ + 1 >= kSlotCount) {
+        return false;
+    }
+    std::string bytes;
+    if (!ReadFileBytes(TablePath(installFolder, table->fileName), bytes)) {
+        return false;
+    }
+    const TableLines lines = SplitTableLines(bytes);
+    for (const std::string& line : lines.dataLines) {
+        const std::vector<std::string> fields = SplitFields(line, table->fieldCount);
+        auto record = std::make_unique<Record>();
+        record->kind = kind;
+        // A setter that refuses its fields leaves the record's constructed values; the line
+        // is an entry all the same.
+        if (IsPipeKind(kind)) {
+            auto pipe = std::make_unique<CPipeItem>();
+            pipe->SetPipe(fields[0], zal::ParseDecimal(fields[1]), 0.0,
+                          zal::ParseDecimal(fields[2]), kind);
+            record->component = std::move(pipe);
+        } else if (IsGaugeKind(kind)) {
+            auto gauge = std::make_unique<CGaugeItem>(GaugeVariant(kind));
+            gauge->SetFromFields(fields, 0.0);
+            record->component = std::move(gauge);
+        } else if (kind == ShockTool) {
+            auto shock = std::make_unique<CShockToolItem>();
+            shock->SetFromFields(fields);
+            record->component = std::move(shock);
+        } else if (IsMotorKind(kind)) {
+            auto motor = std::make_unique<CMotorItem>();
+            motor->SetFromFields(fields, 0.0);
+            record->component = std::move(motor);
+        } else if (kind == DrillingBit) {
+            auto bit = std::make_unique<CBitItem>(kBitVariant);
+            bit->SetFromFields(fields, 0.0);
+            record->component = std::move(bit);
+        } else {
+            auto connection = std::make_unique<CConnection>();
+            connection->SetFromFields(fields);
+            record->connection = std::move(connection);
+        }
+        records_.push_back(std::move(record));
+    }
+    ++lastSlot_;
+    const auto slot = static_cast<std::size_t>(lastSlot_);
+    slotEnd_[slot] = GetRecordCount();
+    slotKind_[slot] = kind;
+    slotTitle_[slot] = table->title;
+    return true;
+}
+
+std::int32_t CItemDatabase::GetSlotKind(int slot) const {
+    return slot >= 0 && slot < kSlotCount ? slotKind_[static_cast<std::size_t>(slot)] : 0;
+}
+
+std::string CItemDatabase::GetSlotTitle(int slot) const {
+    return slot >= 0 && slot < kSlotCount ? slotTitle_[static_cast<std::size_t>(slot)]
+                                          : std::string();
+}
+
+int CItemDatabase::GetSlotBegin(int slot) const {
+    // A free slot has an empty range at 0.
+    if (slot <= 0 || slot >= kSlotCount || slotKind_[static_cast<std::size_t>(slot)] == 0) {
+        return 0;
+    }
+    return slotEnd_[static_cast<std::size_t>(slot - 1)];
+}
+
+int CItemDatabase::GetSlotEnd(int slot) const {
+    return slot >= 0 && slot < kSlotCount ? slotEnd_[static_cast<std::size_t>(slot)] : 0;
+}
+
+int CItemDatabase::SlotOfKind(std::int32_t kind) const {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        if (slotKind_[static_cast<std::size_t>(slot)] == kind) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+int CItemDatabase::FindSlot(std::int32_t kind) const {
+    const int slot = SlotOfKind(kind);
+    return slot < 0 ? 0 : slot;
+}
+
+const CComponentItem* CItemDatabase::GetRecord(int position) const {
+    if (position < 0 || position >= GetRecordCount()) {
+        return nullptr;
+    }
+    return records_[static_cast<std::size_t>(position)]->component.get();
+}
+
+const CConnection* CItemDatabase::GetConnection(int position) const {
+    if (position < 0 || position >= GetRecordCount()) {
+        return nullptr;
+    }
+    return records_[static_cast<std::size_t>(position)]->connection.get();
+}
+
+CItemDatabase::EntryKey CItemDatabase::KeyOf(const Record& record) const {
+    EntryKey key;
+    const std::int32_t kind = record.kind;
+    if (record.connection) {
+        key.hasName = true;
+        key.name = record.connection->GetName();
+        key.values = {record.connection->GetMinOD(), record.connection->GetMaxOD()};
+    } else if (IsPipeKind(kind)) {
+        const auto& pipe = static_cast<const CPipeItem&>(*record.component);
+        key.values = {pipe.GetOutsideDiameter(), pipe.GetNominalWeight()};
+    } else if (IsGaugeKind(kind)) {
+        const auto& gauge = static_cast<const CGaugeItem&>(*record.component);
+        key.values = {gauge.GetGaugeDiameter(), gauge.GetInsideDiameter(),
+                      gauge.GetPieceLength() / FT_TO_IN, gauge.GetPieceWeight()};
+    } else if (kind == ShockTool) {
+        const auto& shock = static_cast<const CShockToolItem&>(*record.component);
+        key.values = {shock.GetOutsideDiameter(), shock.GetInsideDiameter(), shock.GetPieceLength(),
+                      shock.GetPieceWeight()};
+    } else if (IsMotorKind(kind)) {
+        const auto& motor = static_cast<const CMotorItem&>(*record.component);
+        const double length =
+            StoresLengthInInches(kind) ? motor.GetPieceLength() / FT_TO_IN : motor.GetPieceLength();
+        key.values = {motor.GetOutsideDiameter(), motor.GetInsideDiameter(), length,
+                      motor.GetPieceWeight()};
+    } else if (kind == DrillingBit) {
+        const auto& bit = static_cast<const CBitItem&>(*record.component);
+        key.values = {bit.GetHoleSize(), bit.GetPieceLength(), bit.GetPieceWeight()};
+    }
+    return key;
+}
+
+bool CItemDatabase::InsertEntry(const std::filesystem::path& installFolder, std::int32_t kind,
+                                std::string_view name, const std::string& line,
+                                const EntryKey& key) {
+    const TableInfo* table = FindTable(kind);
+    const int slot = SlotOfKind(kind);
+    if (table == nullptr || slot < 0 || !FitsInField(name)) {
+        return false;
+    }
+    const std::filesystem::path tablePath = TablePath(installFolder, table->fileName);
+    std::string bytes;
+    if (!ReadFileBytes(tablePath, bytes)) {
+        return false;
+    }
+    const TableLines lines = SplitTableLines(bytes);
+    const int begin = GetSlotBegin(slot);
+    const int end = GetSlotEnd(slot);
+    // The k-th data line belongs to the k-th record of the slot; a table shorter than the
+    // slot no longer matches what was loaded.
+    if (lines.dataLines.size() < static_cast<std::size_t>(end - begin)) {
+        return false;
+    }
+
+    std::string content = lines.header + kLineBreak;
+    bool placed = false;
+    for (int position = begin; position < end; ++position) {
+        const std::string& existing = lines.dataLines[static_cast<std::size_t>(position - begin)];
+        if (!placed) {
+            const EntryKey::Order order =
+                key.CompareTo(KeyOf(*records_[static_cast<std::size_t>(position)]));
+            if (order == EntryKey::Order::Smaller) {
+                content += line + kLineBreak;
+                placed = true;
+            } else if (order == EntryKey::Order::Equal) {
+                placed = true;  // an exact duplicate is dropped
+            }
+        }
+        content += existing + kLineBreak;
+    }
+    if (!placed) {
+        content += line + kLineBreak;
+    }
+    return ReplaceTable(tablePath, installFolder / kDataFolder / kTempFileName, content);
+}
+
+bool CItemDatabase::DeleteEntry(const std::filesystem::path& installFolder, std::int32_t kind,
+                                int position) {
+    const TableInfo* table = FindTable(kind);
+    const int slot = SlotOfKind(kind);
+    if (table == nullptr || slot < 0) {
+        return false;
+    }
+    const int begin = GetSlotBegin(slot);
+    const int end = GetSlotEnd(slot);
+    if (position < begin || position >= end) {
+        return false;
+    }
+    const std::filesystem::path tablePath = TablePath(installFolder, table->fileName);
+    std::string bytes;
+    if (!ReadFileBytes(tablePath, bytes)) {
+        return false;
+    }
+    const TableLines lines = SplitTableLines(bytes);
+    if (lines.dataLines.size() < static_cast<std::size_t>(end - begin)) {
+        return false;
+    }
+    std::string content = lines.header + kLineBreak;
+    for (int current = begin; current < end; ++current) {
+        if (current != position) {
+            content += lines.dataLines[static_cast<std::size_t>(current - begin)] + kLineBreak;
+        }
+    }
+    return ReplaceTable(tablePath, installFolder / kDataFolder / kTempFileName, content);
+}
+
+bool CItemDatabase::AddPipeEntry(const std::filesystem::path& installFolder, std::int32_t kind,
+                                 std::string_view name, double outsideDiameter,
+                                 double weightPerFoot) {
+    if (!IsPipeKind(kind)) {
+        return false;
+    }
+    EntryKey key;
+    key.values = {outsideDiameter, weightPerFoot};
+    return InsertEntry(installFolder, kind, name,
+                       zal::Format(kPipeLineFormat, name, outsideDiameter, weightPerFoot), key);
+}
+
+bool CItemDatabase::AddToolEntry(const std::filesystem::path& installFolder, std::int32_t kind,
+                                 std::string_view name, double diameter, double insideDiameter,
+                                 double lengthFt, double weight) {
+    if (!IsToolEntryKind(kind)) {
+        return false;
+    }
+    const double writtenLength = StoresLengthInInches(kind) ? lengthFt * FT_TO_IN : lengthFt;
+    EntryKey key;
+    key.values = {diameter, insideDiameter, lengthFt, weight};
+    return InsertEntry(
+        installFolder, kind, name,
+        zal::Format(kToolLineFormat, name, diameter, insideDiameter, writtenLength, weight), key);
+}
+
+bool CItemDatabase::AddUserEntry(const std::filesystem::path& installFolder, std::string_view name,
+                                 double outsideDiameter, double insideDiameter, double lengthFt,
+                                 double weight) {
+    EntryKey key;
+    key.values = {outsideDiameter, insideDiameter, lengthFt, weight};
+    return InsertEntry(
+        installFolder, UserItem, name,
+        zal::Format(kToolLineFormat, name, outsideDiameter, insideDiameter, lengthFt, weight), key);
+}
+
+bool CItemDatabase::AddBitEntry(const std::filesystem::path& installFolder, std::int32_t kind,
+                                std::string_view name, double holeDiameter, double lengthIn,
+                                double weight) {
+    if (kind != DrillingBit) {
+        return false;
+    }
+    EntryKey key;
+    key.values = {holeDiameter, lengthIn, weight};
+    return InsertEntry(installFolder, kind, name,
+                       zal::Format(kBitLineFormat, name, holeDiameter, lengthIn, weight), key);
+}
+
+bool CItemDatabase::AddConnectionEntry(const std::filesystem::path& installFolder,
+                                       std::int32_t kind, std::string_view description,
+                                       double minOD, double maxOD) {
+    if (kind != kConnectionKind) {
+        return false;
+    }
+    EntryKey key;
+    key.hasName = true;
+    key.name = std::string(description);
+    key.values = {minOD, maxOD};
+    return InsertEntry(installFolder, kind, description,
+                       zal::Format(kConnectionLineFormat, description, minOD, maxOD), key);
+}
