@@ -33,17 +33,20 @@ class CDrillString {
     CDrillString(const CDrillString&) = delete;
     CDrillString& operator=(const CDrillString&) = delete;
 
-    // Does nothing: the string is archived by ArchiveString, which needs the version tag.
+    // Does nothing and answers false: the string is archived by ArchiveString, which needs the
+    // version tag.
     virtual bool Serialize(Archive& ar);
 
     // Builds fresh records from the table records chosen by the user and appends the section
-    // at the bottom (AddSection) or inserts it at the index (InsertSection).
-    void AddSection(const CComponentItem& tableRecord, const CConnection& connectionRecord,
+    // at the bottom (AddSection) or inserts it at the index (InsertSection; an index past the
+    // end appends). Answers false, adding nothing, when the kind has no record class or the
+    // table record is not of the kind's class.
+    bool AddSection(const CComponentItem& tableRecord, const CConnection& connectionRecord,
                     std::int32_t quantity, std::int32_t kind, std::string_view label);
-    void InsertSection(int index, const CComponentItem& tableRecord,
+    bool InsertSection(int index, const CComponentItem& tableRecord,
                        const CConnection& connectionRecord, std::int32_t quantity,
                        std::int32_t kind, std::string_view label);
-    // Removes the section and its records; does nothing when the string is empty.
+    // Removes the section and its records; does nothing when the index is not a section's.
     void DeleteSection(int index);
 
     int GetSectionCount() const { return static_cast<int>(sections_.size()); }
@@ -85,7 +88,8 @@ class CDrillString {
     void SetSectionConnectionOD(int index, double connectionOD);
 
     // Store: the section count and every section. Load (into an empty string): the same;
-    // answers false on a read error or a section kind without a record class.
+    // answers false on a read error or a section kind without a record class, and then leaves
+    // the string as it was.
     bool ArchiveString(Archive& ar, std::string_view versionTag);
 
     // ---- Analysis operations (defined in analysis/StringAnalysis.cpp) ----
@@ -116,6 +120,20 @@ class CDrillString {
     bool usePressure = false;
 
   private:
+    // The per-kind values of one section; zeros for a kind without a record class.
+    struct SectionFigures {
+        double bodyOD = 0;
+        double connectionOD = 0;
+        double insideDiameter = 0;
+        double length = 0;         // ft
+        double weightPerFoot = 0;  // lb/ft
+        double unitWeight = 0;     // lb, one joint or piece
+        double dryWeight = 0;      // lb, the whole section
+    };
+    SectionFigures Figures(int index) const;
+    // Sets the section's connection diameter from a collar's, limited to its connection range.
+    void FitConnectionFrom(int index, double collarOD);
+
     std::vector<CAssemblyItem> sections_;
 
     std::vector<double> jointLength_;       // ft

@@ -20,9 +20,10 @@ class CMotorItem : public CComponentItem {
     // Accepted only when 0 < x < OD.
     bool SetConnectionOD(double x);
 
-    bool Serialize(Archive& ar) override;  // does nothing: see ArchiveMotor
-    // Store: five texts and the connection OD. Load, for the accepted version tags: the same,
-    // then SetFromFields.
+    bool Serialize(Archive& ar) override;  // does nothing and answers false: see ArchiveMotor
+    // Store: five texts and the connection OD. Load, for the version tags "ZAL V1.1",
+    // "ZAL V1.2 V001" and "ZAL V1.3 V001": the same, then SetFromFields (its verdict ignored);
+    // for any other tag nothing is read and the answer is false.
     bool ArchiveMotor(Archive& ar, std::string_view versionTag);
 
     double GetOutsideDiameter() const { return outsideDiameter_; }

@@ -17,7 +17,7 @@ class CPipeItem : public CComponentItem {
     // Accepted when x > 0.
     bool SetConnectionOD(double x);
 
-    bool Serialize(Archive& ar) override;  // does nothing: see ArchivePipe
+    bool Serialize(Archive& ar) override;  // does nothing and answers false: see ArchivePipe
     // Store: name, OD, weight per foot, connection OD. Load: the same four, then SetPipe with
     // the given kind and SetConnectionOD.
     bool ArchivePipe(Archive& ar, std::int32_t kind);

@@ -1,0 +1,78 @@
+#include "model/BitItem.h"
+
+#include "app/DecimalText.h"
+#include "app/TextFormat.h"
+#include "app/Units.h"
+#include "persist/Archive.h"
+
+namespace {
+
+constexpr std::int32_t kFirstVariant = 1;
+constexpr std::int32_t kLastVariant = 2;
+
+std::int32_t CheckedVariant(std::int32_t variant) {
+    return variant >= kFirstVariant && variant <= kLastVariant ? variant : 0;
+}
+
+}  // namespace
+
+CBitItem::CBitItem(std::int32_t variant) : variant_(CheckedVariant(variant)) {
+    fields_.resize(kFieldCount);
+}
+
+void CBitItem::SetFromFields(const std::vector<std::string>& fields, double connectionOD) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        fields_[i] = i < fields.size() ? fields[i] : std::string();
+    }
+    name_ = fields_[0];
+    holeSize_ = zal::ParseDecimal(fields_[1]);
+    pieceLength_ = zal::ParseDecimal(fields_[2]);
+    pieceWeight_ = zal::ParseDecimal(fields_[3]);
+    connectionOD_ = connectionOD;
+    ComputeMetric();
+}
+
+void CBitItem::ComputeMetric() {
+    holeSizeMm_ = holeSize_ * IN_TO_MM;
+    connectionODmm_ = connectionOD_ * IN_TO_MM;
+    pieceLengthM_ = pieceLength_ * IN_TO_M;
+    pieceWeightKg_ = pieceWeight_ * LB_TO_KG;
+    metricName_ = zal::Format("%.1f mm Hole", holeSizeMm_);
+}
+
+bool CBitItem::SetConnectionOD(double x) {
+    if (!(x > 0 && x < holeSize_)) {
+        return false;
+    }
+    connectionOD_ = x;
+    connectionODmm_ = x * IN_TO_MM;
+    return true;
+}
+
+bool CBitItem::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        ar.StoreInt(variant_);
+        for (const std::string& field : fields_) {
+            ar.StoreText(field);
+        }
+        ar.StoreDouble(connectionOD_);
+        return !ar.Failed();
+    }
+    std::int32_t variant = 0;
+    std::vector<std::string> fields(kFieldCount);
+    double connectionOD = 0;
+    if (!ar.LoadInt(variant)) {
+        return false;
+    }
+    for (std::string& field : fields) {
+        if (!ar.LoadText(field)) {
+            return false;
+        }
+    }
+    if (!ar.LoadDouble(connectionOD)) {
+        return false;
+    }
+    variant_ = CheckedVariant(variant);
+    SetFromFields(fields, connectionOD);
+    return true;
+}

@@ -1,0 +1,88 @@
+#include "model/GaugeItem.h"
+
+#include "app/DecimalText.h"
+#include "app/TextFormat.h"
+#include "app/Units.h"
+#include "persist/Archive.h"
+
+namespace {
+
+constexpr std::int32_t kFirstVariant = 1;
+constexpr std::int32_t kLastVariant = 5;
+
+std::int32_t CheckedVariant(std::int32_t variant) {
+    return variant >= kFirstVariant && variant <= kLastVariant ? variant : 0;
+}
+
+}  // namespace
+
+CGaugeItem::CGaugeItem(std::int32_t variant) : variant_(CheckedVariant(variant)) {
+    fields_.resize(kFieldCount);
+}
+
+void CGaugeItem::SetFromFields(const std::vector<std::string>& fields, double connectionOD) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        fields_[i] = i < fields.size() ? fields[i] : std::string();
+    }
+    name_ = fields_[0];
+    gaugeDiameter_ = zal::ParseDecimal(fields_[1]);
+    insideDiameter_ = zal::ParseDecimal(fields_[2]);
+    pieceLength_ = zal::ParseDecimal(fields_[3]);
+    pieceWeight_ = zal::ParseDecimal(fields_[4]);
+    connectionOD_ = connectionOD;
+    ComputeMetric();
+}
+
+void CGaugeItem::ComputeMetric() {
+    gaugeDiameterMm_ = gaugeDiameter_ * IN_TO_MM;
+    insideDiameterMm_ = insideDiameter_ * IN_TO_MM;
+    pieceWeightKg_ = pieceWeight_ * LB_TO_KG;
+    connectionODmm_ = connectionOD_ * IN_TO_MM;
+    metricName_ = zal::Format("%.1f mm Gauge", gaugeDiameterMm_);
+}
+
+bool CGaugeItem::SetConnectionOD(double x) {
+    if (!(x > 0 && x < gaugeDiameter_)) {
+        return false;
+    }
+    connectionOD_ = x;
+    connectionODmm_ = x * IN_TO_MM;
+    return true;
+}
+
+std::vector<std::string> CGaugeItem::RefreshFields() {
+    fields_[0] = name_;
+    fields_[1] = zal::FormatSixDecimals(gaugeDiameter_);
+    fields_[2] = zal::FormatSixDecimals(insideDiameter_);
+    fields_[3] = zal::FormatSixDecimals(pieceLength_);
+    fields_[4] = zal::FormatSixDecimals(pieceWeight_);
+    return fields_;
+}
+
+bool CGaugeItem::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        ar.StoreInt(variant_);
+        for (const std::string& field : fields_) {
+            ar.StoreText(field);
+        }
+        ar.StoreDouble(connectionOD_);
+        return !ar.Failed();
+    }
+    std::int32_t variant = 0;
+    std::vector<std::string> fields(kFieldCount);
+    double connectionOD = 0;
+    if (!ar.LoadInt(variant)) {
+        return false;
+    }
+    for (std::string& field : fields) {
+        if (!ar.LoadText(field)) {
+            return false;
+        }
+    }
+    if (!ar.LoadDouble(connectionOD)) {
+        return false;
+    }
+    variant_ = CheckedVariant(variant);
+    SetFromFields(fields, connectionOD);
+    return true;
+}

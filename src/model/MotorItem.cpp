@@ -1,0 +1,93 @@
+#include "model/MotorItem.h"
+
+#include <array>
+
+#include "app/DecimalText.h"
+#include "app/Units.h"
+#include "persist/Archive.h"
+
+namespace {
+
+// The assembly file versions whose motor records have this form.
+constexpr std::array<std::string_view, 3> kMotorVersionTags = {"ZAL V1.1", "ZAL V1.2 V001",
+                                                               "ZAL V1.3 V001"};
+
+bool IsMotorVersionTag(std::string_view tag) {
+    for (std::string_view known : kMotorVersionTags) {
+        if (tag == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+CMotorItem::CMotorItem() {
+    fields_.resize(kFieldCount);
+}
+
+bool CMotorItem::SetFromFields(const std::vector<std::string>& fields, double connectionOD) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        fields_[i] = i < fields.size() ? fields[i] : std::string();
+    }
+    const double outsideDiameter = zal::ParseDecimal(fields_[1]);
+    const double insideDiameter = zal::ParseDecimal(fields_[2]);
+    const double pieceLength = zal::ParseDecimal(fields_[3]);
+    const double pieceWeight = zal::ParseDecimal(fields_[4]);
+    if (fields_[0].empty() || !(outsideDiameter > 0) || !(pieceWeight > 0) || !(pieceLength > 0) ||
+        !(insideDiameter > 0)) {
+        return false;
+    }
+    connectionOD_ = connectionOD == 0 ? outsideDiameter : connectionOD;
+    outsideDiameter_ = outsideDiameter;
+    insideDiameter_ = insideDiameter;
+    pieceWeight_ = pieceWeight;
+    pieceLength_ = pieceLength;
+    name_ = fields_[0];
+    metricName_ = name_;
+    outsideDiameterMm_ = outsideDiameter_ * IN_TO_MM;
+    insideDiameterMm_ = insideDiameter_ * IN_TO_MM;
+    connectionODmm_ = connectionOD_ * IN_TO_MM;
+    pieceWeightDaN_ = pieceWeight_ * LB_TO_DAN;
+    return true;
+}
+
+bool CMotorItem::SetConnectionOD(double x) {
+    if (!(x > 0 && x < outsideDiameter_)) {
+        return false;
+    }
+    connectionOD_ = x;
+    connectionODmm_ = x * IN_TO_MM;
+    return true;
+}
+
+bool CMotorItem::Serialize(Archive& /*ar*/) {
+    return false;
+}
+
+bool CMotorItem::ArchiveMotor(Archive& ar, std::string_view versionTag) {
+    if (ar.IsStoring()) {
+        for (const std::string& field : fields_) {
+            ar.StoreText(field);
+        }
+        ar.StoreDouble(connectionOD_);
+        return !ar.Failed();
+    }
+    if (!IsMotorVersionTag(versionTag)) {
+        return false;
+    }
+    std::vector<std::string> fields(kFieldCount);
+    for (std::string& field : fields) {
+        if (!ar.LoadText(field)) {
+            return false;
+        }
+    }
+    double connectionOD = 0;
+    if (!ar.LoadDouble(connectionOD)) {
+        return false;
+    }
+    // A row that the setter refuses keeps the constructed values; the read itself succeeded.
+    SetFromFields(fields, connectionOD);
+    return true;
+}

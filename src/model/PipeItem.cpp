@@ -1,0 +1,97 @@
+#include "model/PipeItem.h"
+
+#include <cmath>
+#include <limits>
+
+#include "app/TextFormat.h"
+#include "app/Units.h"
+#include "model/ItemKind.h"
+#include "persist/Archive.h"
+
+namespace {
+
+// Effective steel densities of the pipe kinds, lb/in^3.
+constexpr double kDrillPipeDensity = 0.313;
+constexpr double kHeavyWeightDensity = 0.331;
+constexpr double kDrillCollarDensity = 0.2836;
+// Deliberately one unit in the last place above 0.3187664: the bores must match to the last bit.
+constexpr double kMonelCollarDensity = 0.31876640000000006;
+
+// A bore from an area: d^2 = area x 4 / pi.
+constexpr double kAreaToDiameterSquared = 4.0;
+
+}  // namespace
+
+double CPipeItem::Density(std::int32_t kind) {
+    switch (kind) {
+        case DrillPipe:
+            return kDrillPipeDensity;
+        case HeavyWeight:
+            return kHeavyWeightDensity;
+        case DrillCollar:
+            return kDrillCollarDensity;
+        case MonelCollar:
+            return kMonelCollarDensity;
+        default:
+            return 0.0;
+    }
+}
+
+bool CPipeItem::SetPipe(std::string_view name, double outsideDiameter, double /*insideDiameter*/,
+                        double weightPerFoot, std::int32_t kind) {
+    name_ = std::string(name);
+    outsideDiameter_ = outsideDiameter;
+    nominalWeight_ = weightPerFoot;
+    kind_ = kind;
+
+    const double density = Density(kind);
+    if (density > 0) {
+        // Weight of one inch of pipe over the density is the steel cross-section in in^2.
+        const double steelArea = weightPerFoot * IN_TO_FT / density;
+        insideDiameter_ = std::sqrt(outsideDiameter * outsideDiameter -
+                                    steelArea * kAreaToDiameterSquared / Pi());
+    } else {
+        insideDiameter_ = std::numeric_limits<double>::quiet_NaN();
+    }
+
+    connectionODmm_ = connectionOD_ * IN_TO_MM;
+    outsideDiameterMm_ = outsideDiameter_ * IN_TO_MM;
+    insideDiameterMm_ = insideDiameter_ * IN_TO_MM;
+    nominalWeightMetric_ = nominalWeight_ * LBFT_TO_KGM;
+    metricName_ = zal::Format("%.1f mm - %.2f kg/m", outsideDiameterMm_, nominalWeightMetric_);
+    return true;
+}
+
+bool CPipeItem::SetConnectionOD(double x) {
+    if (!(x > 0)) {
+        return false;
+    }
+    connectionOD_ = x;
+    connectionODmm_ = x * IN_TO_MM;
+    return true;
+}
+
+bool CPipeItem::Serialize(Archive& /*ar*/) {
+    return false;
+}
+
+bool CPipeItem::ArchivePipe(Archive& ar, std::int32_t kind) {
+    if (ar.IsStoring()) {
+        ar.StoreText(name_);
+        ar.StoreDouble(outsideDiameter_);
+        ar.StoreDouble(nominalWeight_);
+        ar.StoreDouble(connectionOD_);
+        return !ar.Failed();
+    }
+    std::string name;
+    double outsideDiameter = 0;
+    double weightPerFoot = 0;
+    double connectionOD = 0;
+    if (!ar.LoadText(name) || !ar.LoadDouble(outsideDiameter) || !ar.LoadDouble(weightPerFoot) ||
+        !ar.LoadDouble(connectionOD)) {
+        return false;
+    }
+    SetPipe(name, outsideDiameter, 0.0, weightPerFoot, kind);
+    SetConnectionOD(connectionOD);
+    return true;
+}

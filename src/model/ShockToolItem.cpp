@@ -1,0 +1,51 @@
+#include "model/ShockToolItem.h"
+
+#include "app/DecimalText.h"
+#include "app/TextFormat.h"
+#include "app/Units.h"
+#include "persist/Archive.h"
+
+CShockToolItem::CShockToolItem() {
+    fields_.resize(kFieldCount);
+}
+
+bool CShockToolItem::SetFromFields(const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        fields_[i] = i < fields.size() ? fields[i] : std::string();
+    }
+    const double outsideDiameter = zal::ParseDecimal(fields_[1]);
+    const double insideDiameter = zal::ParseDecimal(fields_[2]);
+    const double pieceLength = zal::ParseDecimal(fields_[3]);
+    const double pieceWeight = zal::ParseDecimal(fields_[4]);
+    if (fields_[0].empty() || !(outsideDiameter > 0) || !(pieceWeight > 0) || !(pieceLength > 0)) {
+        return false;
+    }
+    name_ = fields_[0];
+    outsideDiameter_ = outsideDiameter;
+    insideDiameter_ = insideDiameter;
+    pieceLength_ = pieceLength;
+    pieceWeight_ = pieceWeight;
+    outsideDiameterMm_ = outsideDiameter_ * IN_TO_MM;
+    insideDiameterMm_ = insideDiameter_ * IN_TO_MM;
+    pieceLengthM_ = pieceLength_ * FT_TO_M;
+    metricName_ = zal::Format("%.1f mm", outsideDiameterMm_);
+    return true;
+}
+
+bool CShockToolItem::Serialize(Archive& ar) {
+    if (ar.IsStoring()) {
+        for (const std::string& field : fields_) {
+            ar.StoreText(field);
+        }
+        return !ar.Failed();
+    }
+    std::vector<std::string> fields(kFieldCount);
+    for (std::string& field : fields) {
+        if (!ar.LoadText(field)) {
+            return false;
+        }
+    }
+    // A row that the setter refuses keeps the constructed values; the read itself succeeded.
+    SetFromFields(fields);
+    return true;
+}
