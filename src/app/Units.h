@@ -32,6 +32,11 @@ inline constexpr double PSI_TO_KPA = 6.894757;
 inline constexpr double KPA_TO_PSI = 0.1450377438972831;  // 1 / 6.894757
 inline constexpr double SQIN_TO_SQMM = 645.16;
 
+// Buoyancy of a steel string: the weight fraction lost per unit of mud density, 1 / 65.37 per
+// lb/US gal and 1 / 7835.25 per kg/m^3, kept as the factors the program multiplies by.
+inline constexpr double BUOYANCY_PER_PPG = 0.015297537096527458;
+inline constexpr double BUOYANCY_PER_KGM3 = 0.00012762834625570338;
+
 // Degrees to radians as the analysis writes it: a multiplication by 1/180 after pi.
 inline constexpr double ONE_OVER_180 = 0.005555555555555556;
 

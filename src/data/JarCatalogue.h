@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ class CJarCatalogue {
   public:
     static constexpr int kTk9FieldCount = 9;
     static constexpr int kTk5FieldCount = 7;
+    // Tried in this order, so a closer fit always beats a later record.
+    static constexpr std::array<double, 5> kLookupTolerances = {0.0, 0.01, 0.05, 0.1, 0.15};
 
     // Reads the whole catalogue file: a count and that many TK9 records, a count and that many
     // TK5 records. On a read error nothing is kept (the catalogue is left as it was) and the
@@ -50,9 +53,10 @@ class CJarCatalogue {
 
     // Build one record from text fields and append it. TK9: name, OD, length, up 1, up 2,
     // down 1, down 2, pump open area, aux load. TK5: name, OD, length, up 1, up 2, pump open
-    // area, aux load.
-    void AddTk9Record(const std::vector<std::string>& fields);
-    void AddTk5Record(const std::vector<std::string>& fields);
+    // area, aux load. Numbers are read with the decimal text conversion. A wrong number of
+    // fields appends nothing and answers false.
+    bool AddTk9Record(const std::vector<std::string>& fields);
+    bool AddTk5Record(const std::vector<std::string>& fields);
 
     // The record whose outside diameter fits d within the smallest tolerance of 0, 1, 5, 10
     // and 15 %, the latest in the file at that tolerance; nullptr when none fits.

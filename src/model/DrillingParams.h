@@ -33,6 +33,9 @@ struct RigInfo {
 // Validating setters answer false and leave the record unchanged.
 class CDrillingParams {
   public:
+    static constexpr double kMaxInclination = 60;  // degrees, not reached
+    static constexpr double kMaxDogLegAngle = 30;  // degrees, reached
+
     CDrillingParams();  // ResetParams; holeType is Vertical until the job sets it
 
     void ResetParams();
@@ -56,9 +59,10 @@ class CDrillingParams {
     double BuoyancyFactor() const;        // 1 - mudWeight / 65.37
     double BuoyancyFactorMetric() const;  // 1 - mudWeightMetric / 7835.25
 
-    // Store: all seven groups. Load: group 7 (hole type, dog leg flag and depth) only for the
-    // current version tag; then the metric copies are recomputed and both "entered" flags set.
-    // Answers false on a read error (the record may then be partly overwritten).
+    // Store: every master value. Load: the hole type, dog leg flag and dog leg depth (the last
+    // values) only for the current version tag "ZAL V1.3 V001"; then the metric copies are
+    // recomputed and both "entered" flags set.
+    // Answers false on a read error; the record is then left as it was.
     bool ArchiveParams(Archive& ar, std::string_view versionTag);
 
     // Plain read access.
@@ -91,6 +95,10 @@ class CDrillingParams {
     std::int32_t hasDogLeg = 0;
 
   private:
+    void UpdateDrillingMetric();
+    void Store(Archive& ar) const;
+    bool Load(Archive& ar, bool withHoleGroup);
+
     double weightOnBit_ = 0;
     double holeDrag_ = 0;
     double maxOverpull_ = 0;

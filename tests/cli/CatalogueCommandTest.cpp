@@ -1,0 +1,209 @@
+#include "cli/CatalogueCommands.h"
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string ShellQuote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+class CatalogueCommand : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device random;
+        folder_ = fs::temp_directory_path() / ("zal-catalogue-" + std::to_string(random()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Runs the real program with the given arguments.
+    RunResult Run(const std::vector<std::string>& args) const {
+        std::string command = ShellQuote(ZAL_EXECUTABLE);
+        for (const std::string& arg : args) {
+            command += " " + ShellQuote(arg);
+        }
+        const fs::path out = folder_ / "stdout.txt";
+        const fs::path err = folder_ / "stderr.txt";
+        command += " >" + ShellQuote(out.string()) + " 2>" + ShellQuote(err.string());
+        const int raw = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        result.out = ReadBytes(out);
+        result.err = ReadBytes(err);
+        fs::remove(out);
+        fs::remove(err);
+        return result;
+    }
+
+    fs::path Path(const std::string& name) const { return folder_ / name; }
+
+    fs::path folder_;
+};
+
+constexpr const char* kHeader =
+    "family,display name,outside diameter (in),jar length (ft),up load 1 (lb),up load 2 (lb),"
+    "down load 1 (lb),down load 2 (lb),pump open area (in^2),aux load (lb)";
+
+}  // namespace
+
+TEST_F(CatalogueCommand, BuildThenDumpRoundTrips) {
+    // Comments, blank lines, a CRLF line, blanks around fields and a quoted name with a comma.
+    const std::string csv = std::string("# jars for the test\n") + kHeader +
+                            "\n"
+                            "\n"
+                            "TK9,6 1/2\" TK9 Jar,6.5,31,55000,70000,25000,35000,12.5,160000\r\n"
+                            "  # an indented comment\n"
+                            "TK9, \"8\"\" TK9, long\" ,8,32.25,80000,110000,35000,50000,22,3e5\n"
+                            "TK5,4 3/4\" TK5 Jar,4.75,30.5,15000,25000,,0,7.5,95000";
+    WriteBytes(Path("jars.csv"), csv);
+    const RunResult build =
+        Run({"catalogue", "build", Path("jars.csv").string(), "-o", Path("TK.zjar").string()});
+    ASSERT_EQ(build.status, 0) << build.err;
+    EXPECT_EQ(build.err, "");
+
+    const RunResult dump = Run({"catalogue", "dump", Path("TK.zjar").string()});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(dump.err, "");
+    EXPECT_EQ(dump.out, std::string(kHeader) +
+                            "\n"
+                            "# TK9 jars: 2\n"
+                            "TK9,6 1/2\" TK9 Jar,6.5,31,55000,70000,25000,35000,12.5,160000\n"
+                            "TK9,\"8\"\" TK9, long\",8,32.25,80000,110000,35000,50000,22,300000\n"
+                            "# TK5 jars: 1\n"
+                            "TK5,4 3/4\" TK5 Jar,4.75,30.5,15000,25000,,,7.5,95000\n");
+
+    // The dump is itself a catalogue source: building it gives the same bytes again.
+    WriteBytes(Path("dumped.csv"), dump.out);
+    ASSERT_EQ(
+        Run({"catalogue", "build", Path("dumped.csv").string(), "-o", Path("again.zjar").string()})
+            .status,
+        0);
+    EXPECT_EQ(ReadBytes(Path("again.zjar")), ReadBytes(Path("TK.zjar")));
+}
+
+TEST_F(CatalogueCommand, BadUsageAndUnreadableInputGiveOneLineAndStatus2) {
+    WriteBytes(Path("jars.csv"), std::string(kHeader) + "\n");
+    WriteBytes(Path("short.zjar"), std::string("\x02\x00\x00\x00\x03", 5));
+    const std::vector<std::vector<std::string>> cases = {
+        {"catalogue"},
+        {"catalogue", "frob"},
+        {"catalogue", "build"},
+        {"catalogue", "build", Path("jars.csv").string()},
+        {"catalogue", "build", Path("jars.csv").string(), "-o"},
+        {"catalogue", "build", "-o", Path("out.zjar").string()},
+        {"catalogue", "build", Path("jars.csv").string(), "extra", "-o", Path("o.zjar").string()},
+        {"catalogue", "build", Path("missing.csv").string(), "-o", Path("out.zjar").string()},
+        {"catalogue", "build", folder_.string(), "-o", Path("out.zjar").string()},
+        {"catalogue", "build", Path("jars.csv").string(), "-o",
+         Path("no-such-folder/TK.zjar").string()},
+        {"catalogue", "dump"},
+        {"catalogue", "dump", Path("a.zjar").string(), Path("b.zjar").string()},
+        {"catalogue", "dump", Path("missing.zjar").string()},
+        {"catalogue", "dump", folder_.string()},
+        {"catalogue", "dump", Path("short.zjar").string()},
+    };
+    for (const auto& args : cases) {
+        std::string shown;
+        for (const auto& a : args) {
+            shown += a + " ";
+        }
+        const RunResult result = Run(args);
+        EXPECT_EQ(result.status, 2) << shown;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1)
+            << shown << ": " << result.err;
+        EXPECT_EQ(result.err.rfind("zal catalogue", 0), 0u) << shown << ": " << result.err;
+        EXPECT_EQ(result.out, "") << shown;
+    }
+    EXPECT_FALSE(fs::exists(Path("out.zjar")));
+    EXPECT_FALSE(fs::exists(Path("o.zjar")));
+}
+
+TEST_F(CatalogueCommand, AMalformedRowIsNamedByItsLineAndWritesNothing) {
+    const std::string good = "TK9,6 1/2\" TK9,6.5,31,55000,70000,25000,35000,12.5,160000\n";
+    const struct {
+        std::string csv;
+        std::string message;
+    } cases[] = {
+        {"", "no header line"},
+        {"# only a comment\n\n", "no header line"},
+        {good, "line 1: expected the header line"},
+        {std::string(kHeader) + "\n" + good + "TK9,short,6.5,31\n",
+         "line 3: expected 10 fields, found 4"},
+        {std::string(kHeader) + "\n\n# c\nTK7,x,6.5,31,1,2,3,4,5,6\n",
+         "line 4: the family must be TK9 or TK5, not \"TK7\""},
+        {std::string(kHeader) + "\nTK9,,6.5,31,1,2,3,4,5,6\n", "line 2: the display name is empty"},
+        {std::string(kHeader) + "\nTK9,x,6.5in,31,1,2,3,4,5,6\n",
+         "line 2: outside diameter (in) is not a number: \"6.5in\""},
+        {std::string(kHeader) + "\nTK9,x,6.5,31,1,2,,4,5,6\n",
+         "line 2: down load 1 (lb) is not a number: \"\""},
+        {std::string(kHeader) + "\nTK9,x,0,31,1,2,3,4,5,6\n",
+         "line 2: outside diameter (in) must be greater than 0"},
+        {std::string(kHeader) + "\nTK9,x,6.5,31,-1,2,3,4,5,6\n",
+         "line 2: up load 1 (lb) must not be negative"},
+        {std::string(kHeader) + "\nTK9,x,6.5,31,1,2,3,4,5,1e999\n",
+         "line 2: aux load (lb) is out of range"},
+        {std::string(kHeader) + "\nTK5,x,6.5,31,1,2,0,1000,5,6\n",
+         "line 2: a TK5 jar has no down loads; leave down load 2 (lb) empty or 0"},
+        {std::string(kHeader) + "\n" + good + "TK9,\"open,6.5,31,1,2,3,4,5,6\n",
+         "line 3: a quoted field is not closed"},
+        {std::string(kHeader) + "\nTK9,\"x\"y,6.5,31,1,2,3,4,5,6\n",
+         "line 2: text after a closing quote"},
+    };
+    const std::string target = Path("TK.zjar").string();
+    WriteBytes(target, "old");
+    for (const auto& c : cases) {
+        WriteBytes(Path("bad.csv"), c.csv);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunCatalogueCommand({"build", Path("bad.csv").string(), "-o", target}, out, err),
+                  2)
+            << c.message;
+        const std::string message = err.str();
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
+        EXPECT_EQ(out.str(), "");
+    }
+    // The old target is untouched and no temporary file is left beside it.
+    EXPECT_EQ(ReadBytes(target), "old");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"TK.zjar", "bad.csv"}));
+}
