@@ -2,14 +2,52 @@
 
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "cli/AnalyseCommand.h"
 #include "cli/CatalogueCommands.h"
+#include "cli/ExitStatus.h"
+#include "cli/JobCommands.h"
 
 namespace {
 
+using CommandFunction = int (*)(const std::vector<std::string>& args, std::ostream& out,
+                                std::ostream& err);
+
+struct Command {
+    std::string_view name;
+    CommandFunction run;
+};
+
+// The command words; each command parses its own arguments.
+constexpr Command kCommands[] = {
+    {"analyse", RunAnalyseCommand},
+    {"dump", RunDumpCommand},
+    {"build", RunBuildCommand},
+    {"catalogue", RunCatalogueCommand},
+};
+
 void PrintUsage(std::ostream& out) {
     out << "usage:\n"
+           "  zal                                 start the wizard\n"
+           "  zal analyse [options] FILE.da       analyse a job file and print the results "
+           "text\n"
+           "      --install DIR                   installation folder (Data/ below it); "
+           "default: the \"Program\" setting\n"
+           "      --jar TK9|TK5                   jar family; default TK9\n"
+           "      --force-tension                 ask for a tension placement\n"
+           "      --pressure on|off               dynamic pressure effects; default: the "
+           "\"Use Pressure\" setting (on when absent)\n"
+           "      --default-hole-type 1|2|3       hole type kept for files older than the "
+           "current version; default: the \"Hole Type\" setting (1)\n"
+           "      --units imperial|metric         units of the printed text; default: the "
+           "\"Units\" setting\n"
+           "      --json                          print one JSON object instead of the text\n"
+           "    exit status: 0 placement found, 1 no placement found, 2 bad usage or "
+           "unreadable input\n"
+           "  zal dump FILE.da                    the job as readable JSON\n"
+           "  zal build FILE.json -o FILE.da      a job file from that JSON\n"
            "  zal catalogue build FILE.csv -o TK.zjar\n"
            "  zal catalogue dump TK.zjar\n";
 }
@@ -18,15 +56,20 @@ void PrintUsage(std::ostream& out) {
 
 int RunCommandLine(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
-        PrintUsage(args.empty() ? std::cerr : std::cout);
-        return args.empty() ? 2 : 0;
+    if (args.empty()) {
+        std::cerr << "zal: no command given (zal --help lists them)\n";
+        return kExitBadInput;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintUsage(std::cout);
+        return kExitSuccess;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (args[0] == "catalogue") {
-        return RunCatalogueCommand(rest, std::cout, std::cerr);
+    for (const Command& command : kCommands) {
+        if (args[0] == command.name) {
+            return command.run(rest, std::cout, std::cerr);
+        }
     }
-    std::cerr << "zal: unknown command \"" << args[0] << "\"\n";
-    PrintUsage(std::cerr);
-    return 2;
+    std::cerr << "zal: unknown command \"" << args[0] << "\" (zal --help lists them)\n";
+    return kExitBadInput;
 }

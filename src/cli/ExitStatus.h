@@ -1,0 +1,6 @@
+#pragma once
+
+// Exit statuses of the command line.
+inline constexpr int kExitSuccess = 0;      // done; for analyse: a placement was found
+inline constexpr int kExitNoPlacement = 1;  // analyse found no placement
+inline constexpr int kExitBadInput = 2;     // bad usage or unreadable input

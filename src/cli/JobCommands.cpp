@@ -1,0 +1,115 @@
+#include "cli/JobCommands.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+#include "app/ZalJob.h"
+#include "cli/CliOptions.h"
+#include "cli/CliPrompts.h"
+#include "cli/CliSettingsStore.h"
+#include "cli/ExitStatus.h"
+#include "cli/JobJson.h"
+#include "model/DrillingParams.h"
+#include "persist/AssemblyFile.h"
+
+namespace {
+
+constexpr std::string_view kDumpPrefix = "zal dump: ";
+constexpr std::string_view kDumpUsage = " (usage: zal dump FILE.da)";
+constexpr std::string_view kBuildPrefix = "zal build: ";
+constexpr std::string_view kBuildUsage = " (usage: zal build FILE.json -o FILE.da)";
+constexpr std::array<OptionSpec, 1> kBuildSpecs{{{"-o", true}}};
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+}  // namespace
+
+int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ParsedArgs parsed;
+    std::string error;
+    if (!ParseArgs(args, {}, parsed, error)) {
+        err << kDumpPrefix << error << kDumpUsage << "\n";
+        return kExitBadInput;
+    }
+    if (parsed.positionals.size() != 1) {
+        err << kDumpPrefix << "one job file expected" << kDumpUsage << "\n";
+        return kExitBadInput;
+    }
+    const std::filesystem::path file = parsed.positionals.front();
+
+    // A fresh job as the wizard starts one: only the default hole type of the settings
+    // matters here, for files that do not store the hole condition.
+    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
+    CCliPrompts prompts(err);
+    CZalJob job(settings, prompts);
+    job.ReadSettings();
+    job.ResetAssembly();
+    job.GetDrillingParams().holeType = job.defaultHoleType;
+
+    const AssemblyReadResult read = ReadAssemblyFile(file, job);
+    if (!read.IsOk()) {
+        error = OneLine(read.message);
+        if (read.status == AssemblyReadStatus::OldVersion ||
+            read.status == AssemblyReadStatus::UnknownVersion) {
+            error = Quoted(file) + ": " + error;
+        }
+        err << kDumpPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    std::string json;
+    if (!JobToJson(job, json, error)) {
+        err << kDumpPrefix << Quoted(file) << ": " << error << "\n";
+        return kExitBadInput;
+    }
+    out.write(json.data(), static_cast<std::streamsize>(json.size()));
+    out.flush();
+    return kExitSuccess;
+}
+
+int RunBuildCommand(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+    ParsedArgs parsed;
+    std::string error;
+    if (!ParseArgs(args, kBuildSpecs, parsed, error)) {
+        err << kBuildPrefix << error << kBuildUsage << "\n";
+        return kExitBadInput;
+    }
+    const std::string* output = parsed.Value("-o");
+    if (parsed.positionals.size() != 1 || output == nullptr || output->empty()) {
+        err << kBuildPrefix << "one JSON file and an output file expected" << kBuildUsage << "\n";
+        return kExitBadInput;
+    }
+    const std::filesystem::path source = parsed.positionals.front();
+    const std::filesystem::path target = *output;
+
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(source, ec)) {
+        in.open(source, std::ios::binary);
+    }
+    if (!in.is_open()) {
+        err << kBuildPrefix << "the file " << Quoted(source) << " could not be opened\n";
+        return kExitBadInput;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        err << kBuildPrefix << "the file " << Quoted(source) << " could not be read\n";
+        return kExitBadInput;
+    }
+
+    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
+    CCliPrompts prompts(err);
+    CZalJob job(settings, prompts);
+    if (!JobFromJson(text, job, error)) {
+        err << kBuildPrefix << Quoted(source) << ": " << error << "\n";
+        return kExitBadInput;
+    }
+    const AssemblyWriteResult written = WriteAssemblyFile(target, job);
+    if (!written.ok) {
+        err << kBuildPrefix << OneLine(written.message) << "\n";
+        return kExitBadInput;
+    }
+    return kExitSuccess;
+}

@@ -1,0 +1,446 @@
+#include "cli/JobJson.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ZalJob.h"
+#include "cli/JsonText.h"
+#include "model/BitItem.h"
+#include "model/DrillString.h"
+#include "model/DrillingParams.h"
+#include "model/GaugeItem.h"
+#include "model/ItemKind.h"
+#include "model/MotorItem.h"
+#include "model/PipeItem.h"
+#include "model/ShockToolItem.h"
+#include "persist/Archive.h"
+#include "persist/AssemblyFile.h"
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+constexpr std::string_view kNaNText = "NaN";
+constexpr std::string_view kInfinityText = "Infinity";
+constexpr std::string_view kMinusInfinityText = "-Infinity";
+
+// Fields of the table texts per record class.
+constexpr std::size_t kFiveFields = 5;
+constexpr std::size_t kBitFields = 4;
+
+// The eleven company and rig texts, in the order the job file stores them.
+struct RigTextField {
+    const char* key;
+    std::string RigInfo::*member;
+};
+constexpr RigTextField kRigTexts[] = {
+    {"companyName", &RigInfo::companyName},
+    {"companyRep", &RigInfo::companyRep},
+    {"repPhone", &RigInfo::repPhone},
+    {"companyFax", &RigInfo::companyFax},
+    {"rigName", &RigInfo::rigName},
+    {"legalLocation", &RigInfo::legalLocation},
+    {"wellName", &RigInfo::wellName},
+    {"rigContact", &RigInfo::rigContact},
+    {"contactPhone", &RigInfo::contactPhone},
+    {"contactFax", &RigInfo::contactFax},
+    {"toolSerialNumber", &RigInfo::toolSerialNumber},
+};
+
+OrderedJson Number(double value) {
+    if (std::isnan(value)) {
+        return std::string(kNaNText);
+    }
+    if (std::isinf(value)) {
+        return std::string(value > 0 ? kInfinityText : kMinusInfinityText);
+    }
+    return value;
+}
+
+OrderedJson Text(std::string_view bytes) {
+    return Latin1ToUtf8(bytes);
+}
+
+OrderedJson Texts(const std::vector<std::string>& texts) {
+    OrderedJson array = OrderedJson::array();
+    for (const std::string& text : texts) {
+        array.push_back(Text(text));
+    }
+    return array;
+}
+
+OrderedJson ConnectionJson(const CConnection& connection) {
+    OrderedJson json;
+    json["name"] = Text(connection.GetName());
+    json["minOD"] = Number(connection.GetMinOD());
+    json["maxOD"] = Number(connection.GetMaxOD());
+    return json;
+}
+
+// The record of one section in the form of its class; false when the record is missing or
+// not of the class its kind calls for.
+bool RecordJson(std::int32_t kind, const CComponentItem* item, OrderedJson& section) {
+    if (IsPipeKind(kind)) {
+        const auto* pipe = dynamic_cast<const CPipeItem*>(item);
+        if (pipe == nullptr) {
+            return false;
+        }
+        OrderedJson json;
+        json["name"] = Text(pipe->GetName());
+        json["outsideDiameter"] = Number(pipe->GetOutsideDiameter());
+        json["weightPerFoot"] = Number(pipe->GetNominalWeight());
+        json["connectionOD"] = Number(pipe->GetConnectionOD());
+        section["pipe"] = json;
+    } else if (IsGaugeKind(kind)) {
+        const auto* gauge = dynamic_cast<const CGaugeItem*>(item);
+        if (gauge == nullptr) {
+            return false;
+        }
+        section["variant"] = gauge->GetVariant();
+        section["fields"] = Texts(gauge->GetFields());
+        section["connectionOD"] = Number(gauge->GetConnectionOD());
+    } else if (kind == ShockTool) {
+        const auto* shock = dynamic_cast<const CShockToolItem*>(item);
+        if (shock == nullptr) {
+            return false;
+        }
+        section["fields"] = Texts(shock->GetFields());
+    } else if (IsMotorKind(kind)) {
+        const auto* motor = dynamic_cast<const CMotorItem*>(item);
+        if (motor == nullptr) {
+            return false;
+        }
+        section["fields"] = Texts(motor->GetFields());
+        section["connectionOD"] = Number(motor->GetConnectionOD());
+    } else if (kind == DrillingBit) {
+        const auto* bit = dynamic_cast<const CBitItem*>(item);
+        if (bit == nullptr) {
+            return false;
+        }
+        section["variant"] = bit->GetVariant();
+        section["fields"] = Texts(bit->GetFields());
+        section["connectionOD"] = Number(bit->GetConnectionOD());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+OrderedJson ParamsJson(const CDrillingParams& params) {
+    OrderedJson json;
+    json["holeDrag"] = Number(params.GetHoleDrag());
+    json["maxOverpull"] = Number(params.GetMaxOverpull());
+    json["mudWeight"] = Number(params.GetMudWeight());
+    json["diffPressure"] = Number(params.GetDiffPressure());
+    json["weightOnBit"] = Number(params.GetWeightOnBit());
+    for (const RigTextField& field : kRigTexts) {
+        json[field.key] = Text(params.GetRigInfo().*field.member);
+    }
+    json["analysisDate"] = params.GetAnalysisDate();
+    json["inclination"] = Number(params.GetInclination());
+    json["measuredDepth"] = Number(params.GetMeasuredDepth());
+    json["trueVerticalDepth"] = Number(params.GetTrueVerticalDepth());
+    json["buildRate"] = Number(params.GetBuildRate());
+    json["dogLegAngle"] = Number(params.GetDogLegAngle());
+    json["holeType"] = params.holeType;
+    json["hasDogLeg"] = params.hasDogLeg;
+    json["dogLegDepth"] = Number(params.GetDogLegDepth());
+    return json;
+}
+
+// Reads the values of a parsed job and writes them, in the job file's order, into an
+// archive. The first failure is kept with the path of the value it concerns.
+class JobValueReader {
+  public:
+    explicit JobValueReader(Archive& ar) : ar_(ar) {}
+
+    bool Failed() const { return !error_.empty(); }
+    const std::string& Error() const { return error_; }
+
+    const Json* Member(const Json& object, const std::string& path, const char* key) {
+        if (Failed()) {
+            return nullptr;
+        }
+        if (!object.is_object()) {
+            Fail(path, "must be an object");
+            return nullptr;
+        }
+        const auto it = object.find(key);
+        if (it == object.end()) {
+            Fail(Join(path, key), "is missing");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    std::int32_t Int(const Json& object, const std::string& path, const char* key) {
+        const Json* value = Member(object, path, key);
+        if (value == nullptr) {
+            return 0;
+        }
+        if (!value->is_number_integer()) {
+            Fail(Join(path, key), "must be a whole number");
+            return 0;
+        }
+        const auto number = value->get<std::int64_t>();
+        if (value->is_number_unsigned() && value->get<std::uint64_t>() > INT32_MAX) {
+            Fail(Join(path, key), "does not fit in 32 bits");
+            return 0;
+        }
+        if (number < std::numeric_limits<std::int32_t>::min() ||
+            number > std::numeric_limits<std::int32_t>::max()) {
+            Fail(Join(path, key), "does not fit in 32 bits");
+            return 0;
+        }
+        return static_cast<std::int32_t>(number);
+    }
+
+    double Double(const Json& object, const std::string& path, const char* key) {
+        const Json* value = Member(object, path, key);
+        if (value == nullptr) {
+            return 0.0;
+        }
+        if (value->is_number()) {
+            return value->get<double>();
+        }
+        if (value->is_string()) {
+            const auto& text = value->get_ref<const std::string&>();
+            if (text == kNaNText) {
+                return std::numeric_limits<double>::quiet_NaN();
+            }
+            if (text == kInfinityText) {
+                return std::numeric_limits<double>::infinity();
+            }
+            if (text == kMinusInfinityText) {
+                return -std::numeric_limits<double>::infinity();
+            }
+        }
+        Fail(Join(path, key), "must be a number");
+        return 0.0;
+    }
+
+    std::string Text(const Json& object, const std::string& path, const char* key) {
+        const Json* value = Member(object, path, key);
+        if (value == nullptr) {
+            return {};
+        }
+        return TextOf(*value, Join(path, key));
+    }
+
+    std::string TextOf(const Json& value, const std::string& path) {
+        if (Failed()) {
+            return {};
+        }
+        if (!value.is_string()) {
+            Fail(path, "must be a text");
+            return {};
+        }
+        auto bytes = Utf8ToLatin1(value.get_ref<const std::string&>());
+        if (!bytes) {
+            Fail(path, "holds a character beyond Latin-1");
+            return {};
+        }
+        return *bytes;
+    }
+
+    void StoreInt(const Json& object, const std::string& path, const char* key) {
+        ar_.StoreInt(Int(object, path, key));
+    }
+    void StoreDouble(const Json& object, const std::string& path, const char* key) {
+        ar_.StoreDouble(Double(object, path, key));
+    }
+    void StoreText(const Json& object, const std::string& path, const char* key) {
+        ar_.StoreText(Text(object, path, key));
+    }
+    void StoreFields(const Json& object, const std::string& path, std::size_t count) {
+        const Json* fields = Member(object, path, "fields");
+        if (fields == nullptr) {
+            return;
+        }
+        const std::string fieldsPath = Join(path, "fields");
+        if (!fields->is_array() || fields->size() != count) {
+            Fail(fieldsPath, "must be a list of " + std::to_string(count) + " texts");
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            ar_.StoreText(TextOf((*fields)[i], fieldsPath + "[" + std::to_string(i) + "]"));
+        }
+    }
+
+    void StoreSection(const Json& section, const std::string& path) {
+        const std::int32_t kind = Int(section, path, "kind");
+        ar_.StoreInt(kind);
+        StoreInt(section, path, "quantity");
+        StoreText(section, path, "label");
+        if (Failed()) {
+            return;
+        }
+        if (IsPipeKind(kind)) {
+            const Json* pipe = Member(section, path, "pipe");
+            if (pipe != nullptr) {
+                const std::string pipePath = Join(path, "pipe");
+                StoreText(*pipe, pipePath, "name");
+                StoreDouble(*pipe, pipePath, "outsideDiameter");
+                StoreDouble(*pipe, pipePath, "weightPerFoot");
+                StoreDouble(*pipe, pipePath, "connectionOD");
+            }
+        } else if (IsGaugeKind(kind)) {
+            StoreInt(section, path, "variant");
+            StoreFields(section, path, kFiveFields);
+            StoreDouble(section, path, "connectionOD");
+        } else if (kind == ShockTool) {
+            StoreFields(section, path, kFiveFields);
+        } else if (IsMotorKind(kind)) {
+            StoreFields(section, path, kFiveFields);
+            StoreDouble(section, path, "connectionOD");
+        } else if (kind == DrillingBit) {
+            StoreInt(section, path, "variant");
+            StoreFields(section, path, kBitFields);
+            StoreDouble(section, path, "connectionOD");
+        } else {
+            Fail(Join(path, "kind"), std::to_string(kind) + " is not a component kind");
+            return;
+        }
+        const Json* connection = Member(section, path, "connection");
+        if (connection != nullptr) {
+            const std::string connectionPath = Join(path, "connection");
+            StoreText(*connection, connectionPath, "name");
+            StoreDouble(*connection, connectionPath, "minOD");
+            StoreDouble(*connection, connectionPath, "maxOD");
+        }
+    }
+
+    void StoreParams(const Json& params, const std::string& path) {
+        StoreDouble(params, path, "holeDrag");
+        StoreDouble(params, path, "maxOverpull");
+        StoreDouble(params, path, "mudWeight");
+        StoreDouble(params, path, "diffPressure");
+        StoreDouble(params, path, "weightOnBit");
+        for (const RigTextField& field : kRigTexts) {
+            StoreText(params, path, field.key);
+        }
+        StoreInt(params, path, "analysisDate");
+        StoreDouble(params, path, "inclination");
+        StoreDouble(params, path, "measuredDepth");
+        StoreDouble(params, path, "trueVerticalDepth");
+        StoreDouble(params, path, "buildRate");
+        StoreDouble(params, path, "dogLegAngle");
+        StoreInt(params, path, "holeType");
+        StoreInt(params, path, "hasDogLeg");
+        StoreDouble(params, path, "dogLegDepth");
+    }
+
+    void Fail(const std::string& path, const std::string& problem) {
+        if (!Failed()) {
+            error_ = (path.empty() ? "the job" : path) + " " + problem;
+        }
+    }
+
+    static std::string Join(const std::string& path, const char* key) {
+        return path.empty() ? std::string(key) : path + "." + key;
+    }
+
+  private:
+    Archive& ar_;
+    std::string error_;
+};
+
+bool IsReadableTag(std::string_view tag) {
+    return tag == kCurrentVersionTag || tag == kVersionTagV12 || tag == kVersionTagV11;
+}
+
+}  // namespace
+
+bool JobToJson(const CZalJob& job, std::string& json, std::string& error) {
+    const CDrillString& drillString = job.GetDrillString();
+    OrderedJson root;
+    root["version"] = Text(job.fileVersion);
+    OrderedJson sections = OrderedJson::array();
+    for (int i = 0; i < drillString.GetSectionCount(); ++i) {
+        const std::int32_t kind = drillString.GetSectionKind(i);
+        OrderedJson section;
+        section["kind"] = kind;
+        section["quantity"] = drillString.GetSectionQuantity(i);
+        section["label"] = Text(drillString.GetSectionLabel(i));
+        const CConnection* connection = drillString.GetSectionConnection(i);
+        if (!RecordJson(kind, drillString.GetSectionItem(i), section) || connection == nullptr) {
+            error = "section " + std::to_string(i) + " has no record of its kind " +
+                    std::to_string(kind);
+            return false;
+        }
+        section["connection"] = ConnectionJson(*connection);
+        sections.push_back(std::move(section));
+    }
+    root["sections"] = std::move(sections);
+    root["drillingParams"] = ParamsJson(job.GetDrillingParams());
+    root["useSpecificSettings"] = job.useSpecificSettings;
+    root["lockUpLoad"] = Number(job.lockUpLoad);
+    root["lockDownLoad"] = Number(job.lockDownLoad);
+    json = root.dump(2) + "\n";
+    return true;
+}
+
+bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
+    Json root;
+    try {
+        root = Json::parse(text.begin(), text.end());
+    } catch (const Json::exception& e) {
+        error = std::string("not valid JSON: ") + e.what();
+        return false;
+    }
+
+    // The job is built the way a job file is read: its values, in the file's order, go into
+    // an archive that the assembly reader then loads.
+    std::ostringstream bytes(std::ios::binary);
+    Archive out(bytes);
+    JobValueReader reader(out);
+    const std::string version = reader.Text(root, "", "version");
+    if (!reader.Failed() && !IsReadableTag(version)) {
+        reader.Fail("version", "\"" + version + "\" is not a version this program reads");
+    }
+    out.StoreText(kCurrentVersionTag);
+    const Json* sections = reader.Member(root, "", "sections");
+    if (sections != nullptr && !sections->is_array()) {
+        reader.Fail("sections", "must be a list");
+    }
+    if (!reader.Failed()) {
+        out.StoreInt(static_cast<std::int32_t>(sections->size()));
+        for (std::size_t i = 0; i < sections->size() && !reader.Failed(); ++i) {
+            reader.StoreSection((*sections)[i], "sections[" + std::to_string(i) + "]");
+        }
+    }
+    if (const Json* params = reader.Member(root, "", "drillingParams")) {
+        reader.StoreParams(*params, "drillingParams");
+    }
+    reader.StoreInt(root, "", "useSpecificSettings");
+    reader.StoreDouble(root, "", "lockUpLoad");
+    reader.StoreDouble(root, "", "lockDownLoad");
+    if (reader.Failed()) {
+        error = reader.Error();
+        return false;
+    }
+    if (!out.Close()) {
+        error = "the job could not be encoded";
+        return false;
+    }
+
+    std::istringstream in(bytes.str(), std::ios::binary);
+    AssemblyContents contents;
+    const AssemblyReadResult result = ReadAssembly(in, job.GetDrillingParams(), contents);
+    if (!result.IsOk()) {
+        error = "the job does not load: " + result.message;
+        return false;
+    }
+    job.ReplaceAssembly(std::move(contents.drillString), std::move(contents.drillingParams));
+    job.useSpecificSettings = contents.useSpecificSettings;
+    job.lockUpLoad = contents.lockUpLoad;
+    job.lockDownLoad = contents.lockDownLoad;
+    job.fileVersion = contents.versionTag;
+    return true;
+}
