@@ -45,3 +45,22 @@ double Pi();
 
 // The inch mark written after sizes (the double-quote character).
 inline constexpr char INCH_MARK = '"';
+
+// ---- Placement analysis ----
+
+// Dog leg drag: the dog leg angle over 60 degrees is the share of the hole drag it takes.
+inline constexpr double ONE_OVER_60 = 0.016666666666666666;
+// Horizontal hole: the build rate is in degrees per 100 ft, and 180 degrees make pi radians.
+inline constexpr double BUILD_RATE_LENGTH_FT = 100.0;
+inline constexpr double DEGREES_PER_PI = 180.0;
+// Axial weights below this are taken as 0 (cos of a right angle is not quite 0).
+inline constexpr double AXIAL_WEIGHT_CUTOFF_LB = 0.05;
+// Area of a bore of diameter D: pi x 0.25 x D^2.
+inline constexpr double CIRCLE_AREA_FACTOR = 0.25;
+// Default lock loads: this share of the sum of a jar's two load values.
+inline constexpr double LOCK_LOAD_FACTOR = 0.75;
+// Weight above a TK9 jar needed to close it, beyond the pump open force (lb).
+inline constexpr double JAR_CLOSE_WEIGHT_LB = 15000.0;
+// Whole feet of a pipe joint; the placement search also steps every candidate by it.
+inline constexpr std::int32_t PIPE_JOINT_FEET = 30;
+inline constexpr std::int32_t INCHES_PER_FOOT = 12;

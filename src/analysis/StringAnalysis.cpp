@@ -1,0 +1,324 @@
+// The analysis operations of CDrillString: per-joint arrays, axial weights, drags, dry weights,
+// the neutral point and the top of the jewellery.
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "analysis/Truncation.h"
+#include "app/Units.h"
+#include "model/BitItem.h"
+#include "model/DrillString.h"
+#include "model/DrillingParams.h"
+#include "model/GaugeItem.h"
+#include "model/ItemKind.h"
+#include "model/MotorItem.h"
+#include "model/ShockToolItem.h"
+
+namespace {
+
+constexpr double kHalf = 0.5;
+
+double AxialCutOff(double weight) {
+    return weight < AXIAL_WEIGHT_CUTOFF_LB ? 0.0 : weight;
+}
+
+// Degrees of the parameters' inclination in radians: times pi, then times 1/180.
+double InclinationRadians(const CDrillingParams& params) {
+    return params.GetInclination() * Pi() * ONE_OVER_180;
+}
+
+// An entry of a per-joint array; entries the arrays do not have (arrays not prepared for this
+// string) count as 0.
+double EntryOrZero(const std::vector<double>& values, std::int64_t entry) {
+    if (entry < 0 || entry >= static_cast<std::int64_t>(values.size())) {
+        return 0.0;
+    }
+    return values[static_cast<std::size_t>(entry)];
+}
+
+// U x cos(inclination of the joint at that entry), before the cut-off.
+double HorizontalJointWeight(const std::vector<double>& inclinations, double unitWeight,
+                             std::int64_t entry) {
+    return unitWeight * std::cos(EntryOrZero(inclinations, entry));
+}
+
+std::int32_t ClampToInt32(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// The height of one section in whole feet as the lowest jar point counts it: every joint of
+// a pipe section, but a single piece of any other kind whatever the quantity.
+std::int64_t JewelleryFeet(const CDrillString& string, int n) {
+    const std::int32_t kind = string.GetSectionKind(n);
+    const CComponentItem* item = string.GetSectionItem(n);
+    if (IsPipeKind(kind)) {
+        return static_cast<std::int64_t>(string.GetSectionQuantity(n)) * PIPE_JOINT_FEET;
+    }
+    if (IsGaugeKind(kind)) {
+        const auto* gauge = dynamic_cast<const CGaugeItem*>(item);
+        return gauge != nullptr ? zal::TruncateToInt32(gauge->GetPieceLength() / FT_TO_IN) : 0;
+    }
+    if (kind == DrillingBit) {
+        const auto* bit = dynamic_cast<const CBitItem*>(item);
+        return bit != nullptr ? zal::TruncateToInt32(bit->GetPieceLength() / FT_TO_IN) : 0;
+    }
+    if (kind == MudMotor) {
+        // Inches truncated first, then whole feet by integer division.
+        const auto* motor = dynamic_cast<const CMotorItem*>(item);
+        return motor != nullptr ? zal::TruncateToInt32(motor->GetPieceLength()) / INCHES_PER_FOOT
+                                : 0;
+    }
+    if (kind == MotorBuddy || kind == UserItem) {
+        const auto* motor = dynamic_cast<const CMotorItem*>(item);
+        return motor != nullptr ? zal::TruncateToInt32(motor->GetPieceLength()) : 0;
+    }
+    if (kind == ShockTool) {
+        const auto* tool = dynamic_cast<const CShockToolItem*>(item);
+        return tool != nullptr ? zal::TruncateToInt32(tool->GetPieceLength()) : 0;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int CDrillString::FirstJointIndex(int n) const {
+    std::int64_t first = 0;
+    for (int k = GetSectionCount() - 1; k > n; --k) {
+        first += std::max<std::int32_t>(GetSectionQuantity(k), 0);
+    }
+    return ClampToInt32(first);
+}
+
+void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
+    const int count = GetSectionCount();
+    // Sections with no joints contribute nothing, so a negative quantity cannot shrink the
+    // arrays below the joints that are written.
+    std::size_t joints = 0;
+    for (int n = 0; n < count; ++n) {
+        joints += static_cast<std::size_t>(std::max<std::int32_t>(GetSectionQuantity(n), 0));
+    }
+    jointLength_.assign(joints, 0.0);
+    jointInclination_.assign(joints, 0.0);
+    jointDrag_.assign(joints, 0.0);  // holds the weight factors until the drags are shared out
+
+    const double pi = Pi();
+    const double totalLength = GetTotalLength();
+    const double smallestConnection = GetSmallestOD(true);
+    const double averageOD = (GetLargestOD(false) + smallestConnection) * kHalf;
+    const bool horizontal = params.holeType == Horizontal;
+
+    radiusOfCurvature_ = 0;
+    kickOffDepth_ = 0;
+    lateralLength_ = 0;
+    if (horizontal) {
+        radiusOfCurvature_ = (BUILD_RATE_LENGTH_FT / params.GetBuildRate()) * DEGREES_PER_PI / pi;
+        kickOffDepth_ = params.GetTrueVerticalDepth() - radiusOfCurvature_;
+        lateralLength_ =
+            params.GetMeasuredDepth() - kickOffDepth_ - pi * radiusOfCurvature_ * kHalf;
+    }
+    const double straightAngle = InclinationRadians(params);
+    const double straightSin = std::sin(straightAngle);
+    const double dogLegFromBit = totalLength - params.GetDogLegDepth();
+
+    std::size_t i = 0;
+    double s = 0;      // from the bit to the top of the current joint
+    double total = 0;  // sum of the weight factors
+    bool dogLegFound = false;
+    std::size_t dogLegJoint = 0;
+    for (int n = count - 1; n >= 0; --n) {
+        const std::int32_t q = GetSectionQuantity(n);
+        if (q <= 0) {
+            continue;
+        }
+        const double t = GetSectionLength(n) / q;
+        const double u = t / totalLength;
+        const double od = GetSectionOD(n, false);
+        const double k = params.holeType == Vertical ? od / averageOD : od / smallestConnection;
+        const double straightWeight = k * (1 + straightSin) * u;
+        for (std::int32_t j = 0; j < q; ++j, ++i) {
+            jointLength_[i] = t;
+            s = s + t;
+            if (dogLegFromBit <= s && !dogLegFound) {
+                dogLegFound = true;
+                dogLegJoint = i;
+            }
+            double a = straightAngle;
+            double w = straightWeight;
+            if (horizontal) {
+                if (s <= lateralLength_) {
+                    a = pi * kHalf;
+                } else if (s >= totalLength - kickOffDepth_) {
+                    a = 0;
+                } else {
+                    a = (totalLength - s - kickOffDepth_) / radiusOfCurvature_;
+                }
+                w = k * (1 + std::sin(a)) * u;
+            }
+            jointInclination_[i] = a;
+            jointDrag_[i] = w;
+            total = total + w;
+        }
+    }
+
+    const double holeDrag = params.GetHoleDrag();
+    double shared = holeDrag;
+    double dogLegDrag = 0;
+    if (params.hasDogLeg == 1) {
+        dogLegDrag = params.GetDogLegAngle() * ONE_OVER_60 * holeDrag;
+        shared = holeDrag - dogLegDrag;
+    }
+    for (double& drag : jointDrag_) {
+        drag = shared * drag / total;
+    }
+    if (dogLegFound) {
+        jointDrag_[dogLegJoint] += dogLegDrag;
+    }
+}
+
+double CDrillString::SectionAxialWeight(const CDrillingParams& params, int n) const {
+    const std::int32_t q = GetSectionQuantity(n);
+    const double unitWeight = GetSectionUnitWeight(n);
+    double weight = 0;
+    if (params.holeType == Vertical) {
+        weight = q * unitWeight;
+    } else if (params.holeType == Horizontal) {
+        const std::int64_t first = FirstJointIndex(n);
+        for (std::int32_t j = 0; j < q; ++j) {
+            weight += HorizontalJointWeight(jointInclination_, unitWeight, first + j);
+        }
+    } else {
+        weight = std::cos(InclinationRadians(params)) * unitWeight * q;
+    }
+    return AxialCutOff(weight);
+}
+
+double CDrillString::JointAxialWeight(const CDrillingParams& params, int n, int i) const {
+    const double unitWeight = GetSectionUnitWeight(n);
+    if (params.holeType == Horizontal) {
+        return AxialCutOff(HorizontalJointWeight(
+            jointInclination_, unitWeight, static_cast<std::int64_t>(FirstJointIndex(n)) + i));
+    }
+    return AxialCutOff(unitWeight * std::cos(InclinationRadians(params)));
+}
+
+double CDrillString::SectionDrag(int n) const {
+    const std::int64_t first = FirstJointIndex(n);
+    const std::int32_t q = GetSectionQuantity(n);
+    double drag = 0;
+    for (std::int32_t j = 0; j < q; ++j) {
+        drag += EntryOrZero(jointDrag_, first + j);
+    }
+    return drag;
+}
+
+double CDrillString::JointDrag(int n, int i) const {
+    return EntryOrZero(jointDrag_, static_cast<std::int64_t>(FirstJointIndex(n)) + i);
+}
+
+double CDrillString::DragBelow(const StringPosition& p) const {
+    if (p.sectionIndex < 0 || p.sectionIndex >= GetSectionCount()) {
+        return 0.0;
+    }
+    // Every joint below the position in entry order, from the lowest joint of the string; never
+    // past the joints of the position's own section nor the end of the arrays.
+    const std::int32_t q = std::max<std::int32_t>(GetSectionQuantity(p.sectionIndex), 0);
+    const std::int64_t entries =
+        std::min<std::int64_t>(static_cast<std::int64_t>(FirstJointIndex(p.sectionIndex)) +
+                                   std::clamp<std::int32_t>(p.jointsBelow, 0, q),
+                               static_cast<std::int64_t>(jointDrag_.size()));
+    double drag = 0;
+    for (std::int64_t m = 0; m < entries; ++m) {
+        drag += jointDrag_[static_cast<std::size_t>(m)];
+    }
+    return drag;
+}
+
+double CDrillString::DryWeightBelow(const StringPosition& p) const {
+    if (p.sectionIndex < 0 || p.sectionIndex >= GetSectionCount()) {
+        return 0.0;
+    }
+    double weight = 0;
+    for (int n = GetSectionCount() - 1; n > p.sectionIndex; --n) {
+        weight += GetSectionQuantity(n) * GetSectionUnitWeight(n);
+    }
+    weight += p.jointsBelow * GetSectionUnitWeight(p.sectionIndex);
+    return weight;
+}
+
+double CDrillString::DryWeightBelowDaN(const StringPosition& p) const {
+    return DryWeightBelow(p) * LB_TO_DAN;
+}
+
+StringPosition CDrillString::FindNeutralPoint(const CDrillingParams& params) const {
+    const int count = GetSectionCount();
+    double pressureForce = 0;
+    if (usePressure && count >= 2) {
+        const double bore = GetSectionInsideDiameter(count - 2);
+        pressureForce = params.GetDiffPressure() * Pi() * CIRCLE_AREA_FACTOR * (bore * bore);
+    }
+    const double buoyancy = params.BuoyancyFactor();
+    const double weightOnBit = params.GetWeightOnBit();
+    const bool horizontal = params.holeType == Horizontal;
+    const double straightCos = std::cos(InclinationRadians(params));
+
+    StringPosition result;
+    double weightBelow = 0;
+    double lengthBelow = 0;
+    for (int n = count - 1; n >= 0; --n) {
+        const double sectionWeight = SectionAxialWeight(params, n) * buoyancy;
+        const double remaining = weightOnBit - pressureForce - weightBelow;
+        if (sectionWeight < remaining) {
+            weightBelow = weightBelow + sectionWeight;
+            lengthBelow = lengthBelow + GetSectionLength(n);
+            continue;
+        }
+        result = {zal::TruncateToInt32(lengthBelow), 0, GetSectionKind(n), n};
+        if (remaining < 0) {
+            return result;  // the pressure force alone exceeds the weight on bit
+        }
+        const std::int32_t q = GetSectionQuantity(n);
+        const double unitWeight = GetSectionUnitWeight(n);
+        const std::int64_t first = FirstJointIndex(n);
+        for (std::int32_t i = 0; i < q; ++i) {
+            const double jointWeight =
+                horizontal ? HorizontalJointWeight(jointInclination_, unitWeight, first + i)
+                           : unitWeight * straightCos;
+            weightBelow = weightBelow + AxialCutOff(jointWeight) * buoyancy;
+            const double jointLength = GetSectionLength(n) / q;
+            lengthBelow = lengthBelow + jointLength;
+            const double excess = weightOnBit - pressureForce - weightBelow;
+            if (excess > 0) {
+                continue;
+            }
+            const double overshoot = -excess / (GetSectionWeightPerFoot(n) * buoyancy);
+            result.feetFromBit = zal::TruncateToInt32(lengthBelow - overshoot);
+            result.jointsBelow = zal::TruncateToInt32((i + 1) - overshoot / jointLength);
+            return result;
+        }
+        return result;
+    }
+    return result;
+}
+
+StringPosition CDrillString::FindTopOfJewellery() const {
+    const int count = GetSectionCount();
+    int above = count - 1;
+    for (int n = 0; n < count; ++n) {
+        if (GetSectionKind(n) > DrillCollar) {
+            above = n - 1;
+            break;
+        }
+    }
+    std::int64_t length = 0;
+    for (int n = count - 1; n > above; --n) {
+        length += JewelleryFeet(*this, n);
+    }
+    if (above < 0) {
+        return {ClampToInt32(length), 0, -1, -1};
+    }
+    return {ClampToInt32(length), 0, GetSectionKind(above), above};
+}
