@@ -164,8 +164,13 @@ class CZalJob {
     std::string assemblyFileName;
 
   private:
+    // Loads the tables into itemDatabase_ and records which could not be read.
+    bool LoadTables();
+
     SettingsStore& settings_;
     UserPrompts& prompts_;
+    std::vector<std::string> catalogueProblems_;
+    std::vector<std::string> tableProblems_;
     std::vector<std::string> referenceProblems_;
 
     std::unique_ptr<CItemDatabase> itemDatabase_;

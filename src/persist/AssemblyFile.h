@@ -18,7 +18,7 @@ enum class AssemblyReadStatus {
     Ok,
     CannotOpen,          // the file could not be opened for reading
     Damaged,             // the data ends before the last field
-    UnknownSectionKind,  // a section kind without a record class
+    UnknownSectionKind,  // a section kind without a record class (or a negative count)
     OldVersion,          // "ZAL 2000 V1.0": refused with its own message
     UnknownVersion,      // any other tag: refused
 };

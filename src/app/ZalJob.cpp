@@ -1,0 +1,284 @@
+#include "app/ZalJob.h"
+
+#include <fstream>
+#include <optional>
+
+#include "analysis/PlacementEngine.h"
+#include "app/SettingsStore.h"
+#include "data/ItemDatabase.h"
+#include "data/JarCatalogue.h"
+#include "model/DrillString.h"
+#include "model/DrillingParams.h"
+#include "persist/Archive.h"
+#include "persist/AssemblyFile.h"
+
+namespace {
+
+constexpr std::string_view kDataFolder = "Data";
+constexpr std::string_view kCatalogueFileName = "TK.zjar";
+
+constexpr std::string_view kAssemblyFilterText = "Drill String Assembly (*.da)";
+constexpr std::string_view kSaveFilterText = "*.DA";
+constexpr std::string_view kSaveExtension = "DA";
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+}  // namespace
+
+CZalJob::CZalJob(SettingsStore& settings, UserPrompts& prompts)
+    : settings_(settings),
+      prompts_(prompts),
+      itemDatabase_(std::make_unique<CItemDatabase>()),
+      drillString_(std::make_unique<CDrillString>()),
+      drillingParams_(std::make_unique<CDrillingParams>()),
+      placementEngine_(std::make_unique<CPlacementEngine>()),
+      jarCatalogue_(std::make_unique<CJarCatalogue>()) {}
+
+CZalJob::~CZalJob() {
+    // The documented order; the engine's chosen jar points into the catalogue, which goes last.
+    itemDatabase_.reset();
+    drillString_.reset();
+    drillingParams_.reset();
+    placementEngine_.reset();
+    jarCatalogue_.reset();
+}
+
+SettingsReadResult CZalJob::ReadSettings() {
+    installFolder.clear();
+    lastLocation.clear();
+    units = Imperial;
+    defaultHoleType = Vertical;
+    usePressure = true;
+
+    if (!settings_.Open()) {
+        return SettingsReadResult::StoreUnavailable;
+    }
+    const std::optional<std::string> program = settings_.ReadText(kSettingProgram);
+    lastLocation = settings_.ReadText(kSettingLastLocation).value_or(std::string());
+    // Only 0 is metric: any other stored value starts the program in imperial units.
+    units = settings_.ReadInt(kSettingUnits).value_or(Imperial) == Metric ? Metric : Imperial;
+    defaultHoleType = settings_.ReadInt(kSettingHoleType).value_or(Vertical);
+    usePressure = settings_.ReadInt(kSettingUsePressure).value_or(1) != 0;
+    settings_.Close();
+
+    if (!program) {
+        return SettingsReadResult::ProgramMissing;
+    }
+    installFolder = *program;
+    return SettingsReadResult::Ok;
+}
+
+void CZalJob::Initialise() {
+    loadedFromFile = false;
+    fileVersion = kNoFileVersion;
+    currentVersion = kCurrentVersionTag;
+
+    // Created afresh in the documented order: the old objects go first, in destruction order.
+    itemDatabase_.reset();
+    drillString_.reset();
+    drillingParams_.reset();
+    placementEngine_.reset();
+    jarCatalogue_.reset();
+    itemDatabase_ = std::make_unique<CItemDatabase>();
+    drillString_ = std::make_unique<CDrillString>();
+    drillingParams_ = std::make_unique<CDrillingParams>();
+    drillingParams_->holeType = defaultHoleType;
+    placementEngine_ = std::make_unique<CPlacementEngine>();
+    jarCatalogue_ = std::make_unique<CJarCatalogue>();
+
+    LoadReferenceData();
+
+    lockUpLoad = 0.0;
+    lockDownLoad = 0.0;
+    useSpecificSettings = 0;
+    jarType = kJarTypeTk9;
+    forceTension = false;
+    modified = false;
+
+    assemblyFileName.clear();
+    tensionPlacement = false;
+}
+
+bool CZalJob::LoadReferenceData() {
+    catalogueProblems_.clear();
+    const std::filesystem::path cataloguePath = installFolder / kDataFolder / kCatalogueFileName;
+    std::ifstream in(cataloguePath, std::ios::binary);
+    if (!in || std::filesystem::is_directory(cataloguePath)) {
+        catalogueProblems_.push_back("The jar catalogue " + Quoted(cataloguePath) +
+                                     " could not be opened: no jar can be chosen.");
+    } else {
+        Archive ar(in);
+        if (!jarCatalogue_->LoadCatalogue(ar)) {
+            catalogueProblems_.push_back("The jar catalogue " + Quoted(cataloguePath) +
+                                         " ends early or is damaged: no jar was read from it.");
+        }
+    }
+    return LoadTables();
+}
+
+bool CZalJob::ReloadItemDatabase() {
+    itemDatabase_ = std::make_unique<CItemDatabase>();
+    return LoadTables();
+}
+
+bool CZalJob::LoadTables() {
+    const bool result = itemDatabase_->LoadTables(installFolder);
+
+    // A table whose file could not be opened gets no slot.
+    tableProblems_.clear();
+    for (const CItemDatabase::TableInfo& table : CItemDatabase::Tables()) {
+        bool loaded = false;
+        for (int slot = 0; slot <= itemDatabase_->GetLastSlot(); ++slot) {
+            if (itemDatabase_->GetSlotKind(slot) == table.kind) {
+                loaded = true;
+                break;
+            }
+        }
+        if (!loaded) {
+            tableProblems_.push_back("The component table " +
+                                     Quoted(installFolder / kDataFolder / table.fileName) +
+                                     " could not be read: its list is empty.");
+        }
+    }
+
+    referenceProblems_ = catalogueProblems_;
+    referenceProblems_.insert(referenceProblems_.end(), tableProblems_.begin(),
+                              tableProblems_.end());
+    return result;
+}
+
+bool CZalJob::RunAnalysis() {
+    drillString_->PrepareJointArrays(*drillingParams_);
+    drillString_->usePressure = usePressure;
+    placementEngine_->SetForceTension(forceTension);
+    const bool found = placementEngine_->RunPlacement(
+        *drillString_, *drillingParams_, *jarCatalogue_, jarRangeTop, jarRangeBottom, jarType,
+        useSpecificSettings, lockUpLoad, lockDownLoad);
+    if (found) {
+        tensionPlacement = placementEngine_->IsTensionPlacement();
+    }
+    return found;
+}
+
+void CZalJob::ResetAssembly() {
+    drillString_ = std::make_unique<CDrillString>();
+    drillingParams_ = std::make_unique<CDrillingParams>();
+    loadedFromFile = false;
+}
+
+void CZalJob::ReplaceAssembly(std::unique_ptr<CDrillString> drillString,
+                              std::unique_ptr<CDrillingParams> drillingParams) {
+    if (drillString) {
+        drillString_ = std::move(drillString);
+    }
+    if (drillingParams) {
+        drillingParams_ = std::move(drillingParams);
+    }
+}
+
+void CZalJob::SetUnits(std::int32_t value) {
+    if (value != Metric && value != Imperial) {
+        prompts_.Message(kZalErrorTitle, kUnitsErrorText, MessageButtons::Ok, MessageIcon::Error);
+        return;
+    }
+    units = static_cast<UnitSystem>(value);
+    if (!settings_.Open()) {
+        return;
+    }
+    settings_.WriteInt(kSettingUnits, value);
+    settings_.Close();
+}
+
+void CZalJob::SetDefaultHoleType(std::int32_t value) {
+    defaultHoleType = value;
+    if (settings_.Open()) {
+        settings_.WriteInt(kSettingHoleType, value);
+        settings_.Close();
+    }
+    modified = true;
+}
+
+bool CZalJob::SetUsePressure(std::int32_t value) {
+    usePressure = value != 0;
+    bool written = false;
+    if (settings_.Open()) {
+        written = settings_.WriteInt(kSettingUsePressure, value);
+        settings_.Close();
+    }
+    modified = true;
+    if (!written) {
+        prompts_.Message(kZalErrorTitle, kUsePressureErrorText, MessageButtons::Ok,
+                         MessageIcon::Error);
+    }
+    return written;
+}
+
+OpenFileRequest CZalJob::AssemblyOpenRequest(const std::filesystem::path& initialFolder) {
+    OpenFileRequest request;
+    request.filters.push_back({std::string(kAssemblyFilterText), {"*.da", "*.DA", "*.Da", "*.dA"}});
+    request.initialFolder = initialFolder;
+    return request;
+}
+
+SaveFileRequest CZalJob::AssemblySaveRequest() {
+    SaveFileRequest request;
+    request.filters.push_back({std::string(kSaveFilterText), {std::string(kSaveFilterText)}});
+    request.defaultExtension = kSaveExtension;
+    request.askBeforeOverwrite = true;
+    return request;
+}
+
+bool CZalJob::OpenAssembly() {
+    const std::optional<std::filesystem::path> chosen =
+        prompts_.AskOpenPath(AssemblyOpenRequest(lastLocation));
+    if (!chosen) {
+        return false;
+    }
+    const std::string folder = chosen->parent_path().string();
+    if (folder != lastLocation) {
+        lastLocation = folder;
+        if (settings_.Open()) {
+            settings_.WriteText(kSettingLastLocation, lastLocation);
+            settings_.Close();
+        }
+    }
+    return OpenAssemblyPath(*chosen);
+}
+
+bool CZalJob::OpenAssemblyPath(const std::filesystem::path& path) {
+    const AssemblyReadResult result = ReadAssemblyFile(path, *this);
+    if (!result.IsOk()) {
+        prompts_.Message(kZalErrorTitle, result.message, MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+bool CZalJob::SaveAssembly() {
+    const std::optional<std::filesystem::path> chosen = prompts_.AskSavePath(AssemblySaveRequest());
+    if (!chosen) {
+        return false;
+    }
+    // ".da" in any letter case is kept as typed; only a name without extension gets ".DA".
+    std::filesystem::path target = *chosen;
+    const std::string extension = target.extension().string();
+    if (extension.empty()) {
+        target += "." + std::string(kSaveExtension);
+    } else if (extension == ".") {
+        target += kSaveExtension;
+    }
+    return SaveAssemblyPath(target);
+}
+
+bool CZalJob::SaveAssemblyPath(const std::filesystem::path& path) {
+    const AssemblyWriteResult result = WriteAssemblyFile(path, *this);
+    if (!result.ok) {
+        prompts_.Message(kZalErrorTitle, result.message, MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    return true;
+}
+
+void CZalJob::RedrawDiagram(bool /*withPlacement*/) {}

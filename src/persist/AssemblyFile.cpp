@@ -1,0 +1,214 @@
+#include "persist/AssemblyFile.h"
+
+#include <fstream>
+#include <system_error>
+
+#include "app/ZalJob.h"
+#include "model/DrillString.h"
+#include "model/DrillingParams.h"
+#include "persist/Archive.h"
+
+namespace {
+
+constexpr std::string_view kOldVersionText =
+    "The ZAL file you are trying to open was generated "
+    "by Version 1.0\r\nThe Current release does not support "
+    "this version.\r\n\r\nSee the Help system for details.";
+constexpr std::string_view kUnknownVersionText = "Incorrect ZAL Version.";
+
+// Suffix of the temporary file a save writes before it replaces the target.
+constexpr std::string_view kSaveTempSuffix = ".zal-saving";
+
+bool IsReadableTag(std::string_view tag) {
+    return tag == kCurrentVersionTag || tag == kVersionTagV11 || tag == kVersionTagV12;
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+AssemblyReadResult Failure(AssemblyReadStatus status, std::string versionTag = {}) {
+    AssemblyReadResult result;
+    result.status = status;
+    result.versionTag = std::move(versionTag);
+    switch (status) {
+        case AssemblyReadStatus::Ok:
+            break;
+        case AssemblyReadStatus::CannotOpen:
+            result.message = "The assembly file could not be opened.";
+            break;
+        case AssemblyReadStatus::Damaged:
+            result.message = "The assembly file is damaged or incomplete: its data ends early.";
+            break;
+        case AssemblyReadStatus::UnknownSectionKind:
+            result.message =
+                "The assembly file is damaged: it holds a string section of an unknown kind "
+                "or a wrong section count.";
+            break;
+        case AssemblyReadStatus::OldVersion:
+            result.message = kOldVersionText;
+            break;
+        case AssemblyReadStatus::UnknownVersion:
+            result.message = kUnknownVersionText;
+            break;
+    }
+    return result;
+}
+
+// The message of a failure read from a file: the version refusals keep their own texts, the
+// others name the file.
+std::string FileMessage(AssemblyReadStatus status, const std::filesystem::path& path) {
+    switch (status) {
+        case AssemblyReadStatus::CannotOpen:
+            return "The file " + Quoted(path) + " could not be opened.";
+        case AssemblyReadStatus::Damaged:
+            return "The file " + Quoted(path) +
+                   " is damaged or incomplete: its data ends early.\nNothing was loaded.";
+        case AssemblyReadStatus::UnknownSectionKind:
+            return "The file " + Quoted(path) +
+                   " is damaged: it holds a string section of an unknown kind or a wrong "
+                   "section count.\n"
+                   "Nothing was loaded.";
+        default:
+            return Failure(status).message;
+    }
+}
+
+}  // namespace
+
+AssemblyReadResult ReadAssembly(std::istream& in, const CDrillingParams& current,
+                                AssemblyContents& contents) {
+    Archive ar(in);
+    std::string tag;
+    if (!ar.LoadText(tag)) {
+        return Failure(AssemblyReadStatus::Damaged);
+    }
+    if (!IsReadableTag(tag)) {
+        return Failure(tag == kVersionTagV10 ? AssemblyReadStatus::OldVersion
+                                             : AssemblyReadStatus::UnknownVersion,
+                       tag);
+    }
+
+    auto drillString = std::make_unique<CDrillString>();
+    if (!drillString->ArchiveString(ar, tag)) {
+        // The string answers false both for a read error and for a kind it has no record
+        // class for; only the former fails the archive.
+        return Failure(
+            ar.Failed() ? AssemblyReadStatus::Damaged : AssemblyReadStatus::UnknownSectionKind,
+            tag);
+    }
+    // Older files lack the hole-condition values: those keep the current ones.
+    auto drillingParams = std::make_unique<CDrillingParams>(current);
+    if (!drillingParams->ArchiveParams(ar, tag)) {
+        return Failure(AssemblyReadStatus::Damaged, tag);
+    }
+    std::int32_t useSpecificSettings = 0;
+    double lockUpLoad = 0.0;
+    double lockDownLoad = 0.0;
+    ar.LoadInt(useSpecificSettings);
+    ar.LoadDouble(lockUpLoad);
+    ar.LoadDouble(lockDownLoad);
+    if (ar.Failed()) {
+        return Failure(AssemblyReadStatus::Damaged, tag);
+    }
+
+    contents.versionTag = tag;
+    contents.drillString = std::move(drillString);
+    contents.drillingParams = std::move(drillingParams);
+    contents.useSpecificSettings = useSpecificSettings;
+    contents.lockUpLoad = lockUpLoad;
+    contents.lockDownLoad = lockDownLoad;
+    AssemblyReadResult result;
+    result.versionTag = std::move(tag);
+    return result;
+}
+
+bool WriteAssembly(std::ostream& out, CZalJob& job) {
+    Archive ar(out);
+    ar.StoreText(job.currentVersion);
+    bool ok = job.GetDrillString().ArchiveString(ar, job.currentVersion);
+    ok = job.GetDrillingParams().ArchiveParams(ar, job.currentVersion) && ok;
+    ar.StoreInt(job.useSpecificSettings);
+    ar.StoreDouble(job.lockUpLoad);
+    ar.StoreDouble(job.lockDownLoad);
+    return ar.Close() && ok;
+}
+
+AssemblyReadResult ReadAssemblyFile(const std::filesystem::path& path, CZalJob& job) {
+    std::error_code ec;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ec)) {
+        in.open(path, std::ios::binary);
+    }
+    AssemblyReadResult result;
+    AssemblyContents contents;
+    if (!in.is_open()) {
+        result = Failure(AssemblyReadStatus::CannotOpen);
+    } else {
+        result = ReadAssembly(in, job.GetDrillingParams(), contents);
+    }
+
+    switch (result.status) {
+        case AssemblyReadStatus::Ok:
+            job.ReplaceAssembly(std::move(contents.drillString),
+                                std::move(contents.drillingParams));
+            job.useSpecificSettings = contents.useSpecificSettings;
+            job.lockUpLoad = contents.lockUpLoad;
+            job.lockDownLoad = contents.lockDownLoad;
+            job.fileVersion = contents.versionTag;
+            job.assemblyFileName = path.filename().string();
+            break;
+        case AssemblyReadStatus::OldVersion:
+        case AssemblyReadStatus::UnknownVersion:
+            // A refused file still leaves its tag behind, as the wizard always did.
+            job.fileVersion = result.versionTag;
+            break;
+        default:
+            break;
+    }
+    result.message = FileMessage(result.status, path);
+    if (result.IsOk()) {
+        result.message.clear();
+    }
+    return result;
+}
+
+AssemblyWriteResult WriteAssemblyFile(const std::filesystem::path& path, CZalJob& job) {
+    AssemblyWriteResult result;
+    const std::string failed = "The file " + Quoted(path) + " could not be saved:\n";
+    if (path.filename().empty()) {
+        result.message = failed + "no file name was given.";
+        return result;
+    }
+
+    std::filesystem::path temp = path;
+    temp += kSaveTempSuffix;
+    std::error_code ec;
+    bool written = false;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out.is_open()) {
+            result.message = failed + "its folder does not exist or cannot be written.";
+            return result;
+        }
+        written = WriteAssembly(out, job);
+        out.close();
+        written = written && !out.fail();
+    }
+    if (!written) {
+        std::filesystem::remove(temp, ec);
+        result.message = failed + "not every byte could be written (is the disk full?).\n" +
+                         "An existing file of that name was left unchanged.";
+        return result;
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        result.message = failed + "it could not be replaced (" + ec.message() + ").";
+        return result;
+    }
+    job.assemblyFileName = path.filename().string();
+    result.ok = true;
+    return result;
+}
