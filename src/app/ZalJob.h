@@ -99,7 +99,9 @@ class CZalJob {
     void SetModified(bool value) { modified = value; }
     bool IsModified() const { return modified; }
 
-    // The assembly file through the open and save dialogs; each failure is shown in one box.
+    // The assembly file through the open and save dialogs; each failure is shown in one box
+    // and answers false. A failed open leaves the job as it was (a refused version tag still
+    // sets fileVersion); assemblyFileName changes only when a file was read or written.
     bool OpenAssembly();
     bool SaveAssembly();
     // The same without a dialog, for a path the caller chose: they show the same error boxes
