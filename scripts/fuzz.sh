@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each one.
+#   scripts/fuzz.sh --brief        each target a few seconds on its seeds and regressions
+#   scripts/fuzz.sh SECONDS        each target SECONDS long (corpus kept in build/fuzz/corpus)
+# Seeds come from the example jobs, the shipped catalogue and the shipped tables; inputs that
+# once crashed are kept in fuzz/regressions/<target>/ and always run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$(pwd)
+
+seconds=${1:---brief}
+build=build/fuzz
+cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZAL_BUILD_FUZZ=ON -DZAL_CORE_ONLY=ON -DZAL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" >/dev/null
+
+seed() {  # target -> seed folder, filled from the shipped files
+    local target=$1 dir=$build/seeds/$1
+    rm -rf "$dir" && mkdir -p "$dir"
+    case $target in
+        jar_catalogue) cp install/Data/TK.zjar "$dir/" ;;
+        item_table)
+            # The first byte picks the table, in load order.
+            local i=0
+            for t in ds hw dc mdc stab rream tbream wipe shock mud budd bull bit user conn; do
+                if [ -f "install/Data/$t.ztab" ]; then
+                    { printf "\\x$(printf %02x $i)"; cat "install/Data/$t.ztab"; } >"$dir/$t"
+                fi
+                i=$((i + 1))
+            done
+            ;;
+        assembly_file) cp "$build"/examples/*.da "$dir/" ;;
+    esac
+    echo "$dir"
+}
+
+status=0
+for exe in "$build"/fuzz/fuzz_*; do
+    [ -x "$exe" ] || continue
+    target=${exe##*/fuzz_}
+    seeds=$(seed "$target")
+    regressions=fuzz/regressions/$target
+    if [ "$seconds" = "--brief" ]; then
+        # Every seed and regression once, then a few seconds of mutation.
+        inputs=$(find "$seeds" "$regressions" -type f 2>/dev/null)
+        if [ -n "$inputs" ]; then
+            # shellcheck disable=SC2086
+            "$exe" $inputs >"$build/$target.log" 2>&1 || { cat "$build/$target.log"; status=1; }
+        fi
+        corpus=$build/corpus-brief/$target
+        rm -rf "$corpus" && mkdir -p "$corpus"
+        "$exe" -max_total_time=5 -rss_limit_mb=1024 -timeout=10 "$corpus" "$seeds" \
+            >"$build/$target.log" 2>&1 || { tail -40 "$build/$target.log"; status=1; }
+        echo "fuzz_$target: $(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' "$build/$target.log" || echo 'failed')"
+    else
+        corpus=$build/corpus/$target
+        mkdir -p "$corpus"
+        "$exe" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=10 -print_final_stats=1 \
+            -artifact_prefix="$build/$target-" "$corpus" "$seeds" 2>&1 | tail -20 || status=1
+    fi
+done
+exit $status
