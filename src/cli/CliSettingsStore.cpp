@@ -4,12 +4,14 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr char32_t kReplacementChar = 0xFFFD;
 constexpr char32_t kLatin1Last = 0xFF;
+constexpr char kUnknownChar = '?';
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -191,8 +193,8 @@ void ChopTrailingBlanks(std::u32string& text, std::size_t limit) {
 // An unquoted comma makes the value a list.
 CCliSettingsStore::Value UnescapeValue(std::string_view raw) {
     CCliSettingsStore::Value value;
-    std::u32string& out = value.text;
-    bool isList = false;
+    std::u32string out;
+    std::vector<std::u32string> items;
     bool inQuotes = false;
     bool quoted = false;
     std::size_t i = 0;
@@ -277,9 +279,12 @@ CCliSettingsStore::Value UnescapeValue(std::string_view raw) {
                 skipBlanks();
             }
         } else if (c == ',' && !inQuotes) {
-            isList = true;
-            ++i;
+            if (!quoted) {
+                ChopTrailingBlanks(out, chopLimit);
+            }
+            items.push_back(std::move(out));
             out.clear();
+            ++i;
             quoted = false;
             chopLimit = 0;
             skipBlanks();
@@ -295,22 +300,31 @@ CCliSettingsStore::Value UnescapeValue(std::string_view raw) {
     if (!quoted) {
         ChopTrailingBlanks(out, chopLimit);
     }
-    if (isList) {
-        value.valid = false;
+    if (!items.empty()) {
+        // The wizard's store reads a list as a text of its items joined by commas.
+        items.push_back(std::move(out));
+        value.isList = true;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            value.text += (k == 0 ? U"" : U",") + items[k];
+        }
         return value;
     }
     // Typed values of the store's own notation; "@@" stands for a text starting with '@'.
-    const std::u32string byteArray = U"@ByteArray(";
-    if (!out.empty() && out.front() == U'@') {
-        if (out.size() > byteArray.size() && out.compare(0, byteArray.size(), byteArray) == 0 &&
-            out.back() == U')') {
+    const auto startsWith = [&out](std::u32string_view prefix) {
+        return out.size() >= prefix.size() && out.compare(0, prefix.size(), prefix) == 0;
+    };
+    if (startsWith(U"@@")) {
+        out.erase(0, 1);
+    } else if (!out.empty() && out.back() == U')') {
+        constexpr std::u32string_view byteArray = U"@ByteArray(";
+        if (startsWith(byteArray)) {
             out = out.substr(byteArray.size(), out.size() - byteArray.size() - 1);
-        } else if (out.size() >= 2 && out[1] == U'@') {
-            out.erase(0, 1);
-        } else if (out.back() == U')') {
-            value.valid = false;  // a variant, a date, a geometry or an invalid value
+        } else if (startsWith(U"@Variant(") || startsWith(U"@DateTime(") || startsWith(U"@Rect(") ||
+                   startsWith(U"@Size(") || startsWith(U"@Point(") || out == U"@Invalid()") {
+            value.valid = false;  // no text and no number
         }
     }
+    value.text = std::move(out);
     return value;
 }
 
@@ -352,9 +366,9 @@ std::filesystem::path CCliSettingsStore::DefaultPath() {
     return folder / "Halcyn Tool Inc." / "ZAL.ini";
 }
 
-std::map<std::u32string, CCliSettingsStore::Value> CCliSettingsStore::ParseGeneralGroup(
-    std::string_view data) {
-    std::map<std::u32string, Value> values;
+bool CCliSettingsStore::ParseGeneralGroup(std::string_view data,
+                                          std::map<std::u32string, Value>& values) {
+    values.clear();
     if (data.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
         data.remove_prefix(kUtf8Bom.size());
     }
@@ -365,9 +379,10 @@ std::map<std::u32string, CCliSettingsStore::Value> CCliSettingsStore::ParseGener
     while (NextLine(data, pos, line, equalsPos)) {
         if (line.front() == '[') {
             const std::size_t close = line.find(']');
-            const std::string_view name = Trimmed(
-                line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1));
-            inGeneral = IsGeneralGroup(name);
+            if (close == std::string_view::npos) {
+                return false;  // the wizard's store refuses such a file as malformed
+            }
+            inGeneral = IsGeneralGroup(Trimmed(line.substr(1, close - 1)));
             continue;
         }
         if (!inGeneral || equalsPos == std::string_view::npos) {
@@ -376,13 +391,14 @@ std::map<std::u32string, CCliSettingsStore::Value> CCliSettingsStore::ParseGener
         const std::u32string key = UnescapeKey(Trimmed(line.substr(0, equalsPos)));
         values[key] = UnescapeValue(line.substr(equalsPos + 1));
     }
-    return values;
+    return true;
 }
 
 bool CCliSettingsStore::Open() {
     isOpen_ = false;
     values_.clear();
-    if (path_.empty()) {
+    std::error_code ec;
+    if (path_.empty() || !std::filesystem::is_regular_file(path_, ec)) {
         return false;
     }
     std::ifstream in(path_, std::ios::binary);
@@ -393,73 +409,74 @@ bool CCliSettingsStore::Open() {
     if (in.bad()) {
         return false;
     }
-    values_ = ParseGeneralGroup(data);
+    if (!ParseGeneralGroup(data, values_)) {
+        values_.clear();
+        return false;
+    }
     isOpen_ = true;
     return true;
 }
 
-std::optional<std::u32string> CCliSettingsStore::Find(std::string_view name) const {
+const CCliSettingsStore::Value* CCliSettingsStore::Find(std::string_view name) const {
     if (!isOpen_) {
-        return std::nullopt;
+        return nullptr;
     }
     const auto it = values_.find(FromAscii(name));
     if (it == values_.end() || !it->second.valid) {
-        return std::nullopt;
+        return nullptr;
     }
-    return it->second.text;
+    return &it->second;
 }
 
 std::optional<std::string> CCliSettingsStore::ReadText(std::string_view name) {
-    const auto text = Find(name);
-    if (!text) {
+    const Value* value = Find(name);
+    if (value == nullptr) {
         return std::nullopt;
     }
     std::string bytes;
-    bytes.reserve(text->size());
-    for (const char32_t c : *text) {
-        if (c > kLatin1Last) {
-            return std::nullopt;
-        }
-        bytes += static_cast<char>(static_cast<unsigned char>(c));
+    bytes.reserve(value->text.size());
+    for (const char32_t c : value->text) {
+        // As the wizard's store converts: a character beyond Latin-1 becomes '?'.
+        bytes += c > kLatin1Last ? kUnknownChar : static_cast<char>(static_cast<unsigned char>(c));
     }
     return bytes;
 }
 
 std::optional<std::int32_t> CCliSettingsStore::ReadInt(std::string_view name) {
-    const auto text = Find(name);
-    if (!text) {
+    const Value* found = Find(name);
+    if (found == nullptr || found->isList) {
         return std::nullopt;
     }
+    const std::u32string& text = found->text;
     std::size_t i = 0;
-    std::size_t end = text->size();
-    while (i < end && (*text)[i] == U' ') {
+    std::size_t end = text.size();
+    while (i < end && (text[i] == U' ' || text[i] == U'\t')) {
         ++i;
     }
-    while (end > i && (*text)[end - 1] == U' ') {
+    while (end > i && (text[end - 1] == U' ' || text[end - 1] == U'\t')) {
         --end;
     }
     bool negative = false;
-    if (i < end && ((*text)[i] == U'+' || (*text)[i] == U'-')) {
-        negative = (*text)[i] == U'-';
+    if (i < end && (text[i] == U'+' || text[i] == U'-')) {
+        negative = text[i] == U'-';
         ++i;
     }
     if (i == end) {
         return std::nullopt;
     }
-    std::int64_t value = 0;
+    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+    std::int64_t magnitude = 0;
     for (; i < end; ++i) {
-        const char32_t c = (*text)[i];
-        if (c < U'0' || c > U'9') {
+        if (text[i] < U'0' || text[i] > U'9') {
             return std::nullopt;
         }
-        value = value * 10 + static_cast<std::int64_t>(c - U'0');
-        if (value > static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::max()) + 1) {
+        magnitude = magnitude * 10 + static_cast<std::int64_t>(text[i] - U'0');
+        if (magnitude > kLimit) {
             return std::nullopt;
         }
     }
-    value = negative ? -value : value;
-    if (value > std::numeric_limits<std::int32_t>::max() ||
-        value < std::numeric_limits<std::int32_t>::min()) {
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (value > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<std::int32_t>(value);

@@ -22,12 +22,14 @@ class CCliSettingsStore : public SettingsStore {
     // Empty when neither variable gives a folder.
     static std::filesystem::path DefaultPath();
 
-    // Reads and parses the whole file; false when it cannot be read.
+    // Reads and parses the whole file; false when it is not a readable file or has a group
+    // header without its closing bracket (which the wizard's store refuses too).
     bool Open() override;
     void Close() override { isOpen_ = false; }
 
-    // Texts come back as 8-bit bytes (Latin-1); a value with a character beyond Latin-1, a
-    // list of values or an invalid value reads as none.
+    // Texts come back as 8-bit bytes (Latin-1), as the wizard's store gives them: a character
+    // beyond Latin-1 becomes '?', a list of values its items joined by commas; a value of
+    // another type (a variant, a geometry, an invalid value) reads as none.
     std::optional<std::string> ReadText(std::string_view name) override;
     // A decimal whole number within 32 bits, with optional blanks around it; else none.
     std::optional<std::int32_t> ReadInt(std::string_view name) override;
@@ -36,16 +38,17 @@ class CCliSettingsStore : public SettingsStore {
 
     const std::filesystem::path& Path() const { return path_; }
 
-    // Parses the text of an INI file into the values of its [General] group (and of the lines
-    // before any group), keyed by their unescaped names. Exposed for the tests.
     struct Value {
         std::u32string text;
-        bool valid = true;  // false for a list of values or a value the store cannot read
+        bool isList = false;  // the text then holds the items joined by commas
+        bool valid = true;    // false for a value that is neither a text nor a number
     };
-    static std::map<std::u32string, Value> ParseGeneralGroup(std::string_view data);
+    // Parses the text of an INI file into the values of its [General] group (and of the lines
+    // before any group), keyed by their unescaped names; false for a malformed group header.
+    static bool ParseGeneralGroup(std::string_view data, std::map<std::u32string, Value>& values);
 
   private:
-    std::optional<std::u32string> Find(std::string_view name) const;
+    const Value* Find(std::string_view name) const;
 
     std::filesystem::path path_;
     std::map<std::u32string, Value> values_;

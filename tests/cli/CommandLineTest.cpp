@@ -1,0 +1,445 @@
+// The command line through the real executable, on the example jobs and the shipped
+// installation folder. The settings file is always a temporary one.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "analysis/PlacementEngine.h"
+#include "app/FakeSettingsStore.h"
+#include "app/RecordingPrompts.h"
+#include "app/ResultsText.h"
+#include "app/ZalJob.h"
+#include "cli/JsonText.h"
+#include "persist/Archive.h"
+#include "persist/AssemblyFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const fs::path kInstall = fs::path(ZAL_SOURCE_DIR) / "install";
+const fs::path kExampleSources = fs::path(ZAL_SOURCE_DIR) / "examples";
+const fs::path kExampleJobs = ZAL_EXAMPLES_DIR;
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+std::size_t LineCount(const std::string& text) {
+    std::size_t lines = 0;
+    for (const char c : text) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    return lines;
+}
+
+class CommandLine : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = fs::temp_directory_path() / ("zal-cli-test-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    static void TearDownTestSuite() { fs::remove_all(folder_); }
+
+    static fs::path Temp(const std::string& name) { return folder_ / name; }
+    static fs::path Job(const std::string& example) { return kExampleJobs / (example + ".da"); }
+
+    // Runs the program with the settings file given (which need not exist).
+    static RunResult Run(const std::vector<std::string>& args,
+                         const fs::path& settings = Temp("no-settings.ini")) {
+        const fs::path out = Temp("stdout");
+        const fs::path err = Temp("stderr");
+        std::string command =
+            "ZAL_SETTINGS=" + ShellQuoted(settings.string()) + " " + ShellQuoted(ZAL_EXECUTABLE);
+        for (const std::string& arg : args) {
+            command += " " + ShellQuoted(arg);
+        }
+        command += " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string());
+        const int status = std::system(command.c_str());
+        RunResult result;
+        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result.out = ReadBytes(out);
+        result.err = ReadBytes(err);
+        return result;
+    }
+
+    static RunResult Analyse(const std::string& example, std::vector<std::string> options) {
+        std::vector<std::string> args{"analyse", "--install", kInstall.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        args.push_back(Job(example).string());
+        return Run(args);
+    }
+
+    static Json Parsed(const RunResult& run) {
+        return Json::parse(run.out, nullptr, /*allow_exceptions=*/false);
+    }
+
+    static inline fs::path folder_;
+};
+
+// The same job run in this process through the job's own operations.
+struct DirectRun {
+    FakeSettingsStore settings;
+    RecordingPrompts prompts;
+    CZalJob job{settings, prompts};
+    bool found = false;
+
+    DirectRun(const fs::path& file, std::int32_t jarType) {
+        job.installFolder = kInstall;
+        job.Initialise();
+        job.SetJarType(jarType);
+        EXPECT_TRUE(ReadAssemblyFile(file, job).IsOk());
+        found = job.RunAnalysis();
+    }
+};
+
+struct ExampleCase {
+    const char* example;
+    std::vector<std::string> options;
+    int status;
+    bool tensionPlacement;
+    int rangeSection;  // -1: no placement
+    int rangeBottom;
+    int rangeTop;
+    const char* jar;  // the jar looked up last
+    double lockUpLoad;
+    double lockDownLoad;
+    const char* keyText;  // a part of the printed text
+};
+
+const std::vector<ExampleCase>& ExampleCases() {
+    static const std::vector<ExampleCase> cases = {
+        {"vertical-compression",
+         {},
+         0,
+         false,
+         2,
+         1,
+         10,
+         "6 1/2\" TK9 Hydraulic-Mechanical Jar",
+         93750,
+         45000,
+         "18 - 6 1/2\" - 91.00 lb/ft Drill Collar\r\nCounting from the bottom\r\n"
+         "1 Drill Collar below to\r\n10 Drill Collars below the Jar\r\n"},
+        {"vertical-compression",
+         {"--units", "metric"},
+         0,
+         false,
+         2,
+         1,
+         10,
+         "6 1/2\" TK9 Hydraulic-Mechanical Jar",
+         93750,
+         45000,
+         "Neutral Point measured as \r\n105 meters from the bit. \r\n"},
+        {"directional",
+         {},
+         0,
+         false,
+         1,
+         1,
+         23,
+         "6 1/2\" TK9 Hydraulic-Mechanical Jar",
+         93750,
+         45000,
+         "24 - 5\" - 49.30 lb/ft Heavy Weight\r\nCounting from the bottom\r\n"},
+        {"horizontal-dogleg",
+         {},
+         0,
+         false,
+         2,
+         34,
+         123,
+         "7\" TK9 Hydraulic-Mechanical Jar",
+         112500,
+         52500,
+         "34 Drill Pipes below to\r\n123 Drill Pipes below the Jar\r\n"},
+        {"tension",
+         {},
+         0,
+         true,
+         2,
+         1,
+         11,
+         "4 3/4\" TK9 Hydraulic-Mechanical Jar",
+         56250,
+         27750,
+         "Warning: This is a\r\nTension Placement\r\n"},
+        {"tk5-specific-loads",
+         {"--jar", "TK5"},
+         0,
+         false,
+         2,
+         1,
+         6,
+         "8\" TK5 Hydraulic Jar",
+         40000,
+         25000,
+         "8\" TK5 Hydraulic Jar\r\nshould be placed in the\r\n"},
+        {"no-placement",
+         {},
+         1,
+         false,
+         -1,
+         0,
+         0,
+         "4 3/4\" TK9 Hydraulic-Mechanical Jar",
+         56250,
+         27750,
+         "\r\nNo Placement Found\r\n \r\nPlease Contact Halcyn Tool Inc.\r\n"},
+    };
+    return cases;
+}
+
+TEST_F(CommandLine, AnalysesEachExampleAsTheResultsPageDoes) {
+    for (const ExampleCase& c : ExampleCases()) {
+        SCOPED_TRACE(c.example + (c.options.empty() ? std::string() : " " + c.options.back()));
+        const RunResult text = Analyse(c.example, c.options);
+        EXPECT_EQ(text.status, c.status);
+        EXPECT_EQ(text.err, "");
+        EXPECT_NE(text.out.find(c.keyText), std::string::npos) << text.out;
+
+        const bool tk5 = c.options.size() == 2 && c.options[1] == "TK5";
+        const bool metric = c.options.size() == 2 && c.options[1] == "metric";
+        DirectRun direct(Job(c.example), tk5 ? 4 : 6);
+        EXPECT_EQ(direct.found, c.rangeSection >= 0);
+        const ResultsText expected =
+            ComposeResultsText(direct.job.GetDrillString(), direct.job.GetPlacementEngine(),
+                               direct.found, metric ? Metric : Imperial);
+        EXPECT_EQ(text.out, expected.text + "\n");
+    }
+}
+
+TEST_F(CommandLine, PrintsTheDocumentedJsonOfEachExample) {
+    const std::set<std::string> keys = {
+        "placementFound", "tensionPlacement", "neutralPoint", "topOfJewellery", "jarRangeBottom",
+        "jarRangeTop",    "lockUpLoad",       "lockDownLoad", "chosenJar",      "summaryImperial",
+        "summaryMetric",  "logImperial",      "logMetric"};
+    for (const ExampleCase& c : ExampleCases()) {
+        SCOPED_TRACE(c.example);
+        std::vector<std::string> options = c.options;
+        options.push_back("--json");
+        const RunResult run = Analyse(c.example, options);
+        EXPECT_EQ(run.status, c.status);
+        const Json json = Parsed(run);
+        ASSERT_TRUE(json.is_object()) << run.out;
+        std::set<std::string> found;
+        for (const auto& item : json.items()) {
+            found.insert(item.key());
+        }
+        EXPECT_EQ(found, keys);
+
+        const bool placed = c.rangeSection >= 0;
+        EXPECT_EQ(json["placementFound"], placed);
+        EXPECT_EQ(json["tensionPlacement"], c.tensionPlacement);
+        if (placed) {
+            EXPECT_EQ(json["jarRangeBottom"]["sectionIndex"], c.rangeSection);
+            EXPECT_EQ(json["jarRangeTop"]["sectionIndex"], c.rangeSection);
+            EXPECT_EQ(json["jarRangeBottom"]["jointsBelow"], c.rangeBottom);
+            EXPECT_EQ(json["jarRangeTop"]["jointsBelow"], c.rangeTop);
+        } else {
+            EXPECT_TRUE(json["jarRangeBottom"].is_null());
+            EXPECT_TRUE(json["jarRangeTop"].is_null());
+        }
+        EXPECT_EQ(json["chosenJar"]["displayName"], c.jar);
+        EXPECT_DOUBLE_EQ(json["lockUpLoad"].get<double>(), c.lockUpLoad);
+        EXPECT_DOUBLE_EQ(json["lockDownLoad"].get<double>(), c.lockDownLoad);
+
+        // The texts exactly as the analysis built them, line breaks included.
+        const bool tk5 = c.options.size() == 2 && c.options[1] == "TK5";
+        DirectRun direct(Job(c.example), tk5 ? 4 : 6);
+        const CPlacementEngine& engine = direct.job.GetPlacementEngine();
+        EXPECT_EQ(json["summaryImperial"], Latin1ToUtf8(engine.summaryImperial));
+        EXPECT_EQ(json["summaryMetric"], Latin1ToUtf8(engine.summaryMetric));
+        EXPECT_EQ(json["logImperial"], Latin1ToUtf8(engine.logImperial));
+        EXPECT_EQ(json["logMetric"], Latin1ToUtf8(engine.logMetric));
+        EXPECT_EQ(json["neutralPoint"]["feetFromBit"], engine.neutralPoint.feetFromBit);
+        EXPECT_EQ(json["topOfJewellery"]["sectionIndex"], engine.topOfJewellery.sectionIndex);
+    }
+}
+
+TEST_F(CommandLine, DumpThenBuildGivesBackTheSameBytes) {
+    for (const char* example : {"vertical-compression", "directional", "horizontal-dogleg",
+                                "tension", "tk5-specific-loads", "no-placement"}) {
+        SCOPED_TRACE(example);
+        const RunResult dump = Run({"dump", Job(example).string()});
+        ASSERT_EQ(dump.status, 0) << dump.err;
+        const fs::path json = Temp(std::string(example) + ".json");
+        const fs::path rebuilt = Temp(std::string(example) + ".da");
+        WriteBytes(json, dump.out);
+        const RunResult build = Run({"build", json.string(), "-o", rebuilt.string()});
+        ASSERT_EQ(build.status, 0) << build.err;
+        EXPECT_EQ(ReadBytes(rebuilt), ReadBytes(Job(example)));
+
+        // The dump holds every value of the example's source.
+        Json source = Json::parse(ReadBytes(kExampleSources / (std::string(example) + ".json")));
+        source.erase("description");
+        EXPECT_EQ(Json::parse(dump.out), source);
+    }
+}
+
+TEST_F(CommandLine, TakesItsDefaultsFromTheSettingsWithoutWritingThem) {
+    const fs::path settings = Temp("settings.ini");
+    const std::string ini = "[General]\nProgram=\"" + kInstall.string() +
+                            "\"\nUnits=0\nHole%20Type=2\nUse%20Pressure=0\n";
+    WriteBytes(settings, ini);
+    const std::string job = Job("vertical-compression").string();
+
+    const RunResult text = Run({"analyse", job}, settings);
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find(" meters from the bit. "), std::string::npos);
+
+    // "Use Pressure" 0 analyses as --pressure off does, which moves the neutral point.
+    const RunResult fromSettings = Run({"analyse", "--json", job}, settings);
+    const RunResult off = Run({"analyse", "--json", "--pressure", "off", job}, settings);
+    const RunResult on = Run({"analyse", "--json", "--pressure", "on", job}, settings);
+    EXPECT_EQ(Parsed(fromSettings)["neutralPoint"], Parsed(off)["neutralPoint"]);
+    EXPECT_NE(Parsed(on)["neutralPoint"], Parsed(off)["neutralPoint"]);
+    EXPECT_EQ(ReadBytes(settings), ini);
+}
+
+TEST_F(CommandLine, OlderFilesTakeTheDefaultHoleType) {
+    // The directional example as a "ZAL V1.1" file, which stores no hole type: the tag is
+    // replaced and the three hole-condition values (16 bytes before the last 20) dropped.
+    const std::string current = ReadBytes(Job("directional"));
+    const std::string tag = "ZAL V1.3 V001";
+    ASSERT_EQ(current.substr(1, tag.size()), tag);
+    const std::size_t body = 1 + tag.size();
+    const std::string old = std::string(1, '\x08') + "ZAL V1.1" +
+                            current.substr(body, current.size() - body - 36) +
+                            current.substr(current.size() - 20);
+    const fs::path oldFile = Temp("directional-v11.da");
+    WriteBytes(oldFile, old);
+
+    const auto neutralPoint = [&](const std::string& file, const char* holeType) {
+        const RunResult run = Run({"analyse", "--install", kInstall.string(), "--json",
+                                   "--default-hole-type", holeType, file});
+        EXPECT_EQ(run.status, 0) << run.err;
+        return Parsed(run)["neutralPoint"];
+    };
+    EXPECT_EQ(neutralPoint(oldFile.string(), "2"), neutralPoint(Job("directional"), "1"));
+    EXPECT_NE(neutralPoint(oldFile.string(), "1"), neutralPoint(Job("directional"), "1"));
+
+    const fs::path settings = Temp("hole-type.ini");
+    WriteBytes(settings, "[General]\nHole%20Type=3\n");
+    const RunResult dump = Run({"dump", oldFile.string()}, settings);
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(Json::parse(dump.out)["drillingParams"]["holeType"], 3);
+    EXPECT_EQ(Json::parse(dump.out)["version"], "ZAL V1.1");
+}
+
+TEST_F(CommandLine, RefusesBadUsageAndUnreadableInputInOneLine) {
+    const std::string job = Job("vertical-compression").string();
+    const std::string install = kInstall.string();
+    const std::string bytes = ReadBytes(job);
+    WriteBytes(Temp("truncated.da"), bytes.substr(0, bytes.size() / 2));
+    {
+        std::ofstream out(Temp("v10.da"), std::ios::binary);
+        Archive ar(out);
+        ar.StoreText("ZAL 2000 V1.0");
+        ar.StoreInt(0);
+        ar.Close();
+    }
+    const Json source = Json::parse(ReadBytes(kExampleSources / "tension.json"));
+    WriteBytes(Temp("bad.json"), "{\"version\": \"ZAL V1.3 V001\", \"sections\": [");
+    Json missing = source;
+    missing["sections"][0].erase("quantity");
+    WriteBytes(Temp("missing.json"), missing.dump());
+    Json wide = source;
+    wide["drillingParams"]["wellName"] = "Well \xC4\x80";  // U+0100
+    WriteBytes(Temp("wide.json"), wide.dump());
+    Json version = source;
+    version["version"] = "ZAL 2000 V1.0";
+    WriteBytes(Temp("version.json"), version.dump());
+    Json kind = source;
+    kind["sections"][1]["kind"] = 13;
+    WriteBytes(Temp("kind.json"), kind.dump());
+    const std::string built = Temp("built.da").string();
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "no command given"},
+        {{"frobnicate"}, "unknown command \"frobnicate\""},
+        {{"analyse"}, "no job file given"},
+        {{"analyse", "--install", install, job, job}, "one job file expected"},
+        {{"analyse", "--frobnicate", job}, "unknown option --frobnicate"},
+        {{"analyse", "--jar", "TK7", job}, "--jar takes TK9 or TK5, not \"TK7\""},
+        {{"analyse", "--pressure", "maybe", job}, "--pressure takes on or off"},
+        {{"analyse", "--default-hole-type", "4", job}, "--default-hole-type takes 1, 2 or 3"},
+        {{"analyse", "--units", "furlongs", job}, "--units takes imperial or metric"},
+        {{"analyse", "--json", "--json", job}, "option --json given twice"},
+        {{"analyse", "--install"}, "option --install needs a value"},
+        {{"analyse", job}, "no installation folder"},
+        {{"analyse", "--install", Temp("nowhere").string(), job}, "jar catalogue"},
+        {{"analyse", "--install", install, Temp("missing.da").string()}, "could not be opened"},
+        {{"analyse", "--install", install, Temp("truncated.da").string()}, "damaged"},
+        {{"analyse", "--install", install, Temp("v10.da").string()}, "generated by Version 1.0"},
+        {{"dump"}, "one job file expected"},
+        {{"dump", Temp("missing.da").string()}, "could not be opened"},
+        {{"build", Temp("missing.json").string()}, "an output file expected"},
+        {{"build", Temp("nothing.json").string(), "-o", built}, "could not be opened"},
+        {{"build", Temp("bad.json").string(), "-o", built}, "not valid JSON"},
+        {{"build", Temp("missing.json").string(), "-o", built}, "sections[0].quantity is missing"},
+        {{"build", Temp("wide.json").string(), "-o", built},
+         "drillingParams.wellName holds a character beyond Latin-1"},
+        {{"build", Temp("version.json").string(), "-o", built}, "is not a version this program"},
+        {{"build", Temp("kind.json").string(), "-o", built}, "13 is not a component kind"},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        for (const std::string& arg : c.args) {
+            shown += arg + " ";
+        }
+        SCOPED_TRACE(shown);
+        const RunResult run = Run(c.args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(LineCount(run.err), 1u) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(built));
+    }
+
+    // A job that cannot be written is refused too, and leaves nothing behind.
+    const RunResult unwritable = Run({"build", (kExampleSources / "tension.json").string(), "-o",
+                                      Temp("nowhere/x.da").string()});
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_EQ(LineCount(unwritable.err), 1u) << unwritable.err;
+    EXPECT_FALSE(fs::exists(Temp("nowhere")));
+}
+
+}  // namespace
