@@ -1,0 +1,365 @@
+#include "output/AnalysisReport.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "analysis/PlacementEngine.h"
+#include "app/TextFormat.h"
+#include "app/ZalJob.h"
+#include "data/JarCatalogue.h"
+#include "model/DrillString.h"
+#include "output/PrinterSource.h"
+#include "output/ReportDate.h"
+
+namespace {
+
+constexpr std::string_view kDocumentName = "Zal Analysis Report";
+constexpr std::string_view kNoticeTitle = "Z.A.L. Notice";
+constexpr std::string_view kNoPlacementText = "No Placement Found!";
+constexpr std::string_view kQuestionTitle = "ZAL Question";
+constexpr std::string_view kSaveQuestion =
+    "This Assembly has not been saved.\r\nWould you like to save it now?";
+
+constexpr double kPaperWidth = 11.0;  // in, landscape
+constexpr double kPaperHeight = 8.5;
+constexpr double kSideMargin = 0.5;  // in: left, right and bottom
+constexpr double kTopMargin = 1.0;
+
+constexpr int kBold = 700;
+constexpr int kRegular = 400;
+constexpr int kHeavyPenWidth = 10;
+constexpr int kLightPenWidth = 5;
+
+CanvasFont ReportFont(const ReportPage& page, double inches, int weight, bool italic) {
+    CanvasFont font;
+    font.face = "Arial";
+    font.pixelHeight = page.Height(inches);
+    font.weight = weight;
+    font.italic = italic;
+    return font;
+}
+
+// A box's outline as four lines, so that the texts already in it stay.
+void DrawBox(Canvas& canvas, const CanvasRect& box) {
+    canvas.MoveTo(box.left, box.top);
+    canvas.LineTo(box.right, box.top);
+    canvas.LineTo(box.right, box.bottom);
+    canvas.LineTo(box.left, box.bottom);
+    canvas.LineTo(box.left, box.top);
+}
+
+void DrawLine(Canvas& canvas, int x0, int y0, int x1, int y1) {
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x1, y1);
+}
+
+std::int32_t FeetToWholeMetres(std::int32_t feet) {
+    return static_cast<std::int32_t>(feet * FT_TO_IN * IN_TO_M + 0.5);
+}
+
+std::string HoleTypeText(std::int32_t holeType) {
+    switch (holeType) {
+        case Vertical:
+            return "Hole Type specified: Vertical";
+        case Directional:
+            return "Hole Type specified: Directional";
+        case Horizontal:
+            return "Hole Type specified: Horizontal";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+CanvasRect AnalysisReportContent(int dx, int dy, CanvasSize printable, CanvasPoint offset) {
+    const int hres = printable.width;
+    const int vres = printable.height;
+    const int halfX = static_cast<int>(kSideMargin * dx);
+    const int halfY = static_cast<int>(kSideMargin * dy);
+    CanvasRect r;
+    r.left = std::max(0, halfX - offset.x);
+    r.top = std::max(0, static_cast<int>(kTopMargin * dy) - offset.y);
+    r.right = hres - std::max(0, halfX - (static_cast<int>(kPaperWidth * dx) - hres - offset.x));
+    r.bottom = vres - std::max(0, halfY - static_cast<int>(kPaperHeight * dy - offset.y - vres));
+    return r;
+}
+
+std::string ComposeReportLeftColumn(const AnalysisReportInput& in) {
+    const bool imperial = in.unitSystem == Imperial;
+    const double bf = in.buoyancyFactor;
+    std::string text = in.stringListing;
+    text += "\r\n";
+    text += zal::Format(imperial ? "Weight on Bit %.0f lb." : "Weight on Bit %.0f daN.",
+                        in.weightOnBit);
+    text += "\r\n";
+    text += zal::Format(imperial ? "Hole Drag %.0f lb." : "Hole Drag %.0f daN.", in.holeDrag);
+    text += "\r\n";
+    text += zal::Format(imperial ? "Mud Weight %.2f lb / U.S. gal." : "Mud Weight %.0f kg / cu. m.",
+                        in.mudWeight);
+    text += "\r\n";
+    text += zal::Format(imperial ? "Max Pull %.0f lb." : "Max Pull %.0f daN.", in.maxOverpull);
+    text += "\r\n";
+    text += "\r\n";
+    text +=
+        zal::Format(imperial ? "Total Weight %.2f lb." : "Total Weight %.2f daN.", in.dryWeight);
+    text += "\r\n";
+    text += zal::Format(imperial ? "Buoyed Weight %.2f lb." : "Buoyed Weight %.2f daN.",
+                        in.dryWeight * bf);
+    text += "\r\n\r\n";
+
+    const char* below = imperial ? "Weight Below Jar: %.2f lb." : "Weight Below Jar: %.2f daN.";
+    const char* above = imperial ? "Weight Above Jar: %.2f lb." : "Weight Above Jar: %.2f daN.";
+    text += zal::Format("%s Below Jar:\r\n", in.bottomCountLabel);
+    text += zal::Format(below, in.dryWeightBelowBottom * bf);
+    text += "\r\n";
+    text += zal::Format(above, (in.dryWeight - in.dryWeightBelowBottom) * bf);
+    text += "\r\n";
+    text += zal::Format("\r\n%s Below Jar:\r\n", in.topCountLabel);
+    text += zal::Format(below, in.dryWeightBelowTop * bf);
+    text += "\r\n";
+    text += zal::Format(above, (in.dryWeight - in.dryWeightBelowTop) * bf);
+    text += "\r\n\r\n";
+    return text;
+}
+
+std::string ComposeReportRightColumn(const AnalysisReportInput& in) {
+    const bool imperial = in.unitSystem == Imperial;
+    std::string text;
+    if (in.rigInfoEntered) {
+        text += zal::Format("Tool S/N: %s", in.rig.toolSerialNumber);
+        text += "\r\n\r\n";
+    }
+    text += zal::Format("Jar Selected: %s", in.jarName);
+    text += "\r\n\r\n";
+    text += imperial ? zal::Format("Neutral Point is %i feet\r\nmeasured up from the bit",
+                                   in.neutralFeetFromBit)
+                     : zal::Format("Neutral Point is %i meters\r\nmeasured up from the bit",
+                                   FeetToWholeMetres(in.neutralFeetFromBit));
+    text += "\r\n";
+    text += imperial ? zal::Format("Lock Load Up: %.0f lb.", in.lockUpLoad)
+                     : zal::Format("Lock Load Up: %.0f daN.", in.lockUpLoad * LB_TO_DAN);
+    text += "\r\n";
+    if (in.jarType == kJarTypeTk9) {
+        text += imperial ? zal::Format("Lock Load Down: %.0f lb.", in.lockDownLoad)
+                         : zal::Format("Lock Load Down: %.0f daN.", in.lockDownLoad * LB_TO_DAN);
+    } else {
+        text += "No Lock Down";
+    }
+    text += "\r\n\r\n";
+    text += HoleTypeText(in.holeType);
+    text += "\r\n\r\n";
+    if (in.tensionPlacement) {
+        text += "Warning: This is a\r\nTension Placement\r\n";
+        if (in.forceTension) {
+            text += "Forced by the User";
+            text += "\r\n";
+        }
+        text += "This will work fine, however, Halcyn\r\nrecommends compression placements\r\n\r\n";
+    }
+    return text;
+}
+
+bool DrawAnalysisReport(Canvas& canvas, const AnalysisReportInput& in) {
+    ReportPage page;
+    page.dx = canvas.DotsPerInchX();
+    page.dy = canvas.DotsPerInchY();
+    page.content =
+        AnalysisReportContent(page.dx, page.dy, canvas.PrintableSize(), canvas.PrintableOffset());
+    const int L = page.content.left;
+    const int T = page.content.top;
+    const int R = page.content.right;
+    const int B = page.content.bottom;
+
+    const CanvasFont titleFont = ReportFont(page, 0.2, kBold, true);
+    const CanvasFont addressFont = ReportFont(page, 0.09, kBold, true);
+    const CanvasFont dateFont = ReportFont(page, 0.15, kRegular, false);
+    const CanvasFont textFont = ReportFont(page, 0.12, kRegular, false);
+    const CanvasPen heavyPen{kHeavyPenWidth, kBlack};
+    const CanvasPen lightPen{kLightPenWidth, kBlack};
+
+    if (!canvas.StartDocument(kDocumentName)) {
+        return false;
+    }
+    if (!canvas.StartPage()) {
+        canvas.EndDocument();
+        return false;
+    }
+    canvas.SetTextColor(kBlack);
+    canvas.SetBackgroundTransparent(false);
+    canvas.SetBrush(CanvasBrush{});
+
+    canvas.SetPen(heavyPen);
+    canvas.MoveTo(L, T);
+    canvas.LineTo(L, B);
+    canvas.LineTo(R, B);
+    canvas.LineTo(R, T);
+    canvas.LineTo(L, T);
+
+    // Title block, right part.
+    canvas.SetPen(lightPen);
+    const int titleLeft = page.Across(R, -2.75);
+    canvas.SetFont(titleFont);
+    canvas.DrawText("HALCYN TOOL INC.",
+                    CanvasRect{titleLeft, page.Down(B, -1.0), R, page.Down(B, -0.75)}, kTextCenter);
+    std::string address;
+    for (std::size_t i = 0; i < kMakerAddress.size(); ++i) {
+        address += std::string(kMakerAddress[i]);
+        address += i + 1 < kMakerAddress.size() ? "\r\n" : "";
+    }
+    canvas.SetFont(addressFont);
+    canvas.DrawText(address, CanvasRect{titleLeft, page.Down(B, -0.82), R, page.Down(B, -0.51)},
+                    kTextCenter);
+    canvas.SetFont(titleFont);
+    canvas.DrawText("Z.A.L. Report",
+                    CanvasRect{titleLeft, page.Down(B, -0.5), R, page.Down(B, -0.25)},
+                    kTextSingleLine | kTextCenter | kTextVCenter);
+    canvas.SetFont(dateFont);
+    canvas.DrawText(in.dateText, CanvasRect{titleLeft, page.Down(B, -0.25), R, B},
+                    kTextSingleLine | kTextCenter | kTextVCenter);
+
+    // Company and rig rows.
+    const int companyLeft = page.Across(R, -5.25);
+    const int companyMid = page.Across(R, -4.0);
+    if (in.rigInfoEntered) {
+        canvas.SetFont(textFont);
+        const RigInfo& rig = in.rig;
+        const std::string* rows[5][2] = {{&rig.companyName, &rig.companyRep},
+                                         {&rig.companyFax, &rig.repPhone},
+                                         {&rig.rigName, &rig.rigContact},
+                                         {&rig.legalLocation, &rig.contactPhone},
+                                         {&rig.wellName, &rig.contactFax}};
+        const double rowEdges[] = {-1.0, -0.8, -0.6, -0.4, -0.2, 0.0};  // in above B
+        const unsigned mode = kTextSingleLine | kTextCenter | kTextVCenter;
+        for (std::size_t row = 0; row < std::size(rows); ++row) {
+            const int top = page.Down(B, rowEdges[row]);
+            const int bottom = page.Down(B, rowEdges[row + 1]);
+            canvas.DrawText(*rows[row][0], CanvasRect{companyLeft, top, companyMid, bottom}, mode);
+            canvas.DrawText(*rows[row][1], CanvasRect{companyMid, top, titleLeft, bottom}, mode);
+        }
+    }
+
+    // Path and hole size, in the font selected last.
+    if (!in.path.empty()) {
+        canvas.DrawText(
+            in.path,
+            CanvasRect{page.Across(R, -7.48), page.Down(B, -0.2), page.Across(R, -5.27), B},
+            kTextPathEllipsis | kTextVCenter);
+    }
+    std::string holeSize = "No Hole Size Specified";
+    if (in.hasBit) {
+        holeSize = in.jobUnits == Imperial
+                       ? zal::Format("%.2f%c Hole Size", in.largestOD, INCH_MARK)
+                       : zal::Format("%.1f mm Hole Size", in.largestODmm);
+    }
+    canvas.DrawText(holeSize,
+                    CanvasRect{page.Across(L, 1.125), page.Down(B, -0.5), page.Across(L, 4.125), B},
+                    kTextSingleLine | kTextVCenter);
+
+    // Title block lines.
+    DrawLine(canvas, R, page.Down(B, -1.0), titleLeft, page.Down(B, -1.0));
+    canvas.LineTo(titleLeft, B);
+    DrawLine(canvas, R, page.Down(B, -0.5), titleLeft, page.Down(B, -0.5));
+    DrawLine(canvas, R, page.Down(B, -0.25), titleLeft, page.Down(B, -0.25));
+    DrawBox(canvas, CanvasRect{companyMid, page.Down(B, -1.0), titleLeft, B});
+    DrawBox(canvas, CanvasRect{companyLeft, page.Down(B, -1.0), companyMid, B});
+    DrawLine(canvas, titleLeft, page.Down(B, -0.8), companyLeft, page.Down(B, -0.8));
+    canvas.SetPen(heavyPen);
+    DrawLine(canvas, titleLeft, page.Down(B, -0.6), companyLeft, page.Down(B, -0.6));
+    canvas.SetPen(lightPen);
+    DrawLine(canvas, titleLeft, page.Down(B, -0.4), companyLeft, page.Down(B, -0.4));
+    DrawLine(canvas, titleLeft, page.Down(B, -0.2), companyLeft, page.Down(B, -0.2));
+    DrawBox(canvas, CanvasRect{page.Across(R, -7.5), page.Down(B, -0.2), companyLeft, B});
+
+    DrawReportString(canvas, page, textFont, lightPen, in.drawing);
+
+    canvas.SetFont(textFont);
+    const int columnTop = page.Down(T, 0.5);
+    const int columnBottom = page.Down(B, -1.25);
+    canvas.DrawText(ComposeReportLeftColumn(in),
+                    CanvasRect{page.Across(R, -6.0), columnTop, page.Across(R, -3.5), columnBottom},
+                    kTextLeft);
+    canvas.DrawText(ComposeReportRightColumn(in),
+                    CanvasRect{page.Across(R, -3.0), columnTop, page.Across(R, -0.5), columnBottom},
+                    kTextLeft);
+    canvas.EndPage();
+    canvas.EndDocument();
+    return true;
+}
+
+AnalysisReportInput MakeAnalysisReportInput(const CZalJob& job, std::int32_t unitSystem,
+                                            const std::string& stringListing,
+                                            const std::string& dateText) {
+    const CDrillString& string = job.GetDrillString();
+    const CDrillingParams& params = job.GetDrillingParams();
+    const CPlacementEngine& engine = job.GetPlacementEngine();
+    const bool imperial = unitSystem == Imperial;
+
+    AnalysisReportInput in;
+    in.unitSystem = unitSystem;
+    in.jobUnits = job.units;
+    in.stringListing = stringListing;
+    in.dateText = dateText;
+    in.rigInfoEntered = params.IsRigInfoEntered();
+    in.rig = params.GetRigInfo();
+    if (!job.assemblyFileName.empty()) {
+        in.path = (std::filesystem::path(job.lastLocation) / job.assemblyFileName).string();
+    }
+    in.hasBit = string.HasBit();
+    in.largestOD = string.GetLargestOD(false);
+    in.largestODmm = string.GetLargestODmm(false);
+
+    in.weightOnBit = imperial ? params.GetWeightOnBit() : params.GetWeightOnBitMetric();
+    in.holeDrag = imperial ? params.GetHoleDrag() : params.GetHoleDragMetric();
+    in.mudWeight = imperial ? params.GetMudWeight() : params.GetMudWeightMetric();
+    in.maxOverpull = imperial ? params.GetMaxOverpull() : params.GetMaxOverpullMetric();
+    in.dryWeight = imperial ? string.GetDryWeight() : string.GetDryWeightDaN();
+    in.buoyancyFactor = imperial ? params.BuoyancyFactor() : params.BuoyancyFactorMetric();
+    in.dryWeightBelowBottom = imperial ? string.DryWeightBelow(job.jarRangeBottom)
+                                       : string.DryWeightBelowDaN(job.jarRangeBottom);
+    in.dryWeightBelowTop = imperial ? string.DryWeightBelow(job.jarRangeTop)
+                                    : string.DryWeightBelowDaN(job.jarRangeTop);
+    auto sectionLabel = [&](const StringPosition& p) {
+        return p.sectionIndex >= 0 && p.sectionIndex < string.GetSectionCount()
+                   ? string.GetSectionLabel(p.sectionIndex)
+                   : std::string();
+    };
+    in.bottomCountLabel =
+        CountLabel(job.jarRangeBottom.jointsBelow, sectionLabel(job.jarRangeBottom));
+    in.topCountLabel = CountLabel(job.jarRangeTop.jointsBelow, sectionLabel(job.jarRangeTop));
+
+    if (const JarRecord* jar = engine.GetChosenJar()) {
+        in.jarName = imperial ? jar->displayName : jar->metricName;
+    }
+    in.neutralFeetFromBit = engine.GetNeutralPoint().feetFromBit;
+    in.lockUpLoad = job.lockUpLoad;
+    in.lockDownLoad = job.lockDownLoad;
+    in.jarType = job.jarType;
+    in.holeType = params.holeType;
+    in.tensionPlacement = job.tensionPlacement;
+    in.forceTension = job.forceTension;
+    in.drawing = MakeReportStringInput(job, unitSystem);
+    return in;
+}
+
+void PrintAnalysisReport(CZalJob& job, PrinterSource& printers, std::int32_t unitSystem,
+                         bool placementFound, const std::string& stringListing) {
+    if (!placementFound) {
+        job.Prompts().Message(kNoticeTitle, kNoPlacementText, MessageButtons::Ok,
+                              MessageIcon::None);
+        return;
+    }
+    if (job.IsModified()) {
+        const MessageAnswer answer = job.Prompts().Message(
+            kQuestionTitle, kSaveQuestion, MessageButtons::YesNo, MessageIcon::Question);
+        if (answer == MessageAnswer::Yes && job.SaveAssembly()) {
+            job.SetModified(false);
+        }
+    }
+    const std::unique_ptr<Canvas> canvas = printers.AskPrinter(PageOrientation::Landscape);
+    if (!canvas) {
+        return;
+    }
+    DrawAnalysisReport(
+        *canvas, MakeAnalysisReportInput(job, unitSystem, stringListing, CurrentReportDate()));
+}
