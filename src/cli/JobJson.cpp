@@ -188,17 +188,17 @@ class JobValueReader {
             Fail(Join(path, key), "must be a whole number");
             return 0;
         }
-        const auto number = value->get<std::int64_t>();
-        if (value->is_number_unsigned() && value->get<std::uint64_t>() > INT32_MAX) {
+        constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+        constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+        const bool fits =
+            value->is_number_unsigned()
+                ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
+                : value->get<std::int64_t>() >= kMin && value->get<std::int64_t>() <= kMax;
+        if (!fits) {
             Fail(Join(path, key), "does not fit in 32 bits");
             return 0;
         }
-        if (number < std::numeric_limits<std::int32_t>::min() ||
-            number > std::numeric_limits<std::int32_t>::max()) {
-            Fail(Join(path, key), "does not fit in 32 bits");
-            return 0;
-        }
-        return static_cast<std::int32_t>(number);
+        return static_cast<std::int32_t>(value->get<std::int64_t>());
     }
 
     double Double(const Json& object, const std::string& path, const char* key) {
