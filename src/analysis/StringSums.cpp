@@ -69,25 +69,6 @@ void CStringSums::Build(const CDrillString& string) {
     }
 }
 
-double CStringSums::DryWeightBelow(const StringPosition& p) const {
-    if (p.sectionIndex < 0 || p.sectionIndex >= static_cast<int>(unitWeight_.size())) {
-        return 0.0;
-    }
-    const auto k = static_cast<std::size_t>(p.sectionIndex);
-    return dryBelowSection_[k] + p.jointsBelow * unitWeight_[k];
-}
-
-double CStringSums::DragBelow(const StringPosition& p) const {
-    if (p.sectionIndex < 0 || p.sectionIndex >= static_cast<int>(unitWeight_.size())) {
-        return 0.0;
-    }
-    const auto k = static_cast<std::size_t>(p.sectionIndex);
-    const std::int64_t entries =
-        std::min<std::int64_t>(firstJoint_[k] + std::clamp(p.jointsBelow, 0, quantity_[k]),
-                               static_cast<std::int64_t>(dragPrefix_.size()) - 1);
-    return dragPrefix_[static_cast<std::size_t>(entries)];
-}
-
 std::int32_t CStringSums::RoundedFeetFromBit(int index, double extraFeet) const {
     const int count = static_cast<int>(unitWeight_.size());
     if (index < 0 || index >= count) {

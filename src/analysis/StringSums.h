@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -38,3 +40,23 @@ class CStringSums {
     std::vector<double> magnitudeFromBit_;
     bool lengthsExact_ = false;
 };
+
+// Inline: the placement search asks for both at every candidate.
+inline double CStringSums::DryWeightBelow(const StringPosition& p) const {
+    if (p.sectionIndex < 0 || p.sectionIndex >= static_cast<int>(unitWeight_.size())) {
+        return 0.0;
+    }
+    const auto k = static_cast<std::size_t>(p.sectionIndex);
+    return dryBelowSection_[k] + p.jointsBelow * unitWeight_[k];
+}
+
+inline double CStringSums::DragBelow(const StringPosition& p) const {
+    if (p.sectionIndex < 0 || p.sectionIndex >= static_cast<int>(unitWeight_.size())) {
+        return 0.0;
+    }
+    const auto k = static_cast<std::size_t>(p.sectionIndex);
+    const std::int64_t entries =
+        std::min<std::int64_t>(firstJoint_[k] + std::clamp(p.jointsBelow, 0, quantity_[k]),
+                               static_cast<std::int64_t>(dragPrefix_.size()) - 1);
+    return dragPrefix_[static_cast<std::size_t>(entries)];
+}
