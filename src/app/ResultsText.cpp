@@ -1,10 +1,9 @@
 #include "app/ResultsText.h"
 
-#include <array>
-
 #include "analysis/PlacementEngine.h"
 #include "app/TextFormat.h"
 #include "app/Units.h"
+#include "app/ZalJob.h"
 #include "model/DrillString.h"
 
 namespace {
@@ -16,24 +15,21 @@ constexpr std::string_view kSectionLine = "%i - %s - %s";
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kPleaseContact =
     " \r\nPlease Contact Halcyn Tool Inc.\r\nfor more information \r\n";
-// The maker's contact block: telephone, "or", contact person, firm, e-mail; each line ends in
-// a blank.
-constexpr std::array<std::string_view, 5> kContactLines = {
-    "Tel. (403) 555-0187 \r\n",      "or \r\n", "Jar Placement Desk \r\n", "Halcyn Tool Inc. \r\n",
-    "jars@halcyn-tool.example \r\n",
-};
+constexpr std::string_view kContactLineEnd = " \r\n";
 constexpr std::string_view kClosing = "Thank you for using ZAL... ";
 
 }  // namespace
 
-ResultsText ComposeResultsText(const CDrillString& drillString, const CPlacementEngine& engine,
-                               bool placementFound, std::int32_t unitSystem) {
-    return ComposeResultsText(drillString, engine.GetSummaryImperial(), engine.GetSummaryMetric(),
+ResultsText ComposeResultsText(const CZalJob& job, bool placementFound, std::int32_t unitSystem) {
+    const CPlacementEngine& engine = job.GetPlacementEngine();
+    return ComposeResultsText(job.GetDrillString(), engine.GetSummaryImperial(),
+                              engine.GetSummaryMetric(), job.GetMakerContact().contactLines,
                               placementFound, unitSystem);
 }
 
 ResultsText ComposeResultsText(const CDrillString& drillString, std::string_view summaryImperial,
-                               std::string_view summaryMetric, bool placementFound,
+                               std::string_view summaryMetric,
+                               const std::vector<std::string>& contactLines, bool placementFound,
                                std::int32_t unitSystem) {
     const bool imperial = unitSystem == Imperial;
     const std::string_view summary = imperial ? summaryImperial : summaryMetric;
@@ -55,8 +51,9 @@ ResultsText ComposeResultsText(const CDrillString& drillString, std::string_view
     } else {
         text += summary;
         text += kPleaseContact;
-        for (const std::string_view line : kContactLines) {
+        for (const std::string& line : contactLines) {
             text += line;
+            text += kContactLineEnd;
         }
     }
     text += kClosing;

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 class CDrillString;
-class CPlacementEngine;
+class CZalJob;
 
 struct ResultsText {
     std::string text;  // the whole text of the results box
@@ -14,14 +16,16 @@ struct ResultsText {
     std::string stringListing;
 };
 
-// The results text of the last analysis: the header, the string's section lines and the
-// engine's summary when a placement was found, otherwise the summary and the contact lines;
-// then the closing line. Sections and summary in imperial units when unitSystem is Imperial,
-// in metric units for any other value, as the results page chooses.
-ResultsText ComposeResultsText(const CDrillString& drillString, const CPlacementEngine& engine,
-                               bool placementFound, std::int32_t unitSystem);
+// The results text of the job's last analysis: the header, the string's section lines and the
+// engine's summary when a placement was found, otherwise the summary and the maker's contact
+// lines (the job's, from its installation); then the closing line. Sections and summary in
+// imperial units when unitSystem is Imperial, in metric units for any other value, as the
+// results page chooses.
+ResultsText ComposeResultsText(const CZalJob& job, bool placementFound, std::int32_t unitSystem);
 
-// The same from the two summaries the analysis wrote.
+// The same from the string, the two summaries the analysis wrote and the contact lines (each
+// written with a blank and a line break after it).
 ResultsText ComposeResultsText(const CDrillString& drillString, std::string_view summaryImperial,
-                               std::string_view summaryMetric, bool placementFound,
+                               std::string_view summaryMetric,
+                               const std::vector<std::string>& contactLines, bool placementFound,
                                std::int32_t unitSystem);

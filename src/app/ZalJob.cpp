@@ -21,6 +21,8 @@ constexpr std::string_view kAssemblyFilterText = "Drill String Assembly (*.da)";
 constexpr std::string_view kSaveFilterText = "*.DA";
 constexpr std::string_view kSaveExtension = "DA";
 
+static_assert(CDrillString::kMaxTotalJoints == 1'000'000, "kTooManyJointsText names the limit");
+
 std::string Quoted(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
 }
@@ -102,6 +104,8 @@ void CZalJob::Initialise() {
 }
 
 bool CZalJob::LoadReferenceData() {
+    // An installation without its own contact file shows the neutral default lines.
+    ReadMakerContact(installFolder, makerContact_);
     catalogueProblems_.clear();
     const std::filesystem::path cataloguePath = installFolder / kDataFolder / kCatalogueFileName;
     std::ifstream in(cataloguePath, std::ios::binary);
@@ -150,6 +154,13 @@ bool CZalJob::LoadTables() {
 }
 
 bool CZalJob::RunAnalysis() {
+    // The analysis keeps values per joint; a quantity typed by mistake must not claim gigabytes.
+    if (!drillString_->HasAnalysableQuantities()) {
+        placementEngine_ = std::make_unique<CPlacementEngine>();
+        prompts_.Message(kZalErrorTitle, kTooManyJointsText, MessageButtons::Ok,
+                         MessageIcon::Error);
+        return false;
+    }
     drillString_->PrepareJointArrays(*drillingParams_);
     drillString_->usePressure = usePressure;
     placementEngine_->SetForceTension(forceTension);

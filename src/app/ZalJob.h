@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/MakerContact.h"
 #include "app/Units.h"
 #include "app/UserPrompts.h"
 #include "model/StringPosition.h"
@@ -26,6 +27,12 @@ inline constexpr std::string_view kSettingsProblemText =
 inline constexpr std::string_view kUnitsErrorText = "Error in iUnits\nContact Halcyn!!!";
 inline constexpr std::string_view kUsePressureErrorText =
     "Error in Registry (use pressure)\nRe-install or Contact Halcyn!!!";
+
+// Shown by RunAnalysis for a string beyond CDrillString::kMaxTotalJoints, or with a negative
+// quantity.
+inline constexpr std::string_view kTooManyJointsText =
+    "The drill string cannot be analysed: it holds more than 1000000 joints in all, or a "
+    "section with a negative quantity.\nPlease correct the quantities.";
 
 // The version tag this program writes, and the older tags it still reads or refuses.
 inline constexpr std::string_view kCurrentVersionTag = "ZAL V1.3 V001";
@@ -81,10 +88,15 @@ class CZalJob {
     // One readable line per data file that was missing or unreadable at the last
     // LoadReferenceData or ReloadItemDatabase; empty when everything was read.
     const std::vector<std::string>& ReferenceDataProblems() const { return referenceProblems_; }
+    // The maker's contact and address lines, read with the reference data from
+    // installFolder/Data/contact.txt; the neutral defaults when that file cannot be read.
+    const MakerContact& GetMakerContact() const { return makerContact_; }
 
     // ---- Job operations ----
 
     // Prepares the string, runs the placement search and records the results in the job.
+    // A string that cannot be analysed (HasAnalysableQuantities) is refused with
+    // kTooManyJointsText in an error box; the engine is then left empty and the answer is false.
     bool RunAnalysis();
     // A new empty string and default drilling parameters; loadedFromFile := false.
     void ResetAssembly();
@@ -174,6 +186,7 @@ class CZalJob {
     std::vector<std::string> catalogueProblems_;
     std::vector<std::string> tableProblems_;
     std::vector<std::string> referenceProblems_;
+    MakerContact makerContact_ = DefaultMakerContact();
 
     std::unique_ptr<CItemDatabase> itemDatabase_;
     std::unique_ptr<CDrillString> drillString_;

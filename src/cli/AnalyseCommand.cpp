@@ -131,8 +131,7 @@ int RunAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (options.json) {
         out << ResultsJson(job, found);
     } else {
-        const ResultsText results =
-            ComposeResultsText(job.GetDrillString(), job.GetPlacementEngine(), found, job.units);
+        const ResultsText results = ComposeResultsText(job, found, job.units);
         out.write(results.text.data(), static_cast<std::streamsize>(results.text.size()));
         // The results text ends without a line break; the terminal's next line should not.
         out << "\n";

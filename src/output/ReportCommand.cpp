@@ -94,8 +94,7 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/
     const std::string date = CurrentReportDate();
 
     if (found) {
-        const ResultsText results =
-            ComposeResultsText(job.GetDrillString(), job.GetPlacementEngine(), true, job.units);
+        const ResultsText results = ComposeResultsText(job, true, job.units);
         PdfPrinterSource target(*pdf);
         const std::unique_ptr<Canvas> canvas = target.AskPrinter(PageOrientation::Landscape);
         if (!DrawAnalysisReport(

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "analysis/PlacementEngine.h"
 #include "app/JobFixture.h"
@@ -13,6 +15,7 @@ const std::string kHeader = "Halcyn Tool Inc. \r\n\r\nZal Results... \r\n\r\n";
 const std::string kClosing = "Thank you for using ZAL... ";
 const std::string kImperialSummary = "\r\nNeutral Point measured as \r\n1200 feet ...\r\n";
 const std::string kMetricSummary = "\r\nNeutral Point measured as \r\n365 meters ...\r\n";
+const std::vector<std::string> kContact = {"Tel. 555-0199", "or", "Desk", "Firm", "a@b.example"};
 
 TEST(ResultsText, PlacementListsTheSectionsInTheChosenUnits) {
     CDrillString s;
@@ -28,7 +31,7 @@ TEST(ResultsText, PlacementListsTheSectionsInTheChosenUnits) {
                          Case{Metric, Metric, kMetricSummary}, Case{7, Metric, kMetricSummary}}) {
         SCOPED_TRACE(c.units);
         const ResultsText r =
-            ComposeResultsText(s, kImperialSummary, kMetricSummary, true, c.units);
+            ComposeResultsText(s, kImperialSummary, kMetricSummary, kContact, true, c.units);
         const std::string listing = kHeader + "String Analyzed: \r\n" + "150 - " +
                                     s.GetSectionName(0, c.names) + " - NC 46\r\n" + "18 - " +
                                     s.GetSectionName(1, c.names) + " - NC 46\r\n";
@@ -43,44 +46,34 @@ TEST(ResultsText, NoPlacementShowsTheSummaryAndTheContactBlock) {
     zaltest::AddPipe(s, DrillCollar, 18, "6 1/2\" - 91.00 lb/ft", 6.5, 91.0, 6.5, "Drill Collar");
     for (const std::int32_t units : {Imperial, Metric}) {
         SCOPED_TRACE(units);
-        const ResultsText r = ComposeResultsText(s, kImperialSummary, kMetricSummary, false, units);
+        const ResultsText r =
+            ComposeResultsText(s, kImperialSummary, kMetricSummary, kContact, false, units);
         const std::string& summary = units == Imperial ? kImperialSummary : kMetricSummary;
-        const std::string start =
-            kHeader + summary + " \r\nPlease Contact Halcyn Tool Inc.\r\nfor more information \r\n";
-        ASSERT_EQ(r.text.substr(0, start.size()), start);
-        const std::string contact = r.text.substr(start.size());
-        ASSERT_GE(contact.size(), kClosing.size());
-        EXPECT_EQ(contact.substr(contact.size() - kClosing.size()), kClosing);
-        // Five contact lines, the second the word "or", each ending in a blank and CR LF.
-        const std::string block = contact.substr(0, contact.size() - kClosing.size());
-        int lines = 0;
-        for (std::size_t at = 0; at < block.size(); ++lines) {
-            const std::size_t end = block.find("\r\n", at);
-            ASSERT_NE(end, std::string::npos);
-            ASSERT_GT(end, at);
-            EXPECT_EQ(block[end - 1], ' ');
-            if (lines == 1) {
-                EXPECT_EQ(block.substr(at, end - at), "or ");
-            }
-            at = end + 2;
-        }
-        EXPECT_EQ(lines, 5);
-        EXPECT_EQ(r.text.find("String Analyzed"), std::string::npos);
+        EXPECT_EQ(r.text, kHeader + summary +
+                              " \r\nPlease Contact Halcyn Tool Inc.\r\nfor more information \r\n"
+                              "Tel. 555-0199 \r\nor \r\nDesk \r\nFirm \r\na@b.example \r\n" +
+                              kClosing);
         EXPECT_TRUE(r.stringListing.empty());
     }
 }
 
-TEST(ResultsText, EmptyStringAfterAnAnalysis) {
+TEST(ResultsText, EmptyStringAfterAnAnalysisShowsTheInstallationsContactLines) {
     zaltest::TempFolder install("results");
+    std::filesystem::create_directories(install / "Data");
+    zaltest::WriteBytes(install / "Data" / "contact.txt",
+                        "[contact]\nTel. 555-0111\nor\nField Desk\nFirm\ndesk@firm.example\n");
     zaltest::JobHarness h(install.Path());
     const bool found = h.job.RunAnalysis();
     ASSERT_FALSE(found);
     const CPlacementEngine& engine = h.job.GetPlacementEngine();
-    const ResultsText r = ComposeResultsText(h.job.GetDrillString(), engine, found, Imperial);
+    EXPECT_FALSE(engine.summaryImperial.empty());
+    const std::string tail =
+        "Tel. 555-0111 \r\nor \r\nField Desk \r\nFirm \r\ndesk@firm.example \r\n" + kClosing;
+    const ResultsText r = ComposeResultsText(h.job, found, Imperial);
     EXPECT_EQ(r.text.substr(0, kHeader.size() + engine.summaryImperial.size()),
               kHeader + engine.summaryImperial);
-    EXPECT_FALSE(engine.summaryImperial.empty());
-    const ResultsText metric = ComposeResultsText(h.job.GetDrillString(), engine, found, Metric);
+    EXPECT_EQ(r.text.substr(r.text.size() - tail.size()), tail);
+    const ResultsText metric = ComposeResultsText(h.job, found, Metric);
     EXPECT_EQ(metric.text.substr(kHeader.size(), engine.summaryMetric.size()),
               engine.summaryMetric);
 }

@@ -236,8 +236,7 @@ TEST_F(CommandLine, AnalysesEachExampleAsTheResultsPageDoes) {
         DirectRun direct(Job(c.example), tk5 ? 4 : 6);
         EXPECT_EQ(direct.found, c.rangeSection >= 0);
         const ResultsText expected =
-            ComposeResultsText(direct.job.GetDrillString(), direct.job.GetPlacementEngine(),
-                               direct.found, metric ? Metric : Imperial);
+            ComposeResultsText(direct.job, direct.found, metric ? Metric : Imperial);
         EXPECT_EQ(text.out, expected.text + "\n");
     }
 }
