@@ -45,6 +45,24 @@ double HorizontalJointWeight(const std::vector<double>& inclinations, double uni
     return unitWeight * std::cos(EntryOrZero(inclinations, entry));
 }
 
+// SectionAxialWeight of section n, whose lowest joint is entry `first`.
+double SectionAxialWeightFrom(const CDrillString& string, const CDrillingParams& params, int n,
+                              std::int64_t first) {
+    const std::int32_t q = string.GetSectionQuantity(n);
+    const double unitWeight = string.GetSectionUnitWeight(n);
+    double weight = 0;
+    if (params.holeType == Vertical) {
+        weight = q * unitWeight;
+    } else if (params.holeType == Horizontal) {
+        for (std::int32_t j = 0; j < q; ++j) {
+            weight += HorizontalJointWeight(string.GetJointInclinations(), unitWeight, first + j);
+        }
+    } else {
+        weight = std::cos(InclinationRadians(params)) * unitWeight * q;
+    }
+    return AxialCutOff(weight);
+}
+
 std::int32_t ClampToInt32(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
@@ -180,20 +198,7 @@ void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
 }
 
 double CDrillString::SectionAxialWeight(const CDrillingParams& params, int n) const {
-    const std::int32_t q = GetSectionQuantity(n);
-    const double unitWeight = GetSectionUnitWeight(n);
-    double weight = 0;
-    if (params.holeType == Vertical) {
-        weight = q * unitWeight;
-    } else if (params.holeType == Horizontal) {
-        const std::int64_t first = FirstJointIndex(n);
-        for (std::int32_t j = 0; j < q; ++j) {
-            weight += HorizontalJointWeight(jointInclination_, unitWeight, first + j);
-        }
-    } else {
-        weight = std::cos(InclinationRadians(params)) * unitWeight * q;
-    }
-    return AxialCutOff(weight);
+    return SectionAxialWeightFrom(*this, params, n, FirstJointIndex(n));
 }
 
 double CDrillString::JointAxialWeight(const CDrillingParams& params, int n, int i) const {
@@ -268,12 +273,14 @@ StringPosition CDrillString::FindNeutralPoint(const CDrillingParams& params) con
     StringPosition result;
     double weightBelow = 0;
     double lengthBelow = 0;
+    std::int64_t first = 0;  // entry of the section's lowest joint
     for (int n = count - 1; n >= 0; --n) {
-        const double sectionWeight = SectionAxialWeight(params, n) * buoyancy;
+        const double sectionWeight = SectionAxialWeightFrom(*this, params, n, first) * buoyancy;
         const double remaining = weightOnBit - pressureForce - weightBelow;
         if (sectionWeight < remaining) {
             weightBelow = weightBelow + sectionWeight;
             lengthBelow = lengthBelow + GetSectionLength(n);
+            first += std::max<std::int32_t>(GetSectionQuantity(n), 0);
             continue;
         }
         result = {zal::TruncateToInt32(lengthBelow), 0, GetSectionKind(n), n};
@@ -282,13 +289,12 @@ StringPosition CDrillString::FindNeutralPoint(const CDrillingParams& params) con
         }
         const std::int32_t q = GetSectionQuantity(n);
         const double unitWeight = GetSectionUnitWeight(n);
-        const std::int64_t first = FirstJointIndex(n);
+        const double jointLength = GetSectionLength(n) / q;
         for (std::int32_t i = 0; i < q; ++i) {
             const double jointWeight =
                 horizontal ? HorizontalJointWeight(jointInclination_, unitWeight, first + i)
                            : unitWeight * straightCos;
             weightBelow = weightBelow + AxialCutOff(jointWeight) * buoyancy;
-            const double jointLength = GetSectionLength(n) / q;
             lengthBelow = lengthBelow + jointLength;
             const double excess = weightOnBit - pressureForce - weightBelow;
             if (excess > 0) {

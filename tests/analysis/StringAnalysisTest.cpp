@@ -324,6 +324,11 @@ TEST(JointArrays, HorizontalGeometry) {
         sectionWeight += 3000 * std::cos(angles[1 + j]);
     }
     EXPECT_NEAR(string.SectionAxialWeight(params, 0), sectionWeight, kTolerance);
+
+    // 3000 lb on the bit: joints 0 to 7 carry nothing, joints 8 to 11 454, 913, 1351 and
+    // 1752 lb; the last overshoots by 1470 lb, 14.7 ft.
+    ASSERT_TRUE(params.SetWeightOnBit(3000));
+    EXPECT_EQ(string.FindNeutralPoint(params), (StringPosition{346, 11, DrillCollar, 0}));
 }
 
 TEST(AxialWeight, SmallWeightsCountAsZero) {
