@@ -408,6 +408,20 @@ std::int32_t CDrillString::GetTotalQuantity() const {
     return total;
 }
 
+bool CDrillString::HasAnalysableQuantities() const {
+    std::int64_t total = 0;
+    for (const CAssemblyItem& section : sections_) {
+        if (section.quantity < 0) {
+            return false;
+        }
+        total += section.quantity;
+        if (total > kMaxTotalJoints) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void CDrillString::FitConnectionFrom(int index, double collarOD) {
     const CConnection* connection = sections_[index].connection.get();
     double value = collarOD;

@@ -28,6 +28,11 @@ struct CAssemblyItem {
 // No operation checks its index; callers pass valid ones.
 class CDrillString {
   public:
+    // The most joints and pieces a string may hold in all. The deepest wells need a few
+    // thousand joints; the analysis keeps three values per joint, so this bounds it to tens
+    // of megabytes and well under a second instead of gigabytes for a damaged quantity.
+    static constexpr std::int64_t kMaxTotalJoints = 1'000'000;
+
     CDrillString() = default;
     virtual ~CDrillString() = default;
     CDrillString(const CDrillString&) = delete;
@@ -81,6 +86,9 @@ class CDrillString {
     bool HasBit() const;
     int CountNonPipeSections() const;
     std::int32_t GetTotalQuantity() const;
+    // True when no quantity is negative and all of them together stay within kMaxTotalJoints:
+    // the string can be analysed.
+    bool HasAnalysableQuantities() const;
 
     // Gives every pipe and blade-tool section the connection diameter of the nearest
     // collar-type section above it, limited to its own connection range. Always true.

@@ -1,6 +1,7 @@
 #include "persist/AssemblyFile.h"
 
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include "app/ZalJob.h"
@@ -27,6 +28,11 @@ std::string Quoted(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
 }
 
+std::string ImpossibleQuantityText() {
+    return "a string section has a negative quantity, or the string holds more than " +
+           std::to_string(CDrillString::kMaxTotalJoints) + " joints in all";
+}
+
 AssemblyReadResult Failure(AssemblyReadStatus status, std::string versionTag = {}) {
     AssemblyReadResult result;
     result.status = status;
@@ -44,6 +50,9 @@ AssemblyReadResult Failure(AssemblyReadStatus status, std::string versionTag = {
             result.message =
                 "The assembly file is damaged: it holds a string section of an unknown kind "
                 "or a wrong section count.";
+            break;
+        case AssemblyReadStatus::ImpossibleQuantity:
+            result.message = "The assembly file is damaged: " + ImpossibleQuantityText() + ".";
             break;
         case AssemblyReadStatus::OldVersion:
             result.message = kOldVersionText;
@@ -69,6 +78,9 @@ std::string FileMessage(AssemblyReadStatus status, const std::filesystem::path& 
                    " is damaged: it holds a string section of an unknown kind or a wrong "
                    "section count.\n"
                    "Nothing was loaded.";
+        case AssemblyReadStatus::ImpossibleQuantity:
+            return "The file " + Quoted(path) + " is damaged: " + ImpossibleQuantityText() +
+                   ".\nNothing was loaded.";
         default:
             return Failure(status).message;
     }
@@ -96,6 +108,10 @@ AssemblyReadResult ReadAssembly(std::istream& in, const CDrillingParams& current
         return Failure(
             ar.Failed() ? AssemblyReadStatus::Damaged : AssemblyReadStatus::UnknownSectionKind,
             tag);
+    }
+    // A damaged quantity would make the analysis claim memory for billions of joints.
+    if (!drillString->HasAnalysableQuantities()) {
+        return Failure(AssemblyReadStatus::ImpossibleQuantity, tag);
     }
     // Older files lack the hole-condition values: those keep the current ones.
     auto drillingParams = std::make_unique<CDrillingParams>(current);

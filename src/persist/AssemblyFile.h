@@ -19,6 +19,7 @@ enum class AssemblyReadStatus {
     CannotOpen,          // the file could not be opened for reading
     Damaged,             // the data ends before the last field
     UnknownSectionKind,  // a section kind without a record class (or a negative count)
+    ImpossibleQuantity,  // a negative quantity, or more joints than any string holds
     OldVersion,          // "ZAL 2000 V1.0": refused with its own message
     UnknownVersion,      // any other tag: refused
 };
