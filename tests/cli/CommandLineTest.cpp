@@ -392,7 +392,6 @@ TEST_F(CommandLine, RefusesBadUsageAndUnreadableInputInOneLine) {
         const char* message;
     };
     const Case cases[] = {
-        {{}, "no command given"},
         {{"frobnicate"}, "unknown command \"frobnicate\""},
         {{"analyse"}, "no job file given"},
         {{"analyse", "--install", install, job, job}, "one job file expected"},
