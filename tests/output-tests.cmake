@@ -21,3 +21,7 @@ gtest_discover_tests(zal_output_tests
     DISCOVERY_TIMEOUT 30
     PROPERTIES ENVIRONMENT
         "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${ZAL_OUTPUT_TEST_RUNTIME_DIR}")
+
+# Renders of the printed output and the diagram of a job, for a person to look at (docs/).
+add_executable(zal_output_render ${CMAKE_CURRENT_SOURCE_DIR}/output/render/RenderOutput.cpp)
+target_link_libraries(zal_output_render PRIVATE zal_output zal_cli zal_core)

@@ -69,7 +69,7 @@ struct CanvasFont {
 // Modes of DrawText. Horizontal: left (default), centre or right; vertical alignment applies
 // to a single line only: top (default), centre or bottom. Without kTextSingleLine the text is
 // broken into lines at "\r\n", "\r" and "\n" only (never at blanks). The text is clipped to
-// the box.
+// the box unless kTextNoClip is given.
 enum TextMode : unsigned {
     kTextLeft = 0,
     kTextCenter = 1u << 0,
@@ -80,6 +80,7 @@ enum TextMode : unsigned {
     kTextMeasureOnly = 1u << 5,
     // One line shortened with an ellipsis in its middle when it is too wide for the box.
     kTextPathEllipsis = 1u << 6,
+    kTextNoClip = 1u << 7,
 };
 
 // A device to draw on: a window's client area, a printer page or an image. The state (pen,

@@ -169,10 +169,11 @@ CanvasRect PainterCanvas::DrawText(std::string_view text, const CanvasRect& box,
             lines.push_back(ToQString(line));
         }
     }
-    if (painter_ == nullptr) {
+    QPaintDevice* device = painter_ != nullptr ? painter_->device() : metricsDevice_;
+    if (device == nullptr) {
         return CanvasRect{box.left, box.top, box.left, box.top};
     }
-    const QFontMetrics metrics(font_, painter_->device());
+    const QFontMetrics metrics(font_, device);
     const int lineHeight = metrics.height();
     if ((modes & kTextPathEllipsis) != 0 && metrics.horizontalAdvance(lines[0]) > box.Width()) {
         lines[0] = metrics.elidedText(lines[0], Qt::ElideMiddle, box.Width());
@@ -183,7 +184,7 @@ CanvasRect PainterCanvas::DrawText(std::string_view text, const CanvasRect& box,
     }
     const CanvasRect taken{box.left, box.top, box.left + widest,
                            box.top + lineHeight * static_cast<int>(lines.size())};
-    if ((modes & kTextMeasureOnly) != 0) {
+    if ((modes & kTextMeasureOnly) != 0 || painter_ == nullptr) {
         return taken;
     }
 
@@ -194,7 +195,9 @@ CanvasRect PainterCanvas::DrawText(std::string_view text, const CanvasRect& box,
         y = box.top + (box.Height() - lineHeight) / 2;
     }
     painter_->save();
-    painter_->setClipRect(ToQRect(box));
+    if ((modes & kTextNoClip) == 0) {
+        painter_->setClipRect(ToQRect(box));
+    }
     painter_->setFont(font_);
     for (const QString& line : lines) {
         const int width = metrics.horizontalAdvance(line);

@@ -9,6 +9,7 @@
 #include "output/Canvas.h"
 
 class QPainter;
+class QPaintDevice;
 
 // The canvas on a QPainter that is active on a widget, a printer or an image. Texts are 8-bit
 // bytes and are shown as Latin-1.
@@ -49,12 +50,15 @@ class PainterCanvas : public Canvas {
 
   protected:
     void AttachPainter(QPainter* painter) { painter_ = painter; }
+    // Texts are measured on this device while no painter is attached.
+    void SetMetricsDevice(QPaintDevice* device) { metricsDevice_ = device; }
 
   private:
     QPen MakePen() const;
     void FillHatch(const CanvasRect& rect);
 
     QPainter* painter_;
+    QPaintDevice* metricsDevice_ = nullptr;
     int dpiX_;
     int dpiY_;
     CanvasSize printableSize_;

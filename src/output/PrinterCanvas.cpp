@@ -22,7 +22,9 @@ CanvasPoint PrintableOffsetOf(const QPrinter& printer) {
 CPrinterCanvas::CPrinterCanvas(std::unique_ptr<QPrinter> printer)
     : PainterCanvas(nullptr, printer->resolution(), printer->resolution(),
                     PrintableSizeOf(*printer), PrintableOffsetOf(*printer)),
-      printer_(std::move(printer)) {}
+      printer_(std::move(printer)) {
+    SetMetricsDevice(printer_.get());
+}
 
 CPrinterCanvas::~CPrinterCanvas() {
     if (painter_.isActive()) {

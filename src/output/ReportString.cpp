@@ -164,9 +164,10 @@ void DrawReportString(Canvas& canvas, const ReportPage& page, const CanvasFont& 
                 "%s to %s\r\ncan be placed below the\r\n%s Jar",
                 CountLabel(input.jarRangeBottom.jointsBelow, section.label),
                 CountLabel(input.jarRangeTop.jointsBelow, section.label), input.jarDisplayName);
+            // Not clipped: a short jar section would cut off the line with the jar's name.
             const int mid = top + (y - top) / 2;
             canvas.DrawText(note, CanvasRect{labelLeft, page.Down(mid, -kNoteRise), labelRight, y},
-                            kTextLeft);
+                            kTextLeft | kTextNoClip);
         } else {
             canvas.DrawText(SectionLabel(section), CanvasRect{labelLeft, top, labelRight, y},
                             kTextSingleLine | kTextVCenter);

@@ -174,7 +174,7 @@ TEST(ReportString, JarRangeHatchedWithItsNote) {
     // From 0.12 in above the section's middle down to its bottom.
     const int mid = collarBottom - 1440 + 720;
     EXPECT_EQ(notes[0].rect, (CanvasRect{600 + 1350, mid - 144, 600 + 4950, collarBottom}));
-    EXPECT_EQ(notes[0].modes, kTextLeft);
+    EXPECT_EQ(notes[0].modes, kTextLeft | kTextNoClip);
     EXPECT_TRUE(canvas.TextsContaining("Drill Collar\"").empty());
     EXPECT_TRUE(canvas.TextsContaining("10 - ").empty()) << "the jar section has no label";
     EXPECT_EQ(canvas.TextsContaining("23 - 4 1/2\" Drill Pipe").size(), 1u);

@@ -1,0 +1,70 @@
+// Renders the printed output of example jobs for a person to look at: the analysis report and
+// the activity report as PDF files, and the diagram window as a PNG image, all offscreen.
+//   zal_output_render INSTALL_DIR JOB.da OUT_PREFIX [--metric]
+// writes OUT_PREFIX-report.pdf, OUT_PREFIX-activity.pdf and OUT_PREFIX-diagram.png.
+#include <QApplication>
+#include <QImage>
+#include <QString>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/ZalJob.h"
+#include "cli/AnalyseCommand.h"
+#include "cli/CliOptions.h"
+#include "cli/CliPrompts.h"
+#include "cli/CliSettingsStore.h"
+#include "output/AssemblyDiagramDlg.h"
+#include "output/ReportCommand.h"
+
+namespace {
+
+constexpr int kDiagramWidth = 220;
+constexpr int kDiagramHeight = 560;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::cerr << "usage: zal_output_render INSTALL_DIR JOB.da OUT_PREFIX [--metric]\n";
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const std::string install = argv[1];
+    const std::string job = argv[2];
+    const std::string prefix = argv[3];
+    const bool metric = argc > 4 && std::string(argv[4]) == "--metric";
+    const std::string units = metric ? "metric" : "imperial";
+
+    const int status =
+        RunReportCommand({"--install", install, "--units", units, job, "--pdf",
+                          prefix + "-report.pdf", "--activity-pdf", prefix + "-activity.pdf"},
+                         std::cout, std::cerr);
+    if (status == 2) {
+        return status;
+    }
+
+    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
+    CCliPrompts prompts(std::cerr);
+    CZalJob zalJob(settings, prompts);
+    AnalyseOptions options;
+    options.installFolder = install;
+    options.file = job;
+    std::string error;
+    if (!LoadJobForAnalysis(options, zalJob, error)) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    const bool found = zalJob.RunAnalysis();
+    CAssemblyDiagramDlg diagram(zalJob);
+    diagram.resize(kDiagramWidth, kDiagramHeight);
+    diagram.show();
+    diagram.Redraw(found);
+    const QImage image = diagram.grab().toImage();
+    if (!image.save(QString::fromStdString(prefix + "-diagram.png"))) {
+        std::cerr << "cannot write " << prefix << "-diagram.png\n";
+        return 2;
+    }
+    return status;
+}
