@@ -1,5 +1,5 @@
-# Drawing and printed output: the canvas on QPainter, the assembly diagram, the printed
-# analysis report with its string drawing, the activity report and `zal report`.
+#Drawing and printed output : the canvas on QPainter, the assembly diagram, the printed
+#analysis report with its string drawing, the activity report and `zal report`.
 find_package(Qt6 REQUIRED COMPONENTS Gui Widgets PrintSupport)
 
 file(GLOB ZAL_OUTPUT_SOURCES CONFIGURE_DEPENDS
