@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each one.
 #   scripts/fuzz.sh --brief        each target a few seconds on its seeds and regressions
-#   scripts/fuzz.sh SECONDS        each target SECONDS long (corpus kept in build/fuzz/corpus)
+#   scripts/fuzz.sh SECONDS        all targets side by side, each SECONDS long (corpus kept in
+#                                  build/fuzz/corpus, log in build/fuzz/<target>.log)
 # Seeds come from the example jobs, the shipped catalogue and the shipped tables; inputs that
 # once crashed are kept in fuzz/regressions/<target>/ and always run.
 set -euo pipefail
@@ -34,7 +35,14 @@ seed() {  # target -> seed folder, filled from the shipped files
     echo "$dir"
 }
 
+# The table target rewrites files on every run: a memory-backed folder keeps it fast.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
+
 status=0
+pids=()
+targets=()
 for exe in "$build"/fuzz/fuzz_*; do
     [ -x "$exe" ] || continue
     target=${exe##*/fuzz_}
@@ -49,14 +57,31 @@ for exe in "$build"/fuzz/fuzz_*; do
         fi
         corpus=$build/corpus-brief/$target
         rm -rf "$corpus" && mkdir -p "$corpus"
-        "$exe" -max_total_time=5 -rss_limit_mb=1024 -timeout=10 "$corpus" "$seeds" \
+        "$exe" -max_total_time=5 -rss_limit_mb=1024 -timeout=10 \
+            -artifact_prefix="$build/$target-" "$corpus" "$seeds" \
             >"$build/$target.log" 2>&1 || { tail -40 "$build/$target.log"; status=1; }
         echo "fuzz_$target: $(grep -Eo 'Done [0-9]+ runs in [0-9]+ second' "$build/$target.log" || echo 'failed')"
     else
+        # The long runs go side by side; each keeps its corpus in build/fuzz/corpus.
         corpus=$build/corpus/$target
         mkdir -p "$corpus"
         "$exe" -max_total_time="$seconds" -rss_limit_mb=1024 -timeout=10 -print_final_stats=1 \
-            -artifact_prefix="$build/$target-" "$corpus" "$seeds" 2>&1 | tail -20 || status=1
+            -artifact_prefix="$build/$target-" "$corpus" "$seeds" $(ls -d "$regressions" 2>/dev/null) \
+            >"$build/$target.log" 2>&1 &
+        pids+=("$!")
+        targets+=("$target")
     fi
+done
+for i in "${!pids[@]}"; do
+    target=${targets[$i]}
+    if ! wait "${pids[$i]}"; then
+        status=1
+        grep -E 'ERROR|SUMMARY|Test unit written' "$build/$target.log" || tail -20 "$build/$target.log"
+    fi
+    log=$build/$target.log
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    took=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$log")
+    rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
+    echo "fuzz_$target: ${runs:-?} runs in ${took:-?}s, peak RSS ${rss:-?} MB, corpus $(find "$build/corpus/$target" -type f | wc -l) files"
 done
 exit $status
