@@ -2,6 +2,8 @@
 // the activity report as PDF files, and the diagram window as a PNG image, all offscreen.
 //   zal_output_render INSTALL_DIR JOB.da OUT_PREFIX [--metric]
 // writes OUT_PREFIX-report.pdf, OUT_PREFIX-activity.pdf and OUT_PREFIX-diagram.png.
+// The pictures in docs/ are these files of the example jobs (build/<dir>/examples/*.da), the
+// PDF pages turned into PNG at 100 dpi with `pdftoppm -r 100 -png -singlefile`.
 #include <QApplication>
 #include <QImage>
 #include <QString>
