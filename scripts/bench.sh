@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a Release build of their own and runs them; then prints each
 # placement search beside one plain pass over the same string's joint arrays.
-#   scripts/bench.sh [extra Google Benchmark options]
+#   scripts/bench.sh [extra Google Benchmark options, e.g. --benchmark_repetitions=5]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,12 +15,19 @@ results=$build/analysis-benchmark.json
 
 python3 - "$results" <<'PY'
 import json, sys
-runs = {}
+runs, medians = {}, {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
-    if b.get("run_type", "iteration") != "iteration" or "error_occurred" in b:
+    if "error_occurred" in b:
+        continue
+    aggregate = b.get("aggregate_name")
+    if b.get("run_type", "iteration") == "aggregate" and aggregate != "median":
         continue
     name, joints, per_section = b["name"].split("/")[:3]
-    runs[(name, int(joints), int(per_section))] = b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+    per_section = per_section.split("_")[0]
+    key = (name, int(joints), int(per_section))
+    ns = b["real_time"] * {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+    (medians if aggregate else runs)[key] = ns
+runs.update(medians)  # with --benchmark_repetitions the median of the repetitions
 print()
 print(f"{'joints':>8} {'per section':>12} {'search (us)':>12} {'one pass (us)':>14}"
       f" {'ratio':>7} {'ns/joint':>9}")

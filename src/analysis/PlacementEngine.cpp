@@ -226,6 +226,9 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
                     atNeutralSection = false;
                 }
 
+                const CStringSums::Section sums = sums_.ForSection(sec);
+                bool noClose = false;
+                bool noFireDown = false;
                 bool haveFirst = false;
                 StringPosition first;
                 StringPosition last;
@@ -235,8 +238,8 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
                         ClampToInt32(static_cast<std::int64_t>(cur.feetFromBit) + PIPE_JOINT_FEET);
                     cur.jointsBelow += 1;
 
-                    const double dryBelow = sums_.DryWeightBelow(p);
-                    const double dragBelow = sums_.DragBelow(p);
+                    const double dryBelow = sums.DryWeightBelow(p.jointsBelow);
+                    const double dragBelow = sums.DragBelow(p.jointsBelow);
                     bool pass = true;
                     const double above =
                         AboveJar(dryWeight, dryBelow, buoyancy, holeDrag, dragBelow, true);
@@ -257,10 +260,10 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
                         const double setDown =
                             AboveJar(dryWeight, dryBelow, buoyancy, holeDrag, dragBelow, false);
                         if (setDown < pumpOpenForce + JAR_CLOSE_WEIGHT_LB) {
-                            warnNoClose = true;
+                            noClose = true;
                         }
                         if (setDown < pumpOpenForce + down) {
-                            warnNoFireDown = true;
+                            noFireDown = true;
                         }
                     }
                     if (below + pumpOpenForce > up) {
@@ -277,6 +280,8 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
                         break;
                     }
                 }
+                warnNoClose = noClose;
+                warnNoFireDown = noFireDown;
 
                 if (haveFirst) {
                     jarRangeBottom = first;

@@ -119,9 +119,10 @@ void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
     for (int n = 0; n < count; ++n) {
         joints += static_cast<std::size_t>(std::max<std::int32_t>(GetSectionQuantity(n), 0));
     }
-    jointLength_.assign(joints, 0.0);
-    jointInclination_.assign(joints, 0.0);
-    jointDrag_.assign(joints, 0.0);  // holds the weight factors until the drags are shared out
+    // Every entry is written below.
+    jointLength_.resize(joints);
+    jointInclination_.resize(joints);
+    jointDrag_.resize(joints);  // holds the weight factors until the drags are shared out
 
     const double pi = Pi();
     const double totalLength = GetTotalLength();

@@ -15,11 +15,31 @@ class CDrillString;
 // same order. Valid while the string and its per-joint arrays stay as they were when built.
 class CStringSums {
   public:
+    // The sums for the positions of one section, by the number of its joints below them.
+    struct Section {
+        double dryBelowSection = 0;
+        double unitWeight = 0;
+        const double* dragPrefix = nullptr;  // at the section's lowest joint
+        std::int32_t joints = 0;             // entries the drags have for the section
+
+        double DryWeightBelow(std::int32_t jointsBelow) const {
+            return dryBelowSection + jointsBelow * unitWeight;
+        }
+        double DragBelow(std::int32_t jointsBelow) const {
+            return dragPrefix[std::clamp(jointsBelow, 0, joints)];
+        }
+    };
+
     void Build(const CDrillString& string);
 
     double DryWeight() const { return dryWeight_; }  // GetDryWeight
-    double DryWeightBelow(const StringPosition& p) const;
-    double DragBelow(const StringPosition& p) const;
+    Section ForSection(int index) const;
+    double DryWeightBelow(const StringPosition& p) const {
+        return ForSection(p.sectionIndex).DryWeightBelow(p.jointsBelow);
+    }
+    double DragBelow(const StringPosition& p) const {
+        return ForSection(p.sectionIndex).DragBelow(p.jointsBelow);
+    }
 
     // truncate(GetLengthFromBit(index) + extraFeet + 0.5), the height to the top of section
     // index rounded to whole feet; index = section count stands for the bit (height 0).
@@ -41,22 +61,17 @@ class CStringSums {
     bool lengthsExact_ = false;
 };
 
-// Inline: the placement search asks for both at every candidate.
-inline double CStringSums::DryWeightBelow(const StringPosition& p) const {
-    if (p.sectionIndex < 0 || p.sectionIndex >= static_cast<int>(unitWeight_.size())) {
-        return 0.0;
+inline CStringSums::Section CStringSums::ForSection(int index) const {
+    // A position outside the string has nothing below it.
+    static constexpr double kNothing = 0;
+    if (index < 0 || index >= static_cast<int>(unitWeight_.size())) {
+        return {0, 0, &kNothing, 0};
     }
-    const auto k = static_cast<std::size_t>(p.sectionIndex);
-    return dryBelowSection_[k] + p.jointsBelow * unitWeight_[k];
-}
-
-inline double CStringSums::DragBelow(const StringPosition& p) const {
-    if (p.sectionIndex < 0 || p.sectionIndex >= static_cast<int>(unitWeight_.size())) {
-        return 0.0;
-    }
-    const auto k = static_cast<std::size_t>(p.sectionIndex);
-    const std::int64_t entries =
-        std::min<std::int64_t>(firstJoint_[k] + std::clamp(p.jointsBelow, 0, quantity_[k]),
-                               static_cast<std::int64_t>(dragPrefix_.size()) - 1);
-    return dragPrefix_[static_cast<std::size_t>(entries)];
+    const auto k = static_cast<std::size_t>(index);
+    // Never past the section's own joints nor the end of the drags.
+    const auto last = static_cast<std::int64_t>(dragPrefix_.size()) - 1;
+    const std::int64_t start = std::min(firstJoint_[k], last);
+    const std::int64_t end = std::min(firstJoint_[k] + quantity_[k], last);
+    return {dryBelowSection_[k], unitWeight_[k], dragPrefix_.data() + start,
+            static_cast<std::int32_t>(end - start)};
 }
