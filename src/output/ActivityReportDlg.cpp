@@ -28,12 +28,14 @@ QString ToBoxText(const std::string& text) {
 
 }  // namespace
 
-CActivityReportDlg::CActivityReportDlg(CZalJob& job, PrinterSource& printers, QWidget* parent)
+CActivityReportDlg::CActivityReportDlg(CZalJob& job, PrinterSource& printers, QWidget* parent,
+                                       QPlainTextEdit* logBox)
     : QDialog(parent), job_(job), printers_(printers) {
     setWindowTitle(QString::fromLatin1(kCaption));
     setModal(true);
 
-    logEdit_ = new QPlainTextEdit(this);
+    logEdit_ = logBox != nullptr ? logBox : new QPlainTextEdit;
+    logEdit_->setParent(this);
     logEdit_->setReadOnly(true);
     logEdit_->setLineWrapMode(QPlainTextEdit::NoWrap);
     logEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

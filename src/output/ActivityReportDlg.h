@@ -16,8 +16,10 @@ class CActivityReportDlg : public QDialog {
     Q_OBJECT
 
   public:
-    // printers: where "Print" goes (in the wizard, the print dialog).
-    CActivityReportDlg(CZalJob& job, PrinterSource& printers, QWidget* parent = nullptr);
+    // printers: where "Print" goes (in the wizard, the print dialog). logBox: the box for the
+    // log (the wizard's coloured text box); the dialog takes it over. A plain box when null.
+    CActivityReportDlg(CZalJob& job, PrinterSource& printers, QWidget* parent = nullptr,
+                       QPlainTextEdit* logBox = nullptr);
 
     // The log shown when the dialog opens; set by the opener before it is shown.
     void SetLogText(std::string text) { logText_ = std::move(text); }

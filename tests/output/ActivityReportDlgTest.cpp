@@ -60,6 +60,18 @@ TEST_F(ActivityReportDlgTest, ShowsTheLogOnWhiteWithTheJobsUnits) {
     EXPECT_EQ(dialog.ImperialButton()->text(), QStringLiteral("Im&perial"));
 }
 
+TEST_F(ActivityReportDlgTest, TakesTheOpenersLogBox) {
+    auto* box = new QPlainTextEdit;
+    CActivityReportDlg dialog(job, printers, nullptr, box);
+    dialog.SetLogText("log\r\n");
+    dialog.show();
+    EXPECT_EQ(dialog.LogEdit(), box);
+    EXPECT_EQ(box->parent(), &dialog);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_EQ(box->toPlainText(), QStringLiteral("log\n"));
+}
+
 TEST_F(ActivityReportDlgTest, SwitchingUnitsChangesTheJobAndTheLog) {
     CActivityReportDlg dialog(job, printers);
     dialog.SetLogText("old\r\n");
