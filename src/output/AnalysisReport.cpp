@@ -203,9 +203,9 @@ bool DrawAnalysisReport(Canvas& canvas, const AnalysisReportInput& in) {
     canvas.DrawText("HALCYN TOOL INC.",
                     CanvasRect{titleLeft, page.Down(B, -1.0), R, page.Down(B, -0.75)}, kTextCenter);
     std::string address;
-    for (std::size_t i = 0; i < kMakerAddress.size(); ++i) {
-        address += std::string(kMakerAddress[i]);
-        address += i + 1 < kMakerAddress.size() ? "\r\n" : "";
+    for (std::size_t i = 0; i < in.addressLines.size(); ++i) {
+        address += in.addressLines[i];
+        address += i + 1 < in.addressLines.size() ? "\r\n" : "";
     }
     canvas.SetFont(addressFont);
     canvas.DrawText(address, CanvasRect{titleLeft, page.Down(B, -0.82), R, page.Down(B, -0.51)},
@@ -300,6 +300,7 @@ AnalysisReportInput MakeAnalysisReportInput(const CZalJob& job, std::int32_t uni
     in.jobUnits = job.units;
     in.stringListing = stringListing;
     in.dateText = dateText;
+    in.addressLines = job.GetMakerContact().addressLines;
     in.rigInfoEntered = params.IsRigInfoEntered();
     in.rig = params.GetRigInfo();
     if (!job.assemblyFileName.empty()) {

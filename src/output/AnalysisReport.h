@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/DrillingParams.h"
 #include "output/Canvas.h"
@@ -13,11 +13,6 @@
 class CZalJob;
 class PrinterSource;
 
-// The maker's address block in the title block: street; city, province and country; postal
-// code and telephone number.
-inline constexpr std::array<std::string_view, 3> kMakerAddress = {
-    "Suite 200, 4410 Quarry Lane", "Red Deer, Alberta, Canada", "T4N 0A1  Tel. (403) 555-0142"};
-
 // Everything the printed analysis report shows, in plain values. Quantities are in the
 // report's unit system unless stated.
 struct AnalysisReportInput {
@@ -25,6 +20,9 @@ struct AnalysisReportInput {
     std::int32_t jobUnits = Imperial;    // the job's, for the hole size line
     std::string stringListing;
     std::string dateText;
+    // The maker's address block: street; city, province and country; postal code and
+    // telephone number.
+    std::vector<std::string> addressLines;
 
     bool rigInfoEntered = false;
     RigInfo rig;

@@ -27,6 +27,7 @@ AnalysisReportInput SampleInput() {
     AnalysisReportInput in;
     in.stringListing = "Halcyn Tool Inc. \r\n\r\nZal Results... \r\n\r\nString Analyzed: \r\n";
     in.dateText = "Friday, December 18, 2026";
+    in.addressLines = {"1 Example Street", "Calgary, Alberta, Canada", "T2P 0A0  Tel. 555-0100"};
     in.rig.companyName = "Prairie Energy";
     in.rig.companyRep = "J. Smith";
     in.rig.wellName = "Well 12-34";
@@ -236,10 +237,13 @@ TEST(AnalysisReport, PageHasBorderTitleBlockAndColumns) {
         EXPECT_EQ(call->font.pixelHeight, e.fontHeight) << e.text;
         EXPECT_EQ(call->font.face, "Arial");
     }
-    const auto address = canvas.TextsContaining(std::string(kMakerAddress[0]));
-    ASSERT_EQ(address.size(), 1u);
-    EXPECT_EQ(address[0].rect, (CanvasRect{R - 3300, B - 984, R, B - 612}));
-    EXPECT_EQ(address[0].font.pixelHeight, 108);
+    const RecordingCanvas::Call* address =
+        FindText(canvas, "1 Example Street\r\nCalgary, Alberta, Canada\r\nT2P 0A0  Tel. 555-0100");
+    ASSERT_NE(address, nullptr);
+    EXPECT_EQ(address->rect, (CanvasRect{R - 3300, B - 984, R, B - 612}));
+    EXPECT_EQ(address->modes, kTextCenter);
+    EXPECT_EQ(address->font.pixelHeight, 108);
+    EXPECT_TRUE(address->font.italic);
 
     const RecordingCanvas::Call* left = FindText(canvas, ComposeReportLeftColumn(in));
     ASSERT_NE(left, nullptr);
