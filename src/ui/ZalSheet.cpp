@@ -1,0 +1,302 @@
+#include "ui/ZalSheet.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QShortcut>
+#include <string>
+
+#include "model/DrillString.h"
+#include "model/ItemKind.h"
+#include "platform/HelpViewer.h"
+#include "platform/Latin1Text.h"
+#include "platform/ProgramResources.h"
+#include "platform/ResourceIds.h"
+#include "platform/SoundPlayer.h"
+#include "ui/BuildBHAPage.h"
+#include "ui/EmptyDiagramWindow.h"
+#include "ui/IntroPage.h"
+#include "ui/PlainAboutBox.h"
+#include "ui/PlainPage.h"
+
+namespace {
+
+constexpr int kStartSoundDelayMs = 150;
+constexpr std::string_view kSheetHelpTopic = "zal.htm";
+constexpr std::string_view kNoticeTitle = "Z.A.L. Notice";
+
+// Drawing factors of the scale drawing: pipe at its length, tools twelve times, the bit fifty.
+constexpr double kPipeDrawingFactor = 1.0;
+constexpr double kToolDrawingFactor = 12.0;
+constexpr double kBitDrawingFactor = 50.0;
+
+}  // namespace
+
+CZalSheet::CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& help,
+                     SoundPlayer& sound, bool withPictures)
+    : QWizard(nullptr),
+      CZalJob(settings, prompts),
+      help_(help),
+      sound_(sound),
+      withPictures_(withPictures) {
+    setWindowTitle(FromBytes(res::LoadString(res::IDS_CAPTION)));
+    setWizardStyle(QWizard::ModernStyle);
+    setOption(QWizard::HaveHelpButton, true);
+    setOption(QWizard::HelpButtonOnRight, true);
+    setOption(QWizard::HaveNextButtonOnLastPage, true);
+    setOption(QWizard::NoBackButtonOnStartPage, false);
+
+    pages_[kIntroPage] = new CIntroPage(*this);
+    pages_[kBuildPage] = new CBuildBHAPage(*this);
+    pages_[kDrillPropPage] =
+        new CPlainPage(*this, res::IDS_DRILLPROP_TITLE, res::IDS_DRILLPROP_SUBTITLE, "zaldd.htm");
+    pages_[kJarTypePage] =
+        new CPlainPage(*this, res::IDS_JARTYPE_TITLE, res::IDS_JARTYPE_SUBTITLE, "zaljs.htm");
+    pages_[kHoleCondPage] =
+        new CPlainPage(*this, res::IDS_HOLECOND_TITLE, res::IDS_HOLECOND_SUBTITLE, "zalhc.htm");
+    pages_[kRigInfoPage] =
+        new CPlainPage(*this, res::IDS_RIGINFO_TITLE, res::IDS_RIGINFO_SUBTITLE, "zalci.htm");
+    pages_[kResultsPage] =
+        new CPlainPage(*this, res::IDS_RESULTS_TITLE, res::IDS_RESULTS_SUBTITLE, "zalresults.htm");
+    for (int id = 0; id < kPageCount; ++id) {
+        setPage(id, pages_[id]);
+    }
+    setStartId(kIntroPage);
+
+    connect(this, &QWizard::currentIdChanged, this, &CZalSheet::OnPageChanged);
+    connect(this, &QWizard::helpRequested, this, &CZalSheet::ShowHelp);
+    // Back asks the page first (the string page may refuse to clear the string).
+    button(QWizard::BackButton)->disconnect(this);
+    connect(button(QWizard::BackButton), &QAbstractButton::clicked, this, &CZalSheet::OnBack);
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    connect(f1, &QShortcut::activated, this, &CZalSheet::OnF1);
+
+    startSoundTimer_.setSingleShot(true);
+    startSoundTimer_.setInterval(kStartSoundDelayMs);
+    connect(&startSoundTimer_, &QTimer::timeout, this, &CZalSheet::PlayStartSound);
+
+    diagramFactory_ = [](CZalSheet&) { return std::make_unique<CEmptyDiagramWindow>(); };
+    aboutBoxFactory_ = [](CZalSheet&, const QRect& ownerRect) -> QWidget* {
+        return new CPlainAboutBox(ownerRect);
+    };
+}
+
+CZalSheet::~CZalSheet() {
+    startSoundTimer_.stop();
+    diagramWindow_.reset();
+}
+
+void CZalSheet::setVisible(bool visible) {
+    const bool firstShow = visible && !windowInitialised_;
+    if (firstShow) {
+        InitialiseWindow();
+    }
+    QWizard::setVisible(visible);
+    if (firstShow) {
+        PlaceWindows();
+        QTimer::singleShot(0, this, &CZalSheet::ReportReferenceProblems);
+    }
+}
+
+void CZalSheet::InitialiseWindow() {
+    windowInitialised_ = true;
+    const std::string_view aboutText = res::LoadString(res::IDS_ABOUTBOX);
+    if (!aboutText.empty()) {
+        setButtonText(QWizard::CustomButton1, FromBytes(aboutText));
+        setOption(QWizard::HaveCustomButton1, true);
+        connect(this, &QWizard::customButtonClicked, this, [this](int which) {
+            if (which == QWizard::CustomButton1) {
+                OpenAboutBox();
+            }
+        });
+        setButtonLayout({QWizard::CustomButton1, QWizard::Stretch, QWizard::BackButton,
+                         QWizard::NextButton, QWizard::FinishButton, QWizard::CancelButton,
+                         QWizard::HelpButton});
+    }
+    setWindowIcon(ProgramIcon());
+
+    Initialise();
+    startSoundTimer_.start();
+    if (withPictures_) {
+        ApplyPictures();
+    }
+    adjustSize();
+    assemblyFileName.clear();
+    tensionPlacement = false;
+}
+
+void CZalSheet::ApplyPictures() {
+    Page(kIntroPage)->setPixmap(QWizard::WatermarkPixmap, LoadBitmap(res::IDB_WATERMARK));
+    // The header picture stands at the right of a banner as wide as the wizard; the banner's
+    // width fixes the width of the header pages.
+    const QPixmap header = LoadBitmap(res::IDB_HEADER);
+    if (header.isNull()) {
+        return;
+    }
+    adjustSize();
+    const int width = std::max(sizeHint().width(), header.width());
+    QPixmap banner(width, header.height());
+    banner.fill(header.toImage().pixelColor(0, 0));
+    QPainter painter(&banner);
+    painter.drawPixmap(width - header.width(), 0, header);
+    painter.end();
+    setPixmap(QWizard::BannerPixmap, banner);
+}
+
+void CZalSheet::PlaceWindows() {
+    diagramWindow_ = diagramFactory_ ? diagramFactory_(*this) : nullptr;
+    if (!diagramWindow_) {
+        return;
+    }
+    diagramWindow_->setWindowIcon(ProgramIcon());
+    // The user works in the wizard: the window beside it does not take the focus.
+    diagramWindow_->setAttribute(Qt::WA_ShowWithoutActivating);
+    diagramWindow_->show();
+    const QRect diagramFrame = diagramWindow_->frameGeometry();
+    const WindowPair placed = PlaceDiagramBeside(frameGeometry(), diagramFrame.width());
+    const QSize frameExtra = diagramFrame.size() - diagramWindow_->geometry().size();
+    diagramWindow_->move(placed.diagram.topLeft());
+    diagramWindow_->resize(placed.diagram.size() - frameExtra);
+    move(placed.sheet.topLeft());
+    // Once the window system has shown both windows, the wizard is the active one.
+    QTimer::singleShot(0, this, [this] { activateWindow(); });
+}
+
+CZalSheet::WindowPair CZalSheet::PlaceDiagramBeside(const QRect& sheet, int diagramWidth) {
+    const int shift = diagramWidth / 2;
+    WindowPair pair;
+    pair.diagram =
+        QRect(sheet.left() - diagramWidth + shift, sheet.top(), diagramWidth, sheet.height());
+    pair.sheet = sheet.translated(shift, 0);
+    return pair;
+}
+
+void CZalSheet::RedrawDiagram(bool withPlacement) {
+    if (diagramWindow_) {
+        QMetaObject::invokeMethod(diagramWindow_.get(), "Redraw", Qt::DirectConnection,
+                                  Q_ARG(bool, withPlacement));
+    }
+}
+
+double CZalSheet::SectionDrawingLength(const CDrillString& drillString, int index) {
+    double factor = 0.0;
+    switch (drillString.GetSectionKind(index)) {
+        case DrillPipe:
+        case HeavyWeight:
+        case DrillCollar:
+        case MonelCollar:
+            factor = kPipeDrawingFactor;
+            break;
+        case Stabilizer:
+        case TaperBladeReamer:
+        case RollerReamer:
+        case KeyseatWiper:
+        case ShockTool:
+        case MudMotor:
+        case MotorBuddy:
+        case BitBull:
+        case UserItem:
+            factor = kToolDrawingFactor;
+            break;
+        case DrillingBit:
+            factor = kBitDrawingFactor;
+            break;
+        default:
+            break;
+    }
+    return drillString.GetSectionLength(index) * factor;
+}
+
+double CZalSheet::DrawingLength(const CDrillString& drillString) {
+    double total = 0.0;
+    for (int i = 0; i < drillString.GetSectionCount(); ++i) {
+        total += SectionDrawingLength(drillString, i);
+    }
+    return total;
+}
+
+void CZalSheet::OpenAboutBox() {
+    if (!aboutBoxFactory_) {
+        return;
+    }
+    QRect owner = frameGeometry();
+    if (diagramWindow_) {
+        const QRect diagram = diagramWindow_->frameGeometry();
+        owner = QRect(QPoint(diagram.left(), diagram.top()),
+                      QPoint(frameGeometry().right(), diagram.bottom()));
+    }
+    QWidget* box = aboutBoxFactory_(*this, owner);
+    if (box != nullptr) {
+        box->show();
+        aboutBox_ = box;
+    }
+}
+
+void CZalSheet::ShowHelp() {
+    std::string_view topic = kSheetHelpTopic;
+    if (const auto* page = qobject_cast<const CZalPage*>(currentPage())) {
+        if (!page->HelpTopic().empty()) {
+            topic = page->HelpTopic();
+        }
+    }
+    help_.ShowTopic(installFolder, topic);
+}
+
+void CZalSheet::OnF1() {
+    const auto* page = qobject_cast<const CZalPage*>(currentPage());
+    if (page == nullptr || page->AnswersF1()) {
+        ShowHelp();
+    }
+}
+
+void CZalSheet::OnPageChanged(int id) {
+    if (id >= 0 && id < kPageCount) {
+        pages_[id]->Activate();
+    }
+}
+
+void CZalSheet::OnBack() {
+    auto* page = qobject_cast<CZalPage*>(currentPage());
+    if (page == nullptr || page->OnWizardBack()) {
+        back();
+    }
+}
+
+void CZalSheet::PlayStartSound() {
+    sound_.Play(res::IDW_START);
+}
+
+void CZalSheet::ReportReferenceProblems() {
+    const std::vector<std::string>& problems = ReferenceDataProblems();
+    if (problems.empty()) {
+        return;
+    }
+    std::string text = "Some data files of the installation could not be read:\r\n";
+    for (const std::string& line : problems) {
+        text += line + "\r\n";
+    }
+    Prompts().Message(kNoticeTitle, text, MessageButtons::Ok, MessageIcon::Information);
+}
+
+QMenu* CZalSheet::CreateContextMenu() {
+    if (!testOption(QWizard::HaveCustomButton1)) {
+        return nullptr;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu->addAction(buttonText(QWizard::CustomButton1)), &QAction::triggered, this,
+            &CZalSheet::OpenAboutBox);
+    return menu;
+}
+
+void CZalSheet::contextMenuEvent(QContextMenuEvent* event) {
+    if (QMenu* menu = CreateContextMenu()) {
+        menu->popup(event->globalPos());
+        event->accept();
+        return;
+    }
+    QWizard::contextMenuEvent(event);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+#include <QWizard>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "app/ZalJob.h"
+
+class CDrillString;
+class CZalPage;
+class QMenu;
+class HelpViewer;
+class SoundPlayer;
+
+// The wizard: the program's only main window, and the job. Its seven pages lead from the
+// introduction to the results; beside it stands the window with the drawing of the string.
+class CZalSheet : public QWizard, public CZalJob {
+    Q_OBJECT
+
+  public:
+    // Page positions, in the order the pages are added.
+    enum PageId {
+        kIntroPage = 0,
+        kBuildPage,
+        kDrillPropPage,
+        kJarTypePage,
+        kHoleCondPage,
+        kRigInfoPage,
+        kResultsPage,
+        kPageCount
+    };
+
+    // The window beside the wizard, created when the wizard window is; it has a Redraw(bool)
+    // slot. The default is an empty window with its caption.
+    using DiagramFactory = std::function<std::unique_ptr<QWidget>(CZalSheet&)>;
+    // A new about box for the given screen rectangle; it deletes itself when closed.
+    using AboutBoxFactory = std::function<QWidget*(CZalSheet&, const QRect&)>;
+
+    // withPictures: the watermark and header pictures (screens deeper than 7 bits only).
+    CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& help, SoundPlayer& sound,
+              bool withPictures);
+    ~CZalSheet() override;
+
+    void SetDiagramFactory(DiagramFactory factory) { diagramFactory_ = std::move(factory); }
+    void SetAboutBoxFactory(AboutBoxFactory factory) { aboutBoxFactory_ = std::move(factory); }
+
+    HelpViewer& Help() { return help_; }
+    SoundPlayer& Sound() { return sound_; }
+    CZalPage* Page(PageId id) const { return pages_[id]; }
+
+    // ---- Job operations of the window ----
+
+    void RedrawDiagram(bool withPlacement) override;
+    double DrawingLength() const { return DrawingLength(GetDrillString()); }
+    double SectionDrawingLength(int index) const {
+        return SectionDrawingLength(GetDrillString(), index);
+    }
+    // The section's length in feet times its kind's drawing factor, which keeps short tools
+    // and the bit visible in the scale drawing; and the sum over the string.
+    static double SectionDrawingLength(const CDrillString& drillString, int index);
+    static double DrawingLength(const CDrillString& drillString);
+
+    // The diagram directly left of the sheet with the sheet's top and height, then both moved
+    // right by half the diagram's width, so that the pair is centred where the sheet was.
+    struct WindowPair {
+        QRect sheet;
+        QRect diagram;
+    };
+    static WindowPair PlaceDiagramBeside(const QRect& sheet, int diagramWidth);
+
+    QWidget* DiagramWindow() const { return diagramWindow_.get(); }
+    // The last about box opened, while it is open.
+    QWidget* AboutBox() const { return aboutBox_.data(); }
+    void OpenAboutBox();
+
+    // The Help command: the current page's topic, or the sheet's own.
+    void ShowHelp();
+
+    void setVisible(bool visible) override;
+
+    // The wizard's context menu, with the about item (the system menu of other platforms);
+    // none when there is no about item.
+    QMenu* CreateContextMenu();
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void InitialiseWindow();
+    void PlaceWindows();
+    void ApplyPictures();
+    void OnPageChanged(int id);
+    void OnBack();
+    void OnF1();
+    void PlayStartSound();
+    void ReportReferenceProblems();
+
+    HelpViewer& help_;
+    SoundPlayer& sound_;
+    bool withPictures_;
+    std::array<CZalPage*, kPageCount> pages_{};
+    QTimer startSoundTimer_;
+    DiagramFactory diagramFactory_;
+    AboutBoxFactory aboutBoxFactory_;
+    std::unique_ptr<QWidget> diagramWindow_;
+    QPointer<QWidget> aboutBox_;
+    bool windowInitialised_ = false;
+};

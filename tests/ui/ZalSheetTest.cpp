@@ -1,0 +1,188 @@
+#include "ui/ZalSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include "model/BitItem.h"
+#include "model/DrillString.h"
+#include "model/ItemKind.h"
+#include "model/ShockToolItem.h"
+#include "platform/ResourceIds.h"
+#include "ui/EmptyDiagramWindow.h"
+#include "ui/WizardFixture.h"
+#include "ui/ZalPage.h"
+
+namespace {
+
+using namespace uitest;
+
+class ZalSheetTest : public WizardFixture {};
+
+TEST_F(ZalSheetTest, ShowsTheSevenPagesInTheirOrderWithTheirHeaders) {
+    OpenWizard();
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Z.A.L.  Zal"));
+    EXPECT_FALSE(sheet->windowIcon().isNull());
+    struct Header {
+        const char* title;
+        const char* subtitle;
+    };
+    const Header headers[] = {
+        {"", ""},
+        {"Drill String Assembly", "Build or Modify String"},
+        {"Drilling Properties", "Enter Operating Parameters"},
+        {"Drilling Jar Selection", "Select desired Drilling Jar type"},
+        {"Hole Type and Condition", "Specify Hole Type and Condition"},
+        {"Company and Rig Information", "Enter Company and Rig Info."},
+        {"ZAL Results", "Review the Placement Results"},
+    };
+    ASSERT_EQ(sheet->pageIds().size(), 7u);
+    for (int id = 0; id < CZalSheet::kPageCount; ++id) {
+        EXPECT_EQ(sheet->page(id)->title(), QLatin1String(headers[id].title)) << id;
+        EXPECT_EQ(sheet->page(id)->subTitle(), QLatin1String(headers[id].subtitle)) << id;
+    }
+
+    // A string the string page lets pass, then Next through every page to the last.
+    Click(sheet->button(QWizard::NextButton));
+    zaltest::BuildMixedString(sheet->GetDrillString());
+    for (int id = CZalSheet::kBuildPage; id < CZalSheet::kResultsPage; ++id) {
+        EXPECT_EQ(sheet->currentId(), id);
+        EXPECT_TRUE(sheet->button(QWizard::BackButton)->isEnabled()) << id;
+        EXPECT_TRUE(sheet->button(QWizard::NextButton)->isEnabled()) << id;
+        EXPECT_FALSE(sheet->button(QWizard::FinishButton)->isVisible()) << id;
+        ClickNext();
+    }
+    EXPECT_EQ(sheet->currentId(), CZalSheet::kResultsPage);
+    EXPECT_TRUE(sheet->button(QWizard::BackButton)->isEnabled());
+    EXPECT_TRUE(sheet->button(QWizard::FinishButton)->isVisible());
+    EXPECT_TRUE(sheet->button(QWizard::FinishButton)->isEnabled());
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(ZalSheetTest, EveryPageOpensItsHelpTopic) {
+    OpenWizard();
+    ClickNext();
+    zaltest::BuildMixedString(sheet->GetDrillString());
+    const char* const topics[] = {"zalda.htm", "zaldd.htm", "zaljs.htm",
+                                  "zalhc.htm", "zalci.htm", "zalresults.htm"};
+    for (const char* topic : topics) {
+        Click(sheet->button(QWizard::HelpButton));
+        QTest::keyClick(sheet->currentPage(), Qt::Key_F1);
+        ASSERT_EQ(help.topics.size(), 2u);
+        EXPECT_EQ(help.topics[0], topic);
+        EXPECT_EQ(help.topics[1], topic);
+        EXPECT_EQ(help.paths[0], install.Path() / "Help" / topic);
+        help.topics.clear();
+        help.paths.clear();
+        ClickNext();
+    }
+}
+
+TEST_F(ZalSheetTest, PlaysTheStartSoundOnceShortlyAfterOpening) {
+    OpenWizard();
+    EXPECT_TRUE(sound.played.empty());
+    QTest::qWait(400);
+    ASSERT_EQ(sound.played, std::vector<int>{res::IDW_START});
+    EXPECT_GE(sound.playedAtMs[0], 150);
+    QTest::qWait(200);
+    EXPECT_EQ(sound.played.size(), 1u);
+}
+
+TEST_F(ZalSheetTest, TheAboutItemOpensANewBoxEachTime) {
+    OpenWizard();
+    QAbstractButton* about = sheet->button(QWizard::CustomButton1);
+    ASSERT_TRUE(about->isVisible());
+    EXPECT_EQ(about->text(), QStringLiteral("&About Zal V1.3 ..."));
+    Click(about);
+    QWidget* first = sheet->AboutBox();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+
+    // The same entry on the wizard's context menu.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            sheet->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(sheet.get(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("&About Zal V1.3 ..."));
+    menu->actions()[0]->trigger();
+    menu->close();
+    QWidget* second = sheet->AboutBox();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(first->isVisible());
+    // Below the pair of windows, as wide as both.
+    EXPECT_EQ(second->geometry().top(), sheet->DiagramWindow()->frameGeometry().bottom() + 1);
+    EXPECT_EQ(second->geometry().left(), sheet->DiagramWindow()->frameGeometry().left());
+    first->close();
+    second->close();
+}
+
+TEST_F(ZalSheetTest, TheDiagramStandsAtTheLeftAndThePairIsCentred) {
+    const CZalSheet::WindowPair pair =
+        CZalSheet::PlaceDiagramBeside(QRect(400, 100, 600, 450), 200);
+    EXPECT_EQ(pair.sheet, QRect(500, 100, 600, 450));
+    EXPECT_EQ(pair.diagram, QRect(300, 100, 200, 450));
+
+    OpenWizard();
+    QWidget* diagram = sheet->DiagramWindow();
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_TRUE(diagram->isVisible());
+    EXPECT_EQ(diagram->windowTitle(), QStringLiteral("Z.A.L.  Drilling Assembly"));
+    EXPECT_EQ(diagram->frameGeometry().right() + 1, sheet->frameGeometry().left());
+    EXPECT_EQ(diagram->frameGeometry().top(), sheet->frameGeometry().top());
+    EXPECT_EQ(diagram->frameGeometry().height(), sheet->frameGeometry().height());
+
+    sheet->RedrawDiagram(true);
+    EXPECT_TRUE(static_cast<CEmptyDiagramWindow*>(diagram)->ShowsPlacement());
+}
+
+TEST_F(ZalSheetTest, DrawingLengthsScaleShortToolsAndTheBit) {
+    OpenWizard();
+    CDrillString& s = sheet->GetDrillString();
+    zaltest::AddPipe(s, DrillCollar, 3, "6 1/2\" - 91.00 lb/ft", 6.5, 91.0, 6.5, "Drill Collar");
+    CShockToolItem shock;
+    shock.SetFromFields({"6 1/2\"", "6.5", "2.5", "6", "1500"});
+    s.AddSection(shock, zaltest::MakeConnection("NC 46", 6.0, 6.5), 1, ShockTool, "Shock Tool");
+    CBitItem bit(1);
+    bit.SetFromFields({"8 1/2\" Hole", "8.5", "12", "150"}, 6.5);
+    s.AddSection(bit, zaltest::MakeConnection("4 1/2 Reg", 5.5, 6.0), 1, DrillingBit,
+                 "Drilling Bit");
+    EXPECT_DOUBLE_EQ(sheet->SectionDrawingLength(0), 90.0);
+    EXPECT_DOUBLE_EQ(sheet->SectionDrawingLength(1), 72.0);
+    EXPECT_DOUBLE_EQ(sheet->SectionDrawingLength(2), 50.0);
+    EXPECT_DOUBLE_EQ(sheet->DrawingLength(), 212.0);
+}
+
+TEST_F(ZalSheetTest, CancelEndsTheWizardWithoutAQuestion) {
+    OpenWizard();
+    ClickNext();
+    sheet->SetModified(true);
+    Click(sheet->button(QWizard::CancelButton));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(ZalSheetTest, PicturesOnlyWhenTheScreenCanShowThem) {
+    OpenWizard(true);
+    EXPECT_FALSE(sheet->Page(CZalSheet::kIntroPage)->pixmap(QWizard::WatermarkPixmap).isNull());
+    EXPECT_FALSE(sheet->pixmap(QWizard::BannerPixmap).isNull());
+    OpenWizard(false);
+    EXPECT_TRUE(sheet->Page(CZalSheet::kIntroPage)->pixmap(QWizard::WatermarkPixmap).isNull());
+    EXPECT_TRUE(sheet->pixmap(QWizard::BannerPixmap).isNull());
+}
+
+TEST_F(ZalSheetTest, AMissingDataFileIsReportedOnceTheWizardIsOpen) {
+    std::filesystem::remove(install / "Data" / "hw.ztab");
+    OpenWizard();
+    Settle();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].title, "Z.A.L. Notice");
+    EXPECT_NE(prompts.boxes[0].text.find("hw.ztab"), std::string::npos);
+    ClickNext();
+    EXPECT_EQ(Find<QComboBox>("kindList")->findText(QStringLiteral("Heavy Weight")), -1);
+}
+
+}  // namespace
