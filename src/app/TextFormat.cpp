@@ -1,23 +1,43 @@
 #include "app/TextFormat.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 
 namespace zal {
 
-std::string FormatFixed(double value, int decimals) {
+namespace {
+
+// Appends value in fixed notation with the given number of decimals.
+void AppendFixed(std::string& out, double value, int decimals) {
     if (std::isnan(value)) {
-        return std::signbit(value) ? "-nan" : "nan";
+        out += std::signbit(value) ? "-nan" : "nan";
+        return;
     }
     if (std::isinf(value)) {
-        return value < 0 ? "-inf" : "inf";
+        out += value < 0 ? "-inf" : "inf";
+        return;
     }
     // Fixed notation of a double never needs more than 309 integer digits plus the decimals.
-    std::string buffer(330 + static_cast<std::size_t>(decimals), '\0');
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    buffer.resize(static_cast<std::size_t>(result.ptr - buffer.data()));
-    return buffer;
+    std::array<char, 400> local;
+    std::string large;
+    char* first = local.data();
+    char* last = local.data() + local.size();
+    if (decimals > 60) {
+        large.resize(330 + static_cast<std::size_t>(decimals));
+        first = large.data();
+        last = large.data() + large.size();
+    }
+    const auto result = std::to_chars(first, last, value, std::chars_format::fixed, decimals);
+    out.append(first, result.ptr);
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+    std::string out;
+    AppendFixed(out, value, decimals);
+    return out;
 }
 
 namespace {
@@ -30,60 +50,74 @@ struct Spec {
     char conversion = 0;
 };
 
-std::string Pad(std::string text, const Spec& spec, bool numeric) {
-    if (static_cast<int>(text.size()) >= spec.width) {
-        return text;
-    }
-    const std::size_t fill = static_cast<std::size_t>(spec.width) - text.size();
-    if (spec.leftAlign) {
-        return text + std::string(fill, ' ');
-    }
-    if (spec.zeroPad && numeric) {
+// Appends the converted text with the padding its width asks for.
+void AppendPadded(std::string& out, std::string_view text, const Spec& spec, bool numeric) {
+    const std::size_t fill =
+        static_cast<int>(text.size()) >= spec.width ? 0 : spec.width - text.size();
+    if (fill == 0) {
+        out += text;
+    } else if (spec.leftAlign) {
+        out += text;
+        out.append(fill, ' ');
+    } else if (spec.zeroPad && numeric) {
         const std::size_t signLength = (!text.empty() && text[0] == '-') ? 1 : 0;
-        return text.insert(signLength, fill, '0');
+        out += text.substr(0, signLength);
+        out.append(fill, '0');
+        out += text.substr(signLength);
+    } else {
+        out.append(fill, ' ');
+        out += text;
     }
-    return std::string(fill, ' ') + text;
 }
 
-std::string Convert(const Spec& spec, const FormatArg* arg) {
+void AppendConverted(std::string& out, const Spec& spec, const FormatArg* arg) {
     if (arg == nullptr) {
-        return {};
+        return;
     }
     switch (spec.conversion) {
         case 'i':
         case 'd':
             if (const auto* v = std::get_if<std::int64_t>(arg)) {
-                return Pad(std::to_string(*v), spec, true);
+                std::array<char, 24> digits;
+                const auto end = std::to_chars(digits.begin(), digits.end(), *v).ptr;
+                AppendPadded(out, std::string_view(digits.data(), end - digits.data()), spec, true);
             }
-            return {};
+            return;
         case 'f':
             if (const auto* v = std::get_if<double>(arg)) {
-                return Pad(FormatFixed(*v, spec.precision < 0 ? 6 : spec.precision), spec, true);
+                if (spec.width == 0) {
+                    AppendFixed(out, *v, spec.precision < 0 ? 6 : spec.precision);
+                } else {
+                    std::string text;
+                    AppendFixed(text, *v, spec.precision < 0 ? 6 : spec.precision);
+                    AppendPadded(out, text, spec, true);
+                }
             }
-            return {};
+            return;
         case 's':
             if (const auto* v = std::get_if<std::string_view>(arg)) {
-                std::string text(*v);
+                std::string_view text = *v;
                 if (spec.precision >= 0 && static_cast<int>(text.size()) > spec.precision) {
-                    text.resize(static_cast<std::size_t>(spec.precision));
+                    text = text.substr(0, static_cast<std::size_t>(spec.precision));
                 }
-                return Pad(std::move(text), spec, false);
+                AppendPadded(out, text, spec, false);
             }
-            return {};
+            return;
         case 'c':
             if (const auto* v = std::get_if<char>(arg)) {
-                return Pad(std::string(1, *v), spec, false);
+                AppendPadded(out, std::string_view(v, 1), spec, false);
             }
-            return {};
+            return;
         default:
-            return {};
+            return;
     }
 }
 
 }  // namespace
 
-std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& args) {
+std::string FormatArgs(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
+    out.reserve(format.size() + 32);
     std::size_t next = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%') {
@@ -113,7 +147,7 @@ std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& ar
             break;
         }
         spec.conversion = format[k];
-        out += Convert(spec, next < args.size() ? &args[next] : nullptr);
+        AppendConverted(out, spec, next < args.size() ? &args[next] : nullptr);
         ++next;
         i = k;
     }

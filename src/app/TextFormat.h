@@ -1,10 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 namespace zal {
 
@@ -16,7 +17,7 @@ using FormatArg = std::variant<std::int64_t, double, std::string_view, char>;
 // Conversions: %i and %d (whole numbers), %f (fixed, default six decimals, ties to even like
 // the C library), %s, %c and %%; each may carry the flag '-' or '0', a width and a precision.
 // An argument of the wrong type or a missing argument is written as nothing.
-std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& args);
+std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
 
 template <class T>
 FormatArg ToFormatArg(const T& value) {
@@ -33,7 +34,8 @@ FormatArg ToFormatArg(const T& value) {
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
-    return FormatArgs(format, {ToFormatArg(args)...});
+    const std::array<FormatArg, sizeof...(Args)> converted{ToFormatArg(args)...};
+    return FormatArgs(format, converted);
 }
 
 // A double in fixed notation with the given number of decimals, as "%.Nf" writes it.
