@@ -50,7 +50,7 @@ for exe in "$build"/fuzz/fuzz_*; do
     regressions=fuzz/regressions/$target
     if [ "$seconds" = "--brief" ]; then
         # Every seed and regression once, then a few seconds of mutation.
-        inputs=$(find "$seeds" "$regressions" -type f 2>/dev/null)
+        inputs=$(find "$seeds" "$regressions" -type f 2>/dev/null || true)
         if [ -n "$inputs" ]; then
             # shellcheck disable=SC2086
             "$exe" $inputs >"$build/$target.log" 2>&1 || { cat "$build/$target.log"; status=1; }
