@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,28 @@ Lines Split(const std::string& bytes) {
     return lines;
 }
 
+// A rewritten file exactly as written: lines as they were loaded, each ending with a line feed.
+// (Loading it again strips a carriage return that ends a line, so this is not Split.)
+bool SplitWritten(const std::string& bytes, Lines& lines) {
+    if (bytes.empty() || bytes.back() != '\n') {
+        return false;
+    }
+    std::size_t start = 0;
+    bool first = true;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find('\n', start);
+        std::string line = bytes.substr(start, end - start);
+        if (first) {
+            lines.header = std::move(line);
+            first = false;
+        } else {
+            lines.data.push_back(std::move(line));
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
 // The file a rewrite produces from these lines: every line ends with a line feed.
 std::string Joined(const Lines& lines) {
     std::string bytes = lines.header + '\n';
@@ -85,8 +108,9 @@ std::string Joined(const Lines& lines) {
     return bytes;
 }
 
-void Check(bool condition) {
+void Check(bool condition, int line = __builtin_LINE()) {
     if (!condition) {
+        std::fprintf(stderr, "check failed on line %d\n", line);
         std::abort();
     }
 }
@@ -222,20 +246,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool inserted = Insert(database, table.kind, entry);
     Check(inserted == !refusedName);
     Check(!std::filesystem::exists(temp));
-    Lines after = Split(ReadAll(file));
     if (inserted) {
-        Check(ReadAll(file) == Joined(after));
-        Check(after.header == before.header);
-        Lines without = after;
+        Lines written;
+        Check(SplitWritten(ReadAll(file), written));
+        Check(written.header == before.header);
         if (!dropped) {
-            Check(after.data.size() == before.data.size() + 1);
-            Check(after.data[expectedIndex].rfind(entry.name + ",", 0) == 0);
-            without.data.erase(without.data.begin() + static_cast<long>(expectedIndex));
+            Check(written.data.size() == before.data.size() + 1);
+            Check(written.data[expectedIndex].rfind(entry.name + ",", 0) == 0);
+            written.data.erase(written.data.begin() + static_cast<long>(expectedIndex));
         }
-        Check(without.data == before.data);
+        Check(written.data == before.data);
     } else {
         Check(ReadAll(file) == original);
     }
+    Lines after = Split(ReadAll(file));
 
     // Deletion from the table as it is now, through a fresh database as the job would load it.
     CItemDatabase reloaded;

@@ -1,0 +1,191 @@
+// Job files that are cut short or hold impossible quantities, and saves that cannot complete:
+// each is one clear error box, and neither the job nor the file on disk changes.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/FaultFixture.h"
+#include "app/JobFixture.h"
+#include "persist/AssemblyFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using zaltest::ChildVerdict;
+using zaltest::JobHarness;
+using zaltest::ReadBytes;
+using zaltest::TempFolder;
+using zaltest::WriteBytes;
+
+constexpr const char* kNoNamespace =
+    "no mount namespace of its own (needs CAP_SYS_ADMIN or unprivileged user namespaces)";
+
+// Exactly one error box, naming the file and saying what went wrong.
+::testing::AssertionResult OneBoxNaming(const RecordingPrompts& prompts, const fs::path& file,
+                                        const std::string& what) {
+    if (prompts.boxes.size() != 1) {
+        return ::testing::AssertionFailure() << prompts.boxes.size() << " boxes";
+    }
+    const RecordingPrompts::Box& box = prompts.boxes[0];
+    if (box.title != "ZAL Error" || box.icon != MessageIcon::Error ||
+        box.text.find("\"" + file.string() + "\"") == std::string::npos ||
+        box.text.find(what) == std::string::npos) {
+        return ::testing::AssertionFailure() << box.title << ": " << box.text;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Everything an open may change.
+struct JobState {
+    std::string bytes;
+    std::string fileVersion;
+    std::string assemblyFileName;
+    bool operator==(const JobState&) const = default;
+};
+JobState StateOf(CZalJob& job) {
+    return {zaltest::JobBytes(job), job.fileVersion, job.assemblyFileName};
+}
+
+class AssemblyFileFaultTest : public ::testing::Test {
+  protected:
+    AssemblyFileFaultTest() : folder_("assembly-faults"), h_(folder_.Path()) {}
+
+    // A job of its own, so that an open that changed anything would show.
+    void FillJob() {
+        zaltest::BuildMixedString(h_.job.GetDrillString());
+        zaltest::SetSampleParams(h_.job.GetDrillingParams());
+        h_.job.lockUpLoad = 12345.0;
+        h_.job.fileVersion = "ZAL V1.2 V001";
+        h_.job.assemblyFileName = "mine.da";
+    }
+
+    TempFolder folder_;
+    JobHarness h_;
+};
+
+TEST_F(AssemblyFileFaultTest, EveryTruncationOfTheExamplesIsAClearError) {
+#ifndef ZAL_EXAMPLES_DIR
+    GTEST_SKIP() << "the example jobs are not built";
+#else
+    FillJob();
+    const JobState before = StateOf(h_.job);
+    const fs::path file = folder_ / "cut.da";
+    int examples = 0;
+    for (const auto& entry : fs::directory_iterator(ZAL_EXAMPLES_DIR)) {
+        if (entry.path().extension() != ".da") {
+            continue;
+        }
+        ++examples;
+        const std::string whole = ReadBytes(entry.path());
+        ASSERT_TRUE(JobHarness(folder_.Path()).job.OpenAssemblyPath(entry.path()));
+        for (std::size_t length = 0; length < whole.size(); ++length) {
+            SCOPED_TRACE(entry.path().filename().string() + " cut at " + std::to_string(length));
+            // A fresh file each time: truncating one in place makes some file systems flush.
+            fs::remove(file);
+            WriteBytes(file, whole.substr(0, length));
+            h_.prompts.boxes.clear();
+            ASSERT_FALSE(h_.job.OpenAssemblyPath(file));
+            ASSERT_TRUE(OneBoxNaming(h_.prompts, file, "ends early"));
+            ASSERT_TRUE(StateOf(h_.job) == before);
+        }
+    }
+    EXPECT_GT(examples, 0);
+#endif
+}
+
+TEST_F(AssemblyFileFaultTest, ImpossibleQuantitiesAreRefusedOnOpen) {
+    struct Case {
+        std::vector<std::int32_t> quantities;  // of the mixed string's first sections
+        bool accepted;
+    };
+    const Case cases[] = {
+        {{2'000'000'000}, false},
+        // The other five sections of the mixed string hold 22 pieces and joints.
+        {{600'000, 1'000'000 - 600'000 - 22 + 1}, false},
+        {{-1}, false},
+        {{600'000, 1'000'000 - 600'000 - 22}, true},
+        {{0}, true},
+    };
+    FillJob();
+    const JobState before = StateOf(h_.job);
+    const fs::path file = folder_ / "quantities.da";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quantities[0]);
+        JobHarness writer(folder_.Path());
+        zaltest::BuildMixedString(writer.job.GetDrillString());
+        for (std::size_t i = 0; i < c.quantities.size(); ++i) {
+            writer.job.GetDrillString().SetSectionQuantity(static_cast<int>(i), c.quantities[i]);
+        }
+        ASSERT_TRUE(writer.job.SaveAssemblyPath(file));
+
+        h_.prompts.boxes.clear();
+        if (c.accepted) {
+            JobHarness reader(folder_.Path());
+            EXPECT_TRUE(reader.job.OpenAssemblyPath(file));
+            EXPECT_TRUE(reader.prompts.boxes.empty());
+            continue;
+        }
+        EXPECT_FALSE(h_.job.OpenAssemblyPath(file));
+        EXPECT_TRUE(OneBoxNaming(h_.prompts, file, "more than 1000000 joints in all"));
+        EXPECT_TRUE(StateOf(h_.job) == before);
+    }
+}
+
+// ---- Saves that cannot complete -------------------------------------------------------------
+
+class AssemblyFileSaveFaultTest : public AssemblyFileFaultTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(h_.job.SaveAssemblyPath(File()));
+        old_ = ReadBytes(File());
+        FillJob();
+        h_.prompts.boxes.clear();
+    }
+    fs::path File() const { return folder_ / "job.da"; }
+
+    // The save refused in one box, the old file byte for byte as it was and nothing else left
+    // in the folder than what was there. Plain checks, as this may run in a child process.
+    bool SaveFailsAndKeepsTheOldFile() {
+        const std::map<std::string, std::string> before = zaltest::FolderBytes(folder_.Path());
+        return !h_.job.SaveAssemblyPath(File()) &&
+               OneBoxNaming(h_.prompts, File(), "could not be saved") &&
+               ReadBytes(File()) == old_ && zaltest::FolderBytes(folder_.Path()) == before &&
+               h_.job.assemblyFileName == "mine.da";
+    }
+
+    std::string old_;
+};
+
+TEST_F(AssemblyFileSaveFaultTest, ReadOnlyFolder) {
+    const ChildVerdict verdict = zaltest::RunWithReadOnlyFolder(
+        folder_.Path(), [this] { return SaveFailsAndKeepsTheOldFile(); });
+    if (verdict == ChildVerdict::Unavailable) {
+        GTEST_SKIP() << kNoNamespace << ", and root ignores permissions";
+    }
+    EXPECT_EQ(verdict, ChildVerdict::Passed);
+}
+
+TEST_F(AssemblyFileSaveFaultTest, FullDevice) {
+    const std::map<std::string, std::string> files = zaltest::FolderBytes(folder_.Path());
+    const ChildVerdict verdict = zaltest::RunInOwnMountNamespace(
+        [&] { return zaltest::MountFullTmpfs(folder_.Path(), files); },
+        [this] { return SaveFailsAndKeepsTheOldFile(); });
+    if (verdict == ChildVerdict::Unavailable) {
+        GTEST_SKIP() << kNoNamespace;
+    }
+    EXPECT_EQ(verdict, ChildVerdict::Passed);
+}
+
+TEST_F(AssemblyFileSaveFaultTest, TemporaryFileCannotBeCreated) {
+    fs::create_directory(folder_ / "job.da.zal-saving");
+    WriteBytes(folder_ / "job.da.zal-saving" / "keep", "x");
+    EXPECT_TRUE(SaveFailsAndKeepsTheOldFile());
+}
+
+}  // namespace
