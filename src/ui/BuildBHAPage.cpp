@@ -156,9 +156,21 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
     named(lengthValue_, "lengthValue");
     for (QLabel* value : {weightValue_, lengthValue_}) {
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        value->setMinimumWidth(80);
+        value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    // The captions change at run time: room for the longest of them from the start, so that
+    // the wizard is sized for it.
+    for (QLabel* caption : {weightLabel_, lengthLabel_}) {
+        caption->setMinimumWidth(
+            fontMetrics().horizontalAdvance(QStringLiteral("String Weight Dry (daN)")) + 8);
+    }
+    for (QPushButton* button : {addSizeButton_, deleteSizeButton_}) {
+        button->setMinimumWidth(
+            fontMetrics().horizontalAdvance(QStringLiteral("Delete Keyseat Wiper Size")) + 24);
+    }
+    assemblyList_->setMinimumWidth(kNumberColumnWidth + kItemColumnWidth + kSizeColumnWidth +
+                                   kConnectionColumnWidth + 4);
 
     // Layout: the string at the left, the Add/Insert/Delete buttons pointing at it, the lists
     // to choose from at the right; totals, units and the table buttons below.
@@ -209,6 +221,11 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
     databaseLayout->addWidget(deleteSizeButton_, 1, 0);
     databaseLayout->addWidget(deleteConnectionButton_, 1, 1);
 
+    totals->setRowStretch(2, 1);
+    for (QLabel* value : {weightValue_, lengthValue_}) {
+        value->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+
     auto* bottom = new QHBoxLayout;
     bottom->addLayout(totals);
     bottom->addStretch(1);
@@ -238,8 +255,6 @@ void CBuildBHAPage::OnInitDialog() {
     assemblyList_->setColumnWidth(kItemColumn, kItemColumnWidth);
     assemblyList_->setColumnWidth(kSizeColumn, kSizeColumnWidth);
     assemblyList_->setColumnWidth(kConnectionColumn, kConnectionColumnWidth);
-    assemblyList_->setMinimumWidth(kNumberColumnWidth + kItemColumnWidth + kSizeColumnWidth +
-                                   kConnectionColumnWidth + 4);
     unitSystem_ = Sheet().units;
     (unitSystem_ == Imperial ? imperialRadio_ : metricRadio_)->setChecked(true);
 }

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-// The window beside the wizard in which the drill string is drawn, as long as no drawing is
-// linked in: its caption, its size and an empty client area. A drawing window takes its place
-// through the sheet's diagram factory; the sheet calls its Redraw(bool) slot the same way.
+// A stand-in for the window beside the wizard in which the drill string is drawn: its caption,
+// its size and an empty client area, counting the redraws the wizard asks for. The wizard uses
+// it when the drawing layer is not built, and tests use it to see the redraw requests.
 class CEmptyDiagramWindow : public QWidget {
     Q_OBJECT
 

@@ -1,6 +1,7 @@
 #include "ui/ZalApp.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QScreen>
 
 #include "app/ZalJob.h"
@@ -16,6 +17,7 @@ namespace {
 
 // The wizard pictures need more than 16 colours.
 constexpr int kMinimumPictureDepth = 8;
+constexpr int kDialogFontPoints = 8;
 
 }  // namespace
 
@@ -68,6 +70,8 @@ int RunWizard(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("zal"));
     InitProgramResources();
     QApplication::setWindowIcon(ProgramIcon());
+    // The dialogs' font: Arial, 8 points (Liberation Sans on Linux, with Arial's metrics).
+    QApplication::setFont(QFont(QStringLiteral("Arial"), kDialogFontPoints));
 
     QtSettingsStore settings;
     QtUserPrompts prompts;

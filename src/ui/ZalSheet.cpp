@@ -15,6 +15,9 @@
 #include "platform/ProgramResources.h"
 #include "platform/ResourceIds.h"
 #include "platform/SoundPlayer.h"
+#ifdef ZAL_WITH_OUTPUT
+#include "output/AssemblyDiagramDlg.h"
+#endif
 #include "ui/BuildBHAPage.h"
 #include "ui/EmptyDiagramWindow.h"
 #include "ui/IntroPage.h"
@@ -26,6 +29,13 @@ namespace {
 constexpr int kStartSoundDelayMs = 150;
 constexpr std::string_view kSheetHelpTopic = "zal.htm";
 constexpr std::string_view kNoticeTitle = "Z.A.L. Notice";
+
+// Room around the pages that QWizard's modern style takes: the header with its titles, the
+// margins and the row of buttons.
+constexpr int kHeaderHeight = 72;
+constexpr int kPageMargin = 12;
+constexpr int kButtonRowHeight = 56;
+constexpr int kButtonRowMargins = 21;
 
 // Drawing factors of the scale drawing: pipe at its length, tools twelve times, the bit fifty.
 constexpr double kPipeDrawingFactor = 1.0;
@@ -78,7 +88,15 @@ CZalSheet::CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& 
     startSoundTimer_.setInterval(kStartSoundDelayMs);
     connect(&startSoundTimer_, &QTimer::timeout, this, &CZalSheet::PlayStartSound);
 
-    diagramFactory_ = [](CZalSheet&) { return std::make_unique<CEmptyDiagramWindow>(); };
+#ifdef ZAL_WITH_OUTPUT
+    diagramFactory_ = [](CZalSheet& job) -> std::unique_ptr<QWidget> {
+        return std::make_unique<CAssemblyDiagramDlg>(job);
+    };
+#else
+    diagramFactory_ = [](CZalSheet&) -> std::unique_ptr<QWidget> {
+        return std::make_unique<CEmptyDiagramWindow>();
+    };
+#endif
     aboutBoxFactory_ = [](CZalSheet&, const QRect& ownerRect) -> QWidget* {
         return new CPlainAboutBox(ownerRect);
     };
@@ -106,6 +124,7 @@ void CZalSheet::InitialiseWindow() {
     const std::string_view aboutText = res::LoadString(res::IDS_ABOUTBOX);
     if (!aboutText.empty()) {
         setButtonText(QWizard::CustomButton1, FromBytes(aboutText));
+        DropAboutMnemonic();
         setOption(QWizard::HaveCustomButton1, true);
         connect(this, &QWizard::customButtonClicked, this, [this](int which) {
             if (which == QWizard::CustomButton1) {
@@ -120,30 +139,62 @@ void CZalSheet::InitialiseWindow() {
 
     Initialise();
     startSoundTimer_.start();
+    SizeForLargestPage();
     if (withPictures_) {
         ApplyPictures();
     }
-    adjustSize();
     assemblyFileName.clear();
     tensionPlacement = false;
 }
 
 void CZalSheet::ApplyPictures() {
-    Page(kIntroPage)->setPixmap(QWizard::WatermarkPixmap, LoadBitmap(res::IDB_WATERMARK));
+    // The watermark fills the height of the page beside it: its bottom row is drawn on down.
+    const QPixmap watermark = LoadBitmap(res::IDB_WATERMARK);
+    const int pageHeight =
+        height() - button(QWizard::NextButton)->sizeHint().height() - kButtonRowMargins;
+    if (!watermark.isNull() && pageHeight > watermark.height()) {
+        QPixmap tall(watermark.width(), pageHeight);
+        QPainter painter(&tall);
+        painter.drawPixmap(0, 0, watermark);
+        painter.drawPixmap(
+            QRect(0, watermark.height(), watermark.width(), pageHeight - watermark.height()),
+            watermark, QRect(0, watermark.height() - 1, watermark.width(), 1));
+        painter.end();
+        Page(kIntroPage)->setPixmap(QWizard::WatermarkPixmap, tall);
+    } else {
+        Page(kIntroPage)->setPixmap(QWizard::WatermarkPixmap, watermark);
+    }
     // The header picture stands at the right of a banner as wide as the wizard; the banner's
     // width fixes the width of the header pages.
     const QPixmap header = LoadBitmap(res::IDB_HEADER);
     if (header.isNull()) {
         return;
     }
-    adjustSize();
-    const int width = std::max(sizeHint().width(), header.width());
+    const int width = std::max(this->width(), header.width());
     QPixmap banner(width, header.height());
     banner.fill(header.toImage().pixelColor(0, 0));
     QPainter painter(&banner);
     painter.drawPixmap(width - header.width(), 0, header);
     painter.end();
     setPixmap(QWizard::BannerPixmap, banner);
+}
+
+void CZalSheet::SizeForLargestPage() {
+    // The wizard lays out only the page it shows: find the largest page before the first.
+    QSize largest;
+    for (const CZalPage* page : pages_) {
+        QSize size = page->sizeHint();
+        if (page == pages_[kIntroPage] && withPictures_) {
+            const QPixmap watermark = LoadBitmap(res::IDB_WATERMARK);
+            size = QSize(size.width() + watermark.width(),
+                         std::max(size.height(), watermark.height()));
+        } else if (!page->subTitle().isEmpty()) {
+            size.rheight() += kHeaderHeight;
+        }
+        largest = largest.expandedTo(size);
+    }
+    adjustSize();
+    resize(sizeHint().expandedTo(largest + QSize(2 * kPageMargin, kButtonRowHeight)));
 }
 
 void CZalSheet::PlaceWindows() {
@@ -175,10 +226,17 @@ CZalSheet::WindowPair CZalSheet::PlaceDiagramBeside(const QRect& sheet, int diag
 }
 
 void CZalSheet::RedrawDiagram(bool withPlacement) {
-    if (diagramWindow_) {
-        QMetaObject::invokeMethod(diagramWindow_.get(), "Redraw", Qt::DirectConnection,
-                                  Q_ARG(bool, withPlacement));
+    if (!diagramWindow_) {
+        return;
     }
+#ifdef ZAL_WITH_OUTPUT
+    if (auto* diagram = qobject_cast<CAssemblyDiagramDlg*>(diagramWindow_.get())) {
+        diagram->Redraw(withPlacement);
+        return;
+    }
+#endif
+    QMetaObject::invokeMethod(diagramWindow_.get(), "Redraw", Qt::DirectConnection,
+                              Q_ARG(bool, withPlacement));
 }
 
 double CZalSheet::SectionDrawingLength(const CDrillString& drillString, int index) {
@@ -252,7 +310,16 @@ void CZalSheet::OnF1() {
     }
 }
 
+void CZalSheet::DropAboutMnemonic() {
+    // The about item was a system menu entry, whose mnemonic clashed with nothing; on a button
+    // beside the pages Alt+A would clash with the string page's Add.
+    if (QAbstractButton* about = button(QWizard::CustomButton1)) {
+        about->setShortcut(QKeySequence());
+    }
+}
+
 void CZalSheet::OnPageChanged(int id) {
+    DropAboutMnemonic();
     if (id >= 0 && id < kPageCount) {
         pages_[id]->Activate();
     }

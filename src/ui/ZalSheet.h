@@ -35,8 +35,8 @@ class CZalSheet : public QWizard, public CZalJob {
         kPageCount
     };
 
-    // The window beside the wizard, created when the wizard window is; it has a Redraw(bool)
-    // slot. The default is an empty window with its caption.
+    // The window beside the wizard, created when the wizard window is: the assembly diagram,
+    // or any window with a Redraw(bool) slot (an empty one when no drawing is linked in).
     using DiagramFactory = std::function<std::unique_ptr<QWidget>(CZalSheet&)>;
     // A new about box for the given screen rectangle; it deletes itself when closed.
     using AboutBoxFactory = std::function<QWidget*(CZalSheet&, const QRect&)>;
@@ -94,6 +94,8 @@ class CZalSheet : public QWizard, public CZalJob {
     void InitialiseWindow();
     void PlaceWindows();
     void ApplyPictures();
+    void SizeForLargestPage();
+    void DropAboutMnemonic();
     void OnPageChanged(int id);
     void OnBack();
     void OnF1();

@@ -24,6 +24,8 @@ class BuildBHAPageTest : public WizardFixture {
   protected:
     void SetUp() override {
         WizardFixture::SetUp();
+        // A window that counts the redraws the page asks for.
+        diagramFactory = [](CZalSheet&) { return std::make_unique<CEmptyDiagramWindow>(); };
         OpenWizard();
         ClickNext();
         ASSERT_EQ(sheet->currentId(), CZalSheet::kBuildPage);
@@ -127,6 +129,16 @@ TEST_F(BuildBHAPageTest, BuildsAStringDownToTheBitAndFitsTheConnectionsOnNext) {
     ClickNext();
     EXPECT_EQ(sheet->currentId(), CZalSheet::kDrillPropPage);
     EXPECT_DOUBLE_EQ(String().GetSectionOD(0, true), 6.5);
+}
+
+TEST_F(BuildBHAPageTest, AltAAddsTheItemAlthoughTheAboutButtonStartsWithA) {
+    Choose(kinds, kDrillCollarEntry);
+    Type(quantity, QStringLiteral("3"));
+    // Through the window, where the shortcuts are looked up.
+    QTest::keyClick(sheet->windowHandle(), Qt::Key_A, Qt::AltModifier);
+    // A mnemonic presses its button for a moment before it clicks.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return String().GetSectionCount() == 1; }, 1000));
+    EXPECT_EQ(sheet->AboutBox(), nullptr);
 }
 
 TEST_F(BuildBHAPageTest, AQuantityMustBeAWholeNumberOfOneOrMore) {

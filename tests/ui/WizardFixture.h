@@ -142,6 +142,9 @@ class WizardFixture : public testing::Test {
 
     CZalSheet& OpenWizard(bool withPictures = true) {
         sheet = std::make_unique<CZalSheet>(store, prompts, help, sound, withPictures);
+        if (diagramFactory) {
+            sheet->SetDiagramFactory(diagramFactory);
+        }
         sheet->installFolder = install.Path();
         sheet->show();
         // The offscreen platform activates every window it shows, the diagram beside the
@@ -180,6 +183,8 @@ class WizardFixture : public testing::Test {
     RecordingPrompts prompts;
     RecordingHelpViewer help;
     RecordingSoundPlayer sound;
+    // The window beside the wizard; none: the program's own.
+    CZalSheet::DiagramFactory diagramFactory;
     std::unique_ptr<CZalSheet> sheet;
 };
 

@@ -4,13 +4,14 @@
 
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 
 #include "model/BitItem.h"
 #include "model/DrillString.h"
 #include "model/ItemKind.h"
 #include "model/ShockToolItem.h"
+#include "output/AssemblyDiagramDlg.h"
 #include "platform/ResourceIds.h"
-#include "ui/EmptyDiagramWindow.h"
 #include "ui/WizardFixture.h"
 #include "ui/ZalPage.h"
 
@@ -130,12 +131,22 @@ TEST_F(ZalSheetTest, TheDiagramStandsAtTheLeftAndThePairIsCentred) {
     ASSERT_NE(diagram, nullptr);
     EXPECT_TRUE(diagram->isVisible());
     EXPECT_EQ(diagram->windowTitle(), QStringLiteral("Z.A.L.  Drilling Assembly"));
-    EXPECT_EQ(diagram->frameGeometry().right() + 1, sheet->frameGeometry().left());
+    // The offscreen screen (800 pixels) is narrower than the pair, and the platform keeps the
+    // diagram's left edge a few pixels further in than asked.
+    EXPECT_NEAR(diagram->frameGeometry().right() + 1, sheet->frameGeometry().left(), 4);
     EXPECT_EQ(diagram->frameGeometry().top(), sheet->frameGeometry().top());
     EXPECT_EQ(diagram->frameGeometry().height(), sheet->frameGeometry().height());
 
+    // The sheet alone was centred on the screen; now the pair is (QRect's centre rounds down).
+    EXPECT_NEAR(sheet->frameGeometry().center().x() - diagram->frameGeometry().width() / 2,
+                sheet->screen()->availableGeometry().center().x(), 1);
+
+    auto* drawing = qobject_cast<CAssemblyDiagramDlg*>(diagram);
+    ASSERT_NE(drawing, nullptr);
     sheet->RedrawDiagram(true);
-    EXPECT_TRUE(static_cast<CEmptyDiagramWindow*>(diagram)->ShowsPlacement());
+    EXPECT_TRUE(drawing->ShowsPlacement());
+    sheet->RedrawDiagram(false);
+    EXPECT_FALSE(drawing->ShowsPlacement());
 }
 
 TEST_F(ZalSheetTest, DrawingLengthsScaleShortToolsAndTheBit) {
