@@ -1,0 +1,176 @@
+#include "ui/Completion.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "analysis/PlacementEngine.h"
+#include "app/ResultsText.h"
+#include "output/ActivityReportDlg.h"
+#include "output/AnalysisReport.h"
+#include "output/DialogPrinterSource.h"
+#include "platform/Latin1Text.h"
+#include "platform/ResourceIds.h"
+#include "ui/EditEx.h"
+#include "ui/ZalSheet.h"
+
+namespace {
+
+constexpr std::string_view kWarningTitle = "ZAL Warning";
+constexpr std::string_view kExitQuestion =
+    "Do you want to save your drilling assembly?\nYES - Save and Exit ZAL\n"
+    "NO - Discard String and Exit ZAL\nCANCEL - Remain in ZAL";
+
+}  // namespace
+
+CCompletion::CCompletion(CZalSheet& sheet)
+    : CZalPage(sheet), printers_(std::make_unique<DialogPrinterSource>(this)) {
+    setWindowTitle(QStringLiteral("Z.A.L."));
+    setTitle(FromBytes(res::LoadString(res::IDS_RESULTS_TITLE)));
+    setSubTitle(FromBytes(res::LoadString(res::IDS_RESULTS_SUBTITLE)));
+    setFinalPage(true);
+
+    resultsEdit_ = new CEditEx(this);
+    resultsEdit_->setObjectName(QStringLiteral("resultsEdit"));
+    resultsEdit_->setReadOnly(true);
+    resultsEdit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    resultsEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    resultsEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+    auto* functions = new QGroupBox(QStringLiteral("ZAL Functions"), this);
+    printButton_ = new QPushButton(QStringLiteral("&Print Report"), functions);
+    printButton_->setObjectName(QStringLiteral("printReportButton"));
+    saveButton_ = new QPushButton(QStringLiteral("&Save String"), functions);
+    saveButton_->setObjectName(QStringLiteral("saveStringButton"));
+    activityButton_ = new QPushButton(QStringLiteral("&Activity Report"), functions);
+    activityButton_->setObjectName(QStringLiteral("activityReportButton"));
+    auto* functionsLayout = new QVBoxLayout(functions);
+    functionsLayout->addWidget(printButton_);
+    functionsLayout->addWidget(saveButton_);
+    functionsLayout->addWidget(activityButton_);
+
+    metricRadio_ = new QRadioButton(QStringLiteral("&Metric"), this);
+    metricRadio_->setObjectName(QStringLiteral("metricRadio"));
+    imperialRadio_ = new QRadioButton(QStringLiteral("Im&perial"), this);
+    imperialRadio_->setObjectName(QStringLiteral("imperialRadio"));
+    auto* units = new QButtonGroup(this);
+    units->addButton(metricRadio_);
+    units->addButton(imperialRadio_);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(functions);
+    side->addSpacing(12);
+    side->addWidget(new QLabel(QStringLiteral("Units:"), this));
+    side->addWidget(metricRadio_);
+    side->addWidget(imperialRadio_);
+    side->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(resultsEdit_, 1);
+    layout->addLayout(side);
+
+    connect(printButton_, &QPushButton::clicked, this, &CCompletion::OnPrintReport);
+    connect(saveButton_, &QPushButton::clicked, this, &CCompletion::OnSaveString);
+    connect(activityButton_, &QPushButton::clicked, this, &CCompletion::OnActivityReport);
+    connect(metricRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Metric); });
+    connect(imperialRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Imperial); });
+}
+
+CCompletion::~CCompletion() = default;
+
+void CCompletion::SetPrinterSource(std::unique_ptr<PrinterSource> printers) {
+    printers_ = std::move(printers);
+}
+
+void CCompletion::OnInitDialog() {
+    placementFound_ = false;
+    resultsEdit_->SetBackColor(QColor(255, 255, 255));
+    resultsEdit_->clear();
+}
+
+void CCompletion::OnSetActive() {
+    CZalSheet& job = Sheet();
+    unitSystem_ = job.units;
+    (unitSystem_ == Metric ? metricRadio_ : imperialRadio_)->setChecked(true);
+    saveButton_->setDefault(true);
+    placementFound_ = false;
+    placementFound_ = job.RunAnalysis();
+    ComposeResultsText();
+    RedrawDiagramMarks();
+}
+
+void CCompletion::ComposeResultsText() {
+    const ResultsText results = ::ComposeResultsText(Sheet(), placementFound_, unitSystem_);
+    if (placementFound_) {
+        stringListing_ = results.stringListing;
+    }
+    resultsText_ = results.text;
+    resultsEdit_->setPlainText(FromBytesForDisplay(resultsText_));
+}
+
+void CCompletion::RedrawDiagramMarks() {
+    Sheet().RedrawDiagram(false);
+    if (placementFound_) {
+        Sheet().RedrawDiagram(true);
+    }
+}
+
+void CCompletion::paintEvent(QPaintEvent* event) {
+    CZalPage::paintEvent(event);
+    RedrawDiagramMarks();
+}
+
+bool CCompletion::OnWizardBack() {
+    placementFound_ = false;
+    Sheet().RedrawDiagram(false);
+    return true;
+}
+
+void CCompletion::OnUnits(std::int32_t value) {
+    unitSystem_ = value;
+    Sheet().SetUnits(value);
+    ComposeResultsText();
+}
+
+void CCompletion::OnSaveString() {
+    CZalSheet& job = Sheet();
+    if (job.IsModified() && job.SaveAssembly()) {
+        job.SetModified(false);
+    }
+}
+
+void CCompletion::OnPrintReport() {
+    PrintAnalysisReport(Sheet(), *printers_, unitSystem_, placementFound_, stringListing_);
+}
+
+void CCompletion::OnActivityReport() {
+    const CPlacementEngine& engine = Sheet().GetPlacementEngine();
+    CActivityReportDlg dialog(Sheet(), *printers_, this);
+    dialog.SetLogText(unitSystem_ == Imperial ? engine.GetLogImperial() : engine.GetLogMetric());
+    dialog.exec();
+}
+
+bool CCompletion::OnWizardNext() {
+    CZalSheet& job = Sheet();
+    if (!job.IsModified()) {
+        return true;
+    }
+    const MessageAnswer answer = job.Prompts().Message(
+        kWarningTitle, kExitQuestion, MessageButtons::YesNoCancel, MessageIcon::None);
+    switch (answer) {
+        case MessageAnswer::Yes:
+            if (!job.SaveAssembly()) {
+                return false;
+            }
+            job.SetModified(false);
+            return true;
+        case MessageAnswer::No:
+            return true;
+        default:
+            return false;
+    }
+}

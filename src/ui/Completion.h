@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/ZalPage.h"
+
+class QRadioButton;
+class QPushButton;
+class CEditEx;
+class PrinterSource;
+
+// The results page: runs the analysis each time it becomes active and shows the outcome as
+// text; prints the report, shows the activity report, saves the assembly, switches the
+// display units and finishes the wizard with a save question.
+class CCompletion : public CZalPage {
+    Q_OBJECT
+
+  public:
+    explicit CCompletion(CZalSheet& sheet);
+    ~CCompletion() override;
+
+    // Finish: the exit prompt; true lets the wizard close.
+    bool OnWizardNext() override;
+    bool OnWizardBack() override;
+    std::string_view HelpTopic() const override { return "zalresults.htm"; }
+
+    // Where the report and the activity report print; the default is the print dialog.
+    void SetPrinterSource(std::unique_ptr<PrinterSource> printers);
+
+    bool IsPlacementFound() const { return placementFound_; }
+    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    // The text from its start through the last section line of the last placement found.
+    const std::string& GetStringListing() const { return stringListing_; }
+    // The text the results box shows, as the program composed it.
+    const std::string& GetResultsText() const { return resultsText_; }
+
+  protected:
+    void OnInitDialog() override;
+    void OnSetActive() override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void ComposeResultsText();
+    void RedrawDiagramMarks();
+    void OnUnits(std::int32_t value);
+    void OnSaveString();
+    void OnPrintReport();
+    void OnActivityReport();
+
+    std::int32_t unitSystem_ = 1;
+    std::string stringListing_;
+    std::string resultsText_;
+    bool placementFound_ = false;
+    std::unique_ptr<PrinterSource> printers_;
+
+    CEditEx* resultsEdit_;
+    QPushButton* printButton_;
+    QPushButton* saveButton_;
+    QPushButton* activityButton_;
+    QRadioButton* metricRadio_;
+    QRadioButton* imperialRadio_;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "ui/ZalPage.h"
+
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class CFocusLossFilter;
+
+// The drilling properties page: weight on bit, hole drag, mud weight, differential pressure
+// and pipe maximum overpull in either unit system, with the string's dry weight, buoyed
+// weight and length. Each field is stored as it loses the focus; Next checks them all.
+class CDrillPropPage : public CZalPage {
+    Q_OBJECT
+
+  public:
+    explicit CDrillPropPage(CZalSheet& sheet);
+
+    bool OnWizardNext() override;
+    std::string_view HelpTopic() const override { return "zaldd.htm"; }
+
+    // The five fields, in the order of the page.
+    enum Field {
+        kWeightOnBit = 0,
+        kHoleDrag,
+        kMudWeight,
+        kDiffPressure,
+        kMaxOverpull,
+        kFieldCount
+    };
+
+    // Every check Next makes on values already in imperial units: the messages of those that
+    // fail, in their order. dryWeight and buoyancyFactor are the string's and the stored mud
+    // weight's.
+    static std::string CollectErrors(double holeDrag, double maxOverpull, double mudWeight,
+                                     double diffPressure, double weightOnBit, double dryWeight,
+                                     double buoyancyFactor);
+
+    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    bool IsChanged(Field field) const { return changed_[field]; }
+
+  protected:
+    void OnInitDialog() override;
+    void OnSetActive() override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void OnUnits(std::int32_t value);
+    void OnFieldLost(Field field);
+    void SetCaptions();
+    void Refill();
+    void ShowBuoyedWeightFromStoredMud();
+    // The edit's text as a number in imperial units.
+    double FieldValue(Field field) const;
+
+    std::int32_t unitSystem_ = 1;
+    std::array<bool, kFieldCount> changed_{};
+    std::array<QLineEdit*, kFieldCount> edits_{};
+    std::array<QLabel*, kFieldCount> captions_{};
+    QLabel* dryWeightCaption_;
+    QLabel* dryWeightValue_;
+    QLabel* buoyedWeightCaption_;
+    QLabel* buoyedWeightValue_;
+    QLabel* lengthCaption_;
+    QLabel* lengthValue_;
+    QRadioButton* metricRadio_;
+    QRadioButton* imperialRadio_;
+    CFocusLossFilter* focusLoss_;
+};

@@ -1,0 +1,392 @@
+#include "ui/HoleCondPage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <string>
+
+#include "app/DecimalText.h"
+#include "app/TextFormat.h"
+#include "app/Units.h"
+#include "model/DrillString.h"
+#include "model/DrillingParams.h"
+#include "platform/Latin1Text.h"
+#include "platform/ProgramResources.h"
+#include "platform/ResourceIds.h"
+#include "ui/FocusLossFilter.h"
+#include "ui/ZalSheet.h"
+
+namespace {
+
+constexpr std::string_view kInclinationError =
+    "Inclination must be greater than 0\r\nand less than 60\r\n\r\n";
+constexpr std::string_view kMeasuredDepthError = "Measured Depth must be greater than 0\r\n\r\n";
+constexpr std::string_view kTrueVerticalDepthError =
+    "True Vertical Depth must be greater than 0\r\nand less than Measured Depth\r\n\r\n";
+constexpr std::string_view kBuildRateError = "Build Rate must be greater than 0\r\n\r\n";
+constexpr std::string_view kDogLegDepthError =
+    "Dogleg Depth must be greater than 0\r\nand less than Measured Depth\r\n\r\n";
+constexpr std::string_view kDogLegAngleError =
+    "Dogleg Angle must be greater than 0\r\nand less than 30\r\n\r\n";
+
+enum HoleRow { kFirstRow = 0, kSecondRow, kThirdRow };
+
+QString Whole(double value) {
+    return FromBytes(zal::Format("%.0f", value));
+}
+
+QRadioButton* TextOnTheLeft(QRadioButton* radio) {
+    radio->setLayoutDirection(Qt::RightToLeft);
+    return radio;
+}
+
+}  // namespace
+
+CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
+    setWindowTitle(QStringLiteral("Z.A.L.  Hole Condition"));
+    setTitle(FromBytes(res::LoadString(res::IDS_HOLECOND_TITLE)));
+    setSubTitle(FromBytes(res::LoadString(res::IDS_HOLECOND_SUBTITLE)));
+    focusLoss_ = new CFocusLossFilter(this);
+
+    auto named = [](auto* widget, const char* name) {
+        widget->setObjectName(QLatin1String(name));
+        return widget;
+    };
+    auto bold = [this](const char* text) {
+        auto* label = new QLabel(QLatin1String(text), this);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        return label;
+    };
+
+    verticalRadio_ = named(TextOnTheLeft(new QRadioButton(QStringLiteral("Vertical Well"), this)),
+                           "verticalRadio");
+    directionalRadio_ =
+        named(TextOnTheLeft(new QRadioButton(QStringLiteral("Directional Well"), this)),
+              "directionalRadio");
+    horizontalRadio_ =
+        named(TextOnTheLeft(new QRadioButton(QStringLiteral("Horizontal Well"), this)),
+              "horizontalRadio");
+    auto* typeGroup = new QButtonGroup(this);
+    for (QRadioButton* radio : {verticalRadio_, directionalRadio_, horizontalRadio_}) {
+        typeGroup->addButton(radio);
+    }
+
+    constexpr const char* kCaptionNames[] = {"firstCaption", "secondCaption", "thirdCaption"};
+    constexpr const char* kEditNames[] = {"firstEdit", "secondEdit", "thirdEdit"};
+    constexpr const char* kTemplateCaptions[] = {"Title 1", "Title 2", "Title 3"};
+    auto* left = new QVBoxLayout;
+    left->addWidget(bold("Specify Hole Type"));
+    // Text on the left: each radio only as wide as its text, so that a click on it counts.
+    left->addWidget(verticalRadio_, 0, Qt::AlignLeft);
+    left->addWidget(directionalRadio_, 0, Qt::AlignLeft);
+    left->addWidget(horizontalRadio_, 0, Qt::AlignLeft);
+    left->addSpacing(8);
+    for (int row = 0; row < 3; ++row) {
+        captions_[row] =
+            named(new QLabel(QLatin1String(kTemplateCaptions[row]), this), kCaptionNames[row]);
+        edits_[row] = named(new QLineEdit(this), kEditNames[row]);
+        edits_[row]->setAlignment(Qt::AlignRight);
+        captions_[row]->setBuddy(edits_[row]);
+        captions_[row]->hide();
+        edits_[row]->hide();
+        left->addWidget(captions_[row]);
+        left->addWidget(edits_[row]);
+    }
+    left->addStretch(1);
+    focusLoss_->Watch(edits_[kFirstRow], [this] { OnFirstValueLost(); });
+    focusLoss_->Watch(edits_[kSecondRow], [this] { OnSecondValueLost(); });
+    focusLoss_->Watch(edits_[kThirdRow], [this] { OnThirdValueLost(); });
+
+    const QPixmap vertical = LoadBitmap(res::IDB_VERTICAL_WELL);
+    holePictureLabel_ = named(new QLabel(this), "holePicture");
+    holePictureLabel_->setFixedSize(vertical.isNull() ? QSize(150, 190) : vertical.size());
+    dogLegPictureLabel_ = named(new QLabel(this), "dogLegPicture");
+    dogLegPictureLabel_->setFixedSize(holePictureLabel_->size());
+
+    dogLegBox_ = named(new QCheckBox(QStringLiteral("Dog Leg"), this), "dogLegBox");
+    dogLegBox_->setLayoutDirection(Qt::RightToLeft);
+    dogLegDepthCaption_ =
+        named(new QLabel(QStringLiteral("Dog Leg Depth (ft)"), this), "dogLegDepthCaption");
+    dogLegDepthEdit_ = named(new QLineEdit(this), "dogLegDepthEdit");
+    dogLegAngleCaption_ =
+        named(new QLabel(QStringLiteral("Dog Leg Angle"), this), "dogLegAngleCaption");
+    dogLegAngleEdit_ = named(new QLineEdit(this), "dogLegAngleEdit");
+    for (QLineEdit* edit : {dogLegDepthEdit_, dogLegAngleEdit_}) {
+        edit->setAlignment(Qt::AlignRight);
+    }
+    dogLegDepthCaption_->setBuddy(dogLegDepthEdit_);
+    dogLegAngleCaption_->setBuddy(dogLegAngleEdit_);
+    for (QWidget* w : std::initializer_list<QWidget*>{dogLegDepthCaption_, dogLegDepthEdit_,
+                                                      dogLegAngleCaption_, dogLegAngleEdit_}) {
+        w->hide();
+    }
+    focusLoss_->Watch(dogLegAngleEdit_, [this] { OnDogLegAngleLost(); });
+    focusLoss_->Watch(dogLegDepthEdit_, [this] { OnDogLegDepthLost(); });
+
+    auto* unitsBox = new QGroupBox(QStringLiteral("Units"), this);
+    metricRadio_ = named(new QRadioButton(QStringLiteral("&Metric"), unitsBox), "metricRadio");
+    imperialRadio_ =
+        named(new QRadioButton(QStringLiteral("Im&perial"), unitsBox), "imperialRadio");
+    auto* unitGroup = new QButtonGroup(this);
+    unitGroup->addButton(metricRadio_);
+    unitGroup->addButton(imperialRadio_);
+    auto* unitsLayout = new QVBoxLayout(unitsBox);
+    unitsLayout->addWidget(metricRadio_);
+    unitsLayout->addWidget(imperialRadio_);
+
+    auto* condition = new QVBoxLayout;
+    condition->addWidget(bold("Specify Hole Condition"));
+    condition->addWidget(dogLegBox_, 0, Qt::AlignLeft);
+    condition->addSpacing(8);
+    condition->addWidget(dogLegDepthCaption_);
+    condition->addWidget(dogLegDepthEdit_);
+    condition->addWidget(dogLegAngleCaption_);
+    condition->addWidget(dogLegAngleEdit_);
+    condition->addStretch(1);
+    condition->addWidget(unitsBox);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(holePictureLabel_, 0, Qt::AlignTop);
+    layout->addSpacing(8);
+    layout->addLayout(condition);
+    layout->addWidget(dogLegPictureLabel_, 0, Qt::AlignTop);
+
+    connect(verticalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Vertical); });
+    connect(directionalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Directional); });
+    connect(horizontalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Horizontal); });
+    connect(dogLegBox_, &QCheckBox::clicked, this, &CHoleCondPage::OnDogLeg);
+    connect(metricRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Metric); });
+    connect(imperialRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Imperial); });
+}
+
+void CHoleCondPage::OnInitDialog() {
+    CZalSheet& job = Sheet();
+    const CDrillingParams& p = job.GetDrillingParams();
+    // Only a file of this version holds the hole type and the dog leg.
+    if (job.loadedFromFile && job.fileVersion == job.currentVersion) {
+        hasDogLeg_ = p.hasDogLeg;
+        holeType_ = p.holeType;
+    } else {
+        hasDogLeg_ = 0;
+        holeType_ = job.defaultHoleType;
+    }
+    unitSystem_ = job.units;
+    job.GetDrillingParams().SetMeasuredDepth(job.GetDrillString().GetTotalLength());
+    Refresh();
+}
+
+void CHoleCondPage::OnSetActive() {
+    CZalSheet& job = Sheet();
+    job.GetDrillingParams().SetMeasuredDepth(job.GetDrillString().GetTotalLength());
+    unitSystem_ = job.units;
+    Refresh();
+}
+
+void CHoleCondPage::ShowPicture(QLabel* label, int& shown, int bitmapId) {
+    shown = bitmapId;
+    if (bitmapId == 0) {
+        label->clear();
+    } else {
+        label->setPixmap(LoadBitmap(bitmapId));
+    }
+}
+
+void CHoleCondPage::ShowHoleRows(int count) {
+    for (int row = 0; row < 3; ++row) {
+        captions_[row]->setVisible(row < count);
+        edits_[row]->setVisible(row < count);
+    }
+}
+
+void CHoleCondPage::Refresh() {
+    CZalSheet& job = Sheet();
+    const CDrillingParams& p = job.GetDrillingParams();
+    const bool imperial = unitSystem_ == Imperial;
+    switch (holeType_) {
+        case Vertical:
+            ShowPicture(holePictureLabel_, holePicture_, res::IDB_VERTICAL_WELL);
+            job.SetDefaultHoleType(Vertical);
+            verticalRadio_->setChecked(true);
+            ShowHoleRows(0);
+            break;
+        case Directional:
+            ShowPicture(holePictureLabel_, holePicture_, res::IDB_DIRECTIONAL_WELL);
+            job.SetDefaultHoleType(Directional);
+            directionalRadio_->setChecked(true);
+            captions_[kFirstRow]->setText(QStringLiteral("Inclination Angle"));
+            ShowHoleRows(1);
+            edits_[kFirstRow]->setText(Whole(p.GetInclination()));
+            edits_[kFirstRow]->setEnabled(true);
+            break;
+        case Horizontal:
+            ShowPicture(holePictureLabel_, holePicture_, res::IDB_HORIZONTAL_WELL);
+            job.SetDefaultHoleType(Horizontal);
+            horizontalRadio_->setChecked(true);
+            captions_[kFirstRow]->setText(imperial ? QStringLiteral("Measured Depth (ft)")
+                                                   : QStringLiteral("Measured Depth (m)"));
+            captions_[kSecondRow]->setText(imperial ? QStringLiteral("True Vertical Depth (ft)")
+                                                    : QStringLiteral("True Vertical Depth (m)"));
+            captions_[kThirdRow]->setText(imperial ? QStringLiteral("Build Rate (deg/100ft)")
+                                                   : QStringLiteral("Build Rate (deg/30m)"));
+            edits_[kFirstRow]->setText(
+                Whole(imperial ? p.GetMeasuredDepth() : p.GetMeasuredDepthMetric()));
+            edits_[kSecondRow]->setText(
+                Whole(imperial ? p.GetTrueVerticalDepth() : p.GetTrueVerticalDepthMetric()));
+            edits_[kThirdRow]->setText(Whole(p.GetBuildRate()));
+            ShowHoleRows(3);
+            // The measured depth is the string's length.
+            edits_[kFirstRow]->setEnabled(false);
+            break;
+        default:
+            break;
+    }
+
+    const bool dogLeg = hasDogLeg_ == 1;
+    if (dogLeg) {
+        ShowPicture(dogLegPictureLabel_, dogLegPicture_, res::IDB_DOG_LEG);
+        dogLegBox_->setChecked(true);
+        if (imperial) {
+            dogLegDepthCaption_->setText(QStringLiteral("Dog Leg Depth (ft)"));
+            dogLegDepthEdit_->setText(FromBytes(zal::Format("%.2f", p.GetDogLegDepth())));
+        } else {
+            dogLegDepthCaption_->setText(QStringLiteral("Dog Leg Depth (m)"));
+            dogLegDepthEdit_->setText(Whole(p.GetDogLegDepthMetric()));
+        }
+        dogLegAngleEdit_->setText(Whole(p.GetDogLegAngle()));
+    } else {
+        ShowPicture(dogLegPictureLabel_, dogLegPicture_, 0);
+        dogLegBox_->setChecked(false);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{dogLegAngleCaption_, dogLegAngleEdit_,
+                                                      dogLegDepthCaption_, dogLegDepthEdit_}) {
+        w->setVisible(dogLeg);
+    }
+    (imperial ? imperialRadio_ : metricRadio_)->setChecked(true);
+}
+
+void CHoleCondPage::OnHoleType(std::int32_t value) {
+    holeType_ = value;
+    Refresh();
+}
+
+void CHoleCondPage::OnDogLeg() {
+    hasDogLeg_ = hasDogLeg_ == 1 ? 0 : 1;
+    Refresh();
+}
+
+void CHoleCondPage::OnUnits(std::int32_t value) {
+    Sheet().SetUnits(value);
+    unitSystem_ = value;
+    Refresh();
+}
+
+double CHoleCondPage::Value(const QLineEdit* edit, bool isDepth) const {
+    double value = zal::ParseDecimal(ToBytes(edit->text()));
+    if (isDepth && unitSystem_ != Imperial) {
+        value *= M_TO_FT;
+    }
+    return value;
+}
+
+void CHoleCondPage::OnFirstValueLost() {
+    CZalSheet& job = Sheet();
+    CDrillingParams& p = job.GetDrillingParams();
+    if (holeType_ == Horizontal) {
+        const CDrillString& drillString = job.GetDrillString();
+        p.SetMeasuredDepth(unitSystem_ == Imperial ? drillString.GetTotalLength()
+                                                   : drillString.GetTotalLengthMetres() * M_TO_FT);
+    } else if (holeType_ == Directional) {
+        p.SetInclination(Value(edits_[kFirstRow], false));
+    }
+}
+
+void CHoleCondPage::OnSecondValueLost() {
+    CDrillingParams& p = Sheet().GetDrillingParams();
+    p.SetTrueVerticalDepth(holeType_ == Horizontal ? Value(edits_[kSecondRow], true) : 0.0);
+}
+
+void CHoleCondPage::OnThirdValueLost() {
+    CDrillingParams& p = Sheet().GetDrillingParams();
+    p.SetBuildRate(holeType_ == Horizontal ? Value(edits_[kThirdRow], false) : 0.0);
+}
+
+void CHoleCondPage::OnDogLegAngleLost() {
+    CDrillingParams& p = Sheet().GetDrillingParams();
+    p.SetDogLegAngle(hasDogLeg_ == 1 ? Value(dogLegAngleEdit_, false) : 0.0);
+}
+
+void CHoleCondPage::OnDogLegDepthLost() {
+    CDrillingParams& p = Sheet().GetDrillingParams();
+    p.SetDogLegDepth(hasDogLeg_ == 1 ? Value(dogLegDepthEdit_, true) : 0.0);
+}
+
+bool CHoleCondPage::OnWizardNext() {
+    CZalSheet& job = Sheet();
+    CDrillingParams& p = job.GetDrillingParams();
+    p.holeType = holeType_;
+    p.hasDogLeg = hasDogLeg_;
+
+    std::string errors;
+    const double length = job.GetDrillString().GetTotalLength();
+    switch (holeType_) {
+        case Vertical:
+            p.SetMeasuredDepth(length);
+            p.SetTrueVerticalDepth(length);
+            p.ClearBuildRate();
+            p.ClearInclination();
+            break;
+        case Directional:
+            if (p.SetInclination(Value(edits_[kFirstRow], false))) {
+                p.SetTrueVerticalDepth(length * std::cos(p.GetInclination() * Pi() * ONE_OVER_180));
+                p.SetMeasuredDepth(length);
+                p.ClearBuildRate();
+            } else {
+                errors += kInclinationError;
+            }
+            break;
+        case Horizontal: {
+            const double measured = Value(edits_[kFirstRow], true);
+            const double trueVertical = Value(edits_[kSecondRow], true);
+            if (!p.SetMeasuredDepth(measured)) {
+                errors += kMeasuredDepthError;
+            }
+            if (!p.SetTrueVerticalDepth(trueVertical)) {
+                errors += kTrueVerticalDepthError;
+            }
+            if (!p.SetBuildRate(Value(edits_[kThirdRow], false))) {
+                errors += kBuildRateError;
+            }
+            break;
+        }
+        default:
+            break;
+    }
+
+    if (hasDogLeg_ == 1) {
+        if (!p.SetDogLegDepth(Value(dogLegDepthEdit_, true))) {
+            errors += kDogLegDepthError;
+        }
+        if (!p.SetDogLegAngle(Value(dogLegAngleEdit_, false))) {
+            errors += kDogLegAngleError;
+        }
+    } else {
+        p.SetDogLegDepth(0.0);
+        p.SetDogLegAngle(0.0);
+    }
+
+    if (errors.empty()) {
+        return true;
+    }
+    job.Prompts().Message(kZalErrorTitle, errors, MessageButtons::Ok, MessageIcon::Error);
+    return false;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "ui/ZalPage.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class CFocusLossFilter;
+
+// The hole condition page: vertical, directional or horizontal hole with its geometry, and an
+// optional dog leg with its depth and angle, each illustrated by a picture. The values reach
+// the drilling parameters as their edits lose the focus; Next stores and checks them all.
+class CHoleCondPage : public CZalPage {
+    Q_OBJECT
+
+  public:
+    explicit CHoleCondPage(CZalSheet& sheet);
+
+    bool OnWizardNext() override;
+    std::string_view HelpTopic() const override { return "zalhc.htm"; }
+
+    std::int32_t GetHoleType() const { return holeType_; }
+    std::int32_t GetHasDogLeg() const { return hasDogLeg_; }
+    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    // The bitmap the hole picture and the dog leg picture show; 0 for none.
+    int HolePicture() const { return holePicture_; }
+    int DogLegPicture() const { return dogLegPicture_; }
+
+  protected:
+    void OnInitDialog() override;
+    void OnSetActive() override;
+
+  private:
+    void OnHoleType(std::int32_t value);
+    void OnDogLeg();
+    void OnUnits(std::int32_t value);
+    void OnFirstValueLost();
+    void OnSecondValueLost();
+    void OnThirdValueLost();
+    void OnDogLegAngleLost();
+    void OnDogLegDepthLost();
+    void Refresh();
+    void ShowPicture(QLabel* label, int& shown, int bitmapId);
+    void ShowHoleRows(int count);
+    // The edit's text as a number; depthInMetres: converted to feet in metric units.
+    double Value(const QLineEdit* edit, bool isDepth) const;
+
+    std::int32_t holeType_ = 1;
+    std::int32_t hasDogLeg_ = 0;
+    std::int32_t unitSystem_ = 1;
+    int holePicture_ = 0;
+    int dogLegPicture_ = 0;
+
+    QRadioButton* verticalRadio_;
+    QRadioButton* directionalRadio_;
+    QRadioButton* horizontalRadio_;
+    QLabel* captions_[3];
+    QLineEdit* edits_[3];
+    QLabel* holePictureLabel_;
+    QCheckBox* dogLegBox_;
+    QLabel* dogLegDepthCaption_;
+    QLineEdit* dogLegDepthEdit_;
+    QLabel* dogLegAngleCaption_;
+    QLineEdit* dogLegAngleEdit_;
+    QRadioButton* metricRadio_;
+    QRadioButton* imperialRadio_;
+    QLabel* dogLegPictureLabel_;
+    CFocusLossFilter* focusLoss_;
+};

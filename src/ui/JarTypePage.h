@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "ui/ZalPage.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class CFocusLossFilter;
+
+// The jar type page: the jar family (TK9 or TK5), the user's own lock loads ("Use Specific
+// Settings"), a forced tension placement and the pressure effects of the neutral point search.
+// Everything but the jar family reaches the job at once; the family on Next.
+class CJarTypePage : public CZalPage {
+    Q_OBJECT
+
+  public:
+    explicit CJarTypePage(CZalSheet& sheet);
+
+    bool OnWizardNext() override;
+    std::string_view HelpTopic() const override { return "zaljs.htm"; }
+
+    std::int32_t GetJarType() const { return jarType_; }
+    std::int32_t GetUnitSystem() const { return unitSystem_; }
+
+  protected:
+    void OnInitDialog() override;
+    void OnSetActive() override;
+
+  private:
+    void OnJarType(std::int32_t value);
+    void OnUseSpecificSettings();
+    void OnForceTension();
+    void OnUsePressure();
+    void OnUnits(std::int32_t value);
+    void OnLockLoadLost();
+    void SelectJarRadio(std::int32_t jarType);
+    void SelectUnits();
+    void EnableSpecificSettings(bool enabled);
+    void Display();
+
+    std::int32_t jarType_ = 6;
+    std::int32_t useSpecificSettings_ = 0;
+    bool forceTension_ = false;
+    bool usePressure_ = true;
+    std::int32_t unitSystem_ = 1;
+
+    QRadioButton* tk9Radio_;
+    QRadioButton* tk5Radio_;
+    QCheckBox* forceTensionBox_;
+    QCheckBox* usePressureBox_;
+    QCheckBox* specificBox_;
+    QLabel* lockUpCaption_;
+    QLineEdit* lockUpEdit_;
+    QLabel* lockDownCaption_;
+    QLineEdit* lockDownEdit_;
+    QRadioButton* metricRadio_;
+    QRadioButton* imperialRadio_;
+    CFocusLossFilter* focusLoss_;
+};
