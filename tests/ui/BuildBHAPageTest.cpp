@@ -226,6 +226,15 @@ TEST_F(BuildBHAPageTest, DeletingTheBitMakesAddAvailableAgain) {
               zal::Format("%.0f", String().GetDryWeight()));
 }
 
+TEST_F(BuildBHAPageTest, AClickBesideTheListDropsItsSelection) {
+    Enter(kDrillCollarEntry, 0, kNc46, QStringLiteral("3"), add);
+    SelectRow(0);
+    QTest::mouseClick(sheet->currentPage(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    Click(remove);
+    EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{"Nothing selected for Delete!"});
+    EXPECT_EQ(String().GetSectionCount(), 1);
+}
+
 TEST_F(BuildBHAPageTest, TheQuantityIsEditedInTheListExceptForTheBit) {
     Enter(kDrillCollarEntry, 0, kNc46, QStringLiteral("3"), add);
     Enter(kDrillingBitEntry, 0, kNc46, QString(), add);
