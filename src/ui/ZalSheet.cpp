@@ -18,11 +18,15 @@
 #ifdef ZAL_WITH_OUTPUT
 #include "output/AssemblyDiagramDlg.h"
 #endif
+#include "ui/AboutBox.h"
 #include "ui/BuildBHAPage.h"
+#include "ui/Completion.h"
+#include "ui/DrillPropPage.h"
 #include "ui/EmptyDiagramWindow.h"
+#include "ui/HoleCondPage.h"
 #include "ui/IntroPage.h"
-#include "ui/PlainAboutBox.h"
-#include "ui/PlainPage.h"
+#include "ui/JarTypePage.h"
+#include "ui/RigInfoPage.h"
 
 namespace {
 
@@ -60,16 +64,11 @@ CZalSheet::CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& 
 
     pages_[kIntroPage] = new CIntroPage(*this);
     pages_[kBuildPage] = new CBuildBHAPage(*this);
-    pages_[kDrillPropPage] =
-        new CPlainPage(*this, res::IDS_DRILLPROP_TITLE, res::IDS_DRILLPROP_SUBTITLE, "zaldd.htm");
-    pages_[kJarTypePage] =
-        new CPlainPage(*this, res::IDS_JARTYPE_TITLE, res::IDS_JARTYPE_SUBTITLE, "zaljs.htm");
-    pages_[kHoleCondPage] =
-        new CPlainPage(*this, res::IDS_HOLECOND_TITLE, res::IDS_HOLECOND_SUBTITLE, "zalhc.htm");
-    pages_[kRigInfoPage] =
-        new CPlainPage(*this, res::IDS_RIGINFO_TITLE, res::IDS_RIGINFO_SUBTITLE, "zalci.htm");
-    pages_[kResultsPage] =
-        new CPlainPage(*this, res::IDS_RESULTS_TITLE, res::IDS_RESULTS_SUBTITLE, "zalresults.htm");
+    pages_[kDrillPropPage] = new CDrillPropPage(*this);
+    pages_[kJarTypePage] = new CJarTypePage(*this);
+    pages_[kHoleCondPage] = new CHoleCondPage(*this);
+    pages_[kRigInfoPage] = new CRigInfoPage(*this);
+    pages_[kResultsPage] = new CCompletion(*this);
     for (int id = 0; id < kPageCount; ++id) {
         setPage(id, pages_[id]);
     }
@@ -97,8 +96,8 @@ CZalSheet::CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& 
         return std::make_unique<CEmptyDiagramWindow>();
     };
 #endif
-    aboutBoxFactory_ = [](CZalSheet&, const QRect& ownerRect) -> QWidget* {
-        return new CPlainAboutBox(ownerRect);
+    aboutBoxFactory_ = [](CZalSheet& sheet, const QRect& ownerRect) -> QWidget* {
+        return new CAboutBox(ownerRect, sheet.Sound());
     };
 }
 

@@ -8,7 +8,7 @@
 
 #include "model/DrillString.h"
 #include "persist/AssemblyFile.h"
-#include "ui/PlainAboutBox.h"
+#include "ui/AboutBox.h"
 #include "ui/WizardFixture.h"
 
 namespace {
@@ -84,7 +84,7 @@ TEST_F(IntroPageTest, TheHiddenCornerTurnsAnOpenAboutBoxToJokes) {
     QTest::mouseDClick(page, Qt::LeftButton, Qt::NoModifier, corner);
 
     sheet->OpenAboutBox();
-    auto* box = qobject_cast<CPlainAboutBox*>(sheet->AboutBox());
+    auto* box = qobject_cast<CAboutBox*>(sheet->AboutBox());
     ASSERT_NE(box, nullptr);
     QTest::mouseDClick(page, Qt::LeftButton, Qt::NoModifier, QPoint(5, page->height() - 5));
     EXPECT_FALSE(box->InJokeMode());

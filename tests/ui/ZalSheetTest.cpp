@@ -19,7 +19,13 @@ namespace {
 
 using namespace uitest;
 
-class ZalSheetTest : public WizardFixture {};
+class ZalSheetTest : public WizardFixture {
+  protected:
+    // Values the drilling properties page lets pass (as a loaded job would hold them).
+    void SetDrillingProperties() {
+        sheet->GetDrillingParams().SetDrillingProperties(5000.0, 400000.0, 10.5, 250.0, 25000.0);
+    }
+};
 
 TEST_F(ZalSheetTest, ShowsTheSevenPagesInTheirOrderWithTheirHeaders) {
     OpenWizard();
@@ -44,9 +50,11 @@ TEST_F(ZalSheetTest, ShowsTheSevenPagesInTheirOrderWithTheirHeaders) {
         EXPECT_EQ(sheet->page(id)->subTitle(), QLatin1String(headers[id].subtitle)) << id;
     }
 
-    // A string the string page lets pass, then Next through every page to the last.
+    // A string the string page lets pass and drilling properties the next page accepts, then
+    // Next through every page to the last.
     Click(sheet->button(QWizard::NextButton));
     zaltest::BuildMixedString(sheet->GetDrillString());
+    SetDrillingProperties();
     for (int id = CZalSheet::kBuildPage; id < CZalSheet::kResultsPage; ++id) {
         EXPECT_EQ(sheet->currentId(), id);
         EXPECT_TRUE(sheet->button(QWizard::BackButton)->isEnabled()) << id;
@@ -65,6 +73,7 @@ TEST_F(ZalSheetTest, EveryPageOpensItsHelpTopic) {
     OpenWizard();
     ClickNext();
     zaltest::BuildMixedString(sheet->GetDrillString());
+    SetDrillingProperties();
     const char* const topics[] = {"zalda.htm", "zaldd.htm", "zaljs.htm",
                                   "zalhc.htm", "zalci.htm", "zalresults.htm"};
     for (const char* topic : topics) {
@@ -91,7 +100,14 @@ TEST_F(ZalSheetTest, PlaysTheStartSoundOnceShortlyAfterOpening) {
 }
 
 TEST_F(ZalSheetTest, TheAboutItemOpensANewBoxEachTime) {
+    std::vector<QRect> ownerRects;
     OpenWizard();
+    sheet->SetAboutBoxFactory([&ownerRects](CZalSheet&, const QRect& owner) -> QWidget* {
+        ownerRects.push_back(owner);
+        auto* box = new QWidget(nullptr, Qt::Window);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        return box;
+    });
     QAbstractButton* about = sheet->button(QWizard::CustomButton1);
     ASSERT_TRUE(about->isVisible());
     EXPECT_EQ(about->text(), QStringLiteral("&About Zal V1.3 ..."));
@@ -113,9 +129,12 @@ TEST_F(ZalSheetTest, TheAboutItemOpensANewBoxEachTime) {
     QWidget* second = sheet->AboutBox();
     EXPECT_NE(second, first);
     EXPECT_TRUE(first->isVisible());
-    // Below the pair of windows, as wide as both.
-    EXPECT_EQ(second->geometry().top(), sheet->DiagramWindow()->frameGeometry().bottom() + 1);
-    EXPECT_EQ(second->geometry().left(), sheet->DiagramWindow()->frameGeometry().left());
+    // The box is given the rectangle of the pair: the diagram's left, top and bottom, the
+    // sheet's right.
+    const QRect diagram = sheet->DiagramWindow()->frameGeometry();
+    ASSERT_EQ(ownerRects.size(), 2u);
+    EXPECT_EQ(ownerRects[1],
+              QRect(diagram.topLeft(), QPoint(sheet->frameGeometry().right(), diagram.bottom())));
     first->close();
     second->close();
 }
