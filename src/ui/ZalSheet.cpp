@@ -97,7 +97,10 @@ CZalSheet::CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& 
     };
 #endif
     aboutBoxFactory_ = [](CZalSheet& sheet, const QRect& ownerRect) -> QWidget* {
-        return new CAboutBox(ownerRect, sheet.Sound());
+        auto* box = new CAboutBox(ownerRect, sheet.Sound());
+        // The box plays the wizard's sounds: it closes when the wizard goes.
+        QObject::connect(&sheet, &QObject::destroyed, box, &QWidget::close);
+        return box;
     };
 }
 

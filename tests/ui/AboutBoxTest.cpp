@@ -222,4 +222,17 @@ TEST_F(AboutBoxInWizardTest, TheIntroductionsHiddenCornerStartsTheJokes) {
     QApplication::processEvents();
 }
 
+TEST_F(AboutBoxInWizardTest, AnOpenBoxClosesWithTheWizard) {
+    OpenWizard();
+    sheet->OpenAboutBox();
+    QPointer<QWidget> box = sheet->AboutBox();
+    ASSERT_FALSE(box.isNull());
+    ASSERT_TRUE(box->isVisible());
+    const int stops = sound.stops;
+    sheet.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(box.isNull());
+    EXPECT_GT(sound.stops, stops);
+}
+
 }  // namespace
