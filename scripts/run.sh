@@ -22,8 +22,9 @@ if [ ! -f "$settings" ] || ! grep -q '^Program=' "$settings"; then
     echo "Settings: Program=$top/install ($settings)"
 fi
 
-if [ $# -eq 0 ] && [ ! -f "$top/src/gui.cmake" ]; then
-    # Without the wizard, show the shipped catalogue.
-    set -- catalogue dump "$top/install/Data/TK.zjar"
+if [ $# -eq 0 ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    # The wizard needs a display; without one, show what the program does on an example job.
+    echo "No display for the wizard: analysing the example job vertical-compression instead."
+    set -- analyse --install "$top/install" "$build/examples/vertical-compression.da"
 fi
 exec "$build/zal" "$@"
