@@ -186,6 +186,25 @@ TEST_F(CompletionTest, AStringBuiltFromNothingThroughEveryPageReachesAPlacement)
     ASSERT_TRUE(Next());
     EXPECT_TRUE(Results()->IsPlacementFound());
     EXPECT_TRUE(DiagramShowsPlacement());
+    const std::string shown = Results()->GetResultsText();
+    EXPECT_NE(shown, text);
+
+    // Saved, and loaded again through the introduction page, the job shows the same result.
+    const fs::path saved = install / "built.DA";
+    prompts.savePaths.push_back(saved);
+    Click(On<QPushButton>("saveStringButton"));
+    ASSERT_TRUE(fs::exists(saved));
+    sheet.reset();
+    OpenWizardWithDiagram(install.Path());
+    Click(Find<QRadioButton>("loadExistingRadio"));
+    prompts.openPaths.push_back(saved);
+    for (int page = CZalSheet::kIntroPage; page < CZalSheet::kResultsPage; ++page) {
+        ASSERT_TRUE(Next()) << page << ": " << LastBoxText();
+    }
+    EXPECT_TRUE(On<QRadioButton>("imperialRadio")->isChecked());
+    EXPECT_EQ(Results()->GetResultsText(), shown);
+    EXPECT_EQ(Params().holeType, Directional);
+    EXPECT_EQ(Params().GetRigInfo().companyName, "Prairie Energy");
 }
 
 TEST_F(CompletionTest, SwitchingUnitsShowsTheOtherTextsWithoutANewAnalysis) {
