@@ -28,7 +28,7 @@ constexpr std::string_view kHoleDragError = "Hole Drag must be greater than 0\r\
 constexpr std::string_view kOverpullError = "Maximum Pull must be greater than 0\r\n";
 constexpr std::string_view kMillionPoundsError = "Really? .. A Million Pounds???\r\n";
 constexpr std::string_view kMudWeightError = "Mud Weight must be greater than 0\r\n";
-// The documented text read "0/r/nand": a line break was meant, and is shown.
+// Earlier releases showed "0/r/nand" here; a line break was meant.
 constexpr std::string_view kPressureError =
     "Invalid Pressure\r\nValue must be greater than 0\r\nand less than 5000 psi\r\n";
 constexpr std::string_view kWeightOnBitError = "Weight on Bit must be greater than 0\r\n";
