@@ -28,7 +28,7 @@ constexpr std::string_view kHoleDragError = "Hole Drag must be greater than 0\r\
 constexpr std::string_view kOverpullError = "Maximum Pull must be greater than 0\r\n";
 constexpr std::string_view kMillionPoundsError = "Really? .. A Million Pounds???\r\n";
 constexpr std::string_view kMudWeightError = "Mud Weight must be greater than 0\r\n";
-// Earlier releases showed "0/r/nand" here; a line break was meant.
+// A real line break between the two limits, not the characters "/r/n".
 constexpr std::string_view kPressureError =
     "Invalid Pressure\r\nValue must be greater than 0\r\nand less than 5000 psi\r\n";
 constexpr std::string_view kWeightOnBitError = "Weight on Bit must be greater than 0\r\n";
