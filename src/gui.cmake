@@ -18,9 +18,6 @@ file(GLOB ZAL_UI_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/ui/*.cpp ${PROJECT_SOURCE_DIR}/src/ui/*.h)
 add_library(zal_ui STATIC ${ZAL_UI_SOURCES})
 set_target_properties(zal_ui PROPERTIES AUTOMOC ON)
-target_link_libraries(zal_ui PUBLIC zal_platform zal_core)
 # The diagram beside the wizard and the results page's printing come from the output layer.
-if(TARGET zal_output)
-    target_link_libraries(zal_ui PUBLIC zal_output)
-    target_compile_definitions(zal_ui PUBLIC ZAL_WITH_OUTPUT=1)
-endif()
+target_link_libraries(zal_ui PUBLIC zal_platform zal_output zal_core)
+target_compile_definitions(zal_ui PUBLIC ZAL_WITH_OUTPUT=1)

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 // A stand-in for the window beside the wizard in which the drill string is drawn: its caption,
-// its size and an empty client area, counting the redraws the wizard asks for. The wizard uses
-// it when the drawing layer is not built, and tests use it to see the redraw requests.
+// its size and an empty client area, counting the redraws the wizard asks for, so that tests
+// can see the redraw requests.
 class CEmptyDiagramWindow : public QWidget {
     Q_OBJECT
 

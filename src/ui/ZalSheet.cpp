@@ -8,21 +8,17 @@
 #include <QShortcut>
 #include <string>
 
-#include "model/DrillString.h"
-#include "model/ItemKind.h"
+#include "output/AssemblyDiagramDlg.h"
+#include "output/DrawingLength.h"
 #include "platform/HelpViewer.h"
 #include "platform/Latin1Text.h"
 #include "platform/ProgramResources.h"
 #include "platform/ResourceIds.h"
 #include "platform/SoundPlayer.h"
-#ifdef ZAL_WITH_OUTPUT
-#include "output/AssemblyDiagramDlg.h"
-#endif
 #include "ui/AboutBox.h"
 #include "ui/BuildBHAPage.h"
 #include "ui/Completion.h"
 #include "ui/DrillPropPage.h"
-#include "ui/EmptyDiagramWindow.h"
 #include "ui/HoleCondPage.h"
 #include "ui/IntroPage.h"
 #include "ui/JarTypePage.h"
@@ -40,11 +36,6 @@ constexpr int kHeaderHeight = 72;
 constexpr int kPageMargin = 12;
 constexpr int kButtonRowHeight = 56;
 constexpr int kButtonRowMargins = 21;
-
-// Drawing factors of the scale drawing: pipe at its length, tools twelve times, the bit fifty.
-constexpr double kPipeDrawingFactor = 1.0;
-constexpr double kToolDrawingFactor = 12.0;
-constexpr double kBitDrawingFactor = 50.0;
 
 }  // namespace
 
@@ -87,15 +78,9 @@ CZalSheet::CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& 
     startSoundTimer_.setInterval(kStartSoundDelayMs);
     connect(&startSoundTimer_, &QTimer::timeout, this, &CZalSheet::PlayStartSound);
 
-#ifdef ZAL_WITH_OUTPUT
     diagramFactory_ = [](CZalSheet& job) -> std::unique_ptr<QWidget> {
         return std::make_unique<CAssemblyDiagramDlg>(job);
     };
-#else
-    diagramFactory_ = [](CZalSheet&) -> std::unique_ptr<QWidget> {
-        return std::make_unique<CEmptyDiagramWindow>();
-    };
-#endif
     aboutBoxFactory_ = [](CZalSheet& sheet, const QRect& ownerRect) -> QWidget* {
         auto* box = new CAboutBox(ownerRect, sheet.Sound());
         // The box plays the wizard's sounds: it closes when the wizard goes.
@@ -231,51 +216,20 @@ void CZalSheet::RedrawDiagram(bool withPlacement) {
     if (!diagramWindow_) {
         return;
     }
-#ifdef ZAL_WITH_OUTPUT
     if (auto* diagram = qobject_cast<CAssemblyDiagramDlg*>(diagramWindow_.get())) {
         diagram->Redraw(withPlacement);
         return;
     }
-#endif
     QMetaObject::invokeMethod(diagramWindow_.get(), "Redraw", Qt::DirectConnection,
                               Q_ARG(bool, withPlacement));
 }
 
-double CZalSheet::SectionDrawingLength(const CDrillString& drillString, int index) {
-    double factor = 0.0;
-    switch (drillString.GetSectionKind(index)) {
-        case DrillPipe:
-        case HeavyWeight:
-        case DrillCollar:
-        case MonelCollar:
-            factor = kPipeDrawingFactor;
-            break;
-        case Stabilizer:
-        case TaperBladeReamer:
-        case RollerReamer:
-        case KeyseatWiper:
-        case ShockTool:
-        case MudMotor:
-        case MotorBuddy:
-        case BitBull:
-        case UserItem:
-            factor = kToolDrawingFactor;
-            break;
-        case DrillingBit:
-            factor = kBitDrawingFactor;
-            break;
-        default:
-            break;
-    }
-    return drillString.GetSectionLength(index) * factor;
+double CZalSheet::DrawingLength() const {
+    return ::DrawingLength(GetDrillString());
 }
 
-double CZalSheet::DrawingLength(const CDrillString& drillString) {
-    double total = 0.0;
-    for (int i = 0; i < drillString.GetSectionCount(); ++i) {
-        total += SectionDrawingLength(drillString, i);
-    }
-    return total;
+double CZalSheet::SectionDrawingLength(int index) const {
+    return ::SectionDrawingLength(GetDrillString(), index);
 }
 
 void CZalSheet::OpenAboutBox() {

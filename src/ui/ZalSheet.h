@@ -11,7 +11,6 @@
 
 #include "app/ZalJob.h"
 
-class CDrillString;
 class CZalPage;
 class QMenu;
 class HelpViewer;
@@ -36,7 +35,7 @@ class CZalSheet : public QWizard, public CZalJob {
     };
 
     // The window beside the wizard, created when the wizard window is: the assembly diagram,
-    // or any window with a Redraw(bool) slot (an empty one when no drawing is linked in).
+    // or any window with a Redraw(bool) slot.
     using DiagramFactory = std::function<std::unique_ptr<QWidget>(CZalSheet&)>;
     // A new about box for the given screen rectangle; it deletes itself when closed.
     using AboutBoxFactory = std::function<QWidget*(CZalSheet&, const QRect&)>;
@@ -56,14 +55,9 @@ class CZalSheet : public QWizard, public CZalJob {
     // ---- Job operations of the window ----
 
     void RedrawDiagram(bool withPlacement) override;
-    double DrawingLength() const { return DrawingLength(GetDrillString()); }
-    double SectionDrawingLength(int index) const {
-        return SectionDrawingLength(GetDrillString(), index);
-    }
-    // The section's length in feet times its kind's drawing factor, which keeps short tools
-    // and the bit visible in the scale drawing; and the sum over the string.
-    static double SectionDrawingLength(const CDrillString& drillString, int index);
-    static double DrawingLength(const CDrillString& drillString);
+    // The heights of the scale drawing beside the wizard (output/DrawingLength.h).
+    double DrawingLength() const;
+    double SectionDrawingLength(int index) const;
 
     // The diagram directly left of the sheet with the sheet's top and height, then both moved
     // right by half the diagram's width, so that the pair is centred where the sheet was.
