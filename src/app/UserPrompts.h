@@ -10,6 +10,21 @@ enum class MessageIcon { None, Error, Warning, Question, Information };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
+// The answer of a box closed without a choice (Escape, the title bar), and the one a prompt
+// with no one to ask gives: Ok where Ok is the only button, No for Yes/No, otherwise Cancel.
+constexpr MessageAnswer EscapeAnswer(MessageButtons buttons) {
+    switch (buttons) {
+        case MessageButtons::Ok:
+            return MessageAnswer::Ok;
+        case MessageButtons::YesNo:
+            return MessageAnswer::No;
+        case MessageButtons::OkCancel:
+        case MessageButtons::YesNoCancel:
+            break;
+    }
+    return MessageAnswer::Cancel;
+}
+
 // One entry of a file dialog's type list: its text and its patterns, e.g.
 // {"Drill String Assembly (*.da)", {"*.da"}}.
 struct FileFilter {

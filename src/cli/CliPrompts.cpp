@@ -3,16 +3,7 @@
 MessageAnswer CCliPrompts::Message(std::string_view title, std::string_view text,
                                    MessageButtons buttons, MessageIcon) {
     err_ << "zal: " << title << ": " << OneLine(text) << "\n";
-    switch (buttons) {
-        case MessageButtons::Ok:
-            return MessageAnswer::Ok;
-        case MessageButtons::YesNo:
-            return MessageAnswer::No;
-        case MessageButtons::OkCancel:
-        case MessageButtons::YesNoCancel:
-            break;
-    }
-    return MessageAnswer::Cancel;
+    return EscapeAnswer(buttons);
 }
 
 std::string OneLine(std::string_view text) {

@@ -52,17 +52,8 @@ MessageAnswer FromQtButton(int button, MessageButtons buttons) {
         default:
             break;
     }
-    // Closed from the title bar: the box's escape answer.
-    switch (buttons) {
-        case MessageButtons::Ok:
-            return MessageAnswer::Ok;
-        case MessageButtons::YesNo:
-            return MessageAnswer::No;
-        case MessageButtons::OkCancel:
-        case MessageButtons::YesNoCancel:
-            break;
-    }
-    return MessageAnswer::Cancel;
+    // Closed from the title bar.
+    return EscapeAnswer(buttons);
 }
 
 QString FolderText(const std::filesystem::path& folder) {
