@@ -1,6 +1,8 @@
 #include "data/JarCatalogue.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,38 +30,29 @@ void SetMetricCopies(JarRecord& jar, bool tk9) {
     jar.auxLoadMetric = jar.auxLoad * LB_TO_DAN;
 }
 
-bool AppendTk9(JarList& list, const std::vector<std::string>& fields) {
-    if (fields.size() != CJarCatalogue::kTk9FieldCount) {
+// A TK9 record: name, outside diameter, length, two up loads, two down loads, pump open area,
+// auxiliary load. A TK5 record has no down loads.
+bool AppendJar(JarList& list, const std::vector<std::string>& fields, bool tk9) {
+    const auto fieldCount = static_cast<std::size_t>(tk9 ? CJarCatalogue::kTk9FieldCount
+                                                         : CJarCatalogue::kTk5FieldCount);
+    if (fields.size() != fieldCount) {
         return false;
     }
+    std::size_t next = 1;
+    const auto number = [&fields, &next] { return zal::ParseDecimal(fields[next++]); };
     auto jar = std::make_unique<JarRecord>();
     jar->displayName = fields[0];
-    jar->outsideDiameter = zal::ParseDecimal(fields[1]);
-    jar->jarLength = zal::ParseDecimal(fields[2]);
-    jar->upLoad1 = zal::ParseDecimal(fields[3]);
-    jar->upLoad2 = zal::ParseDecimal(fields[4]);
-    jar->downLoad1 = zal::ParseDecimal(fields[5]);
-    jar->downLoad2 = zal::ParseDecimal(fields[6]);
-    jar->pumpOpenArea = zal::ParseDecimal(fields[7]);
-    jar->auxLoad = zal::ParseDecimal(fields[8]);
-    SetMetricCopies(*jar, true);
-    list.push_back(std::move(jar));
-    return true;
-}
-
-bool AppendTk5(JarList& list, const std::vector<std::string>& fields) {
-    if (fields.size() != CJarCatalogue::kTk5FieldCount) {
-        return false;
+    jar->outsideDiameter = number();
+    jar->jarLength = number();
+    jar->upLoad1 = number();
+    jar->upLoad2 = number();
+    if (tk9) {
+        jar->downLoad1 = number();
+        jar->downLoad2 = number();
     }
-    auto jar = std::make_unique<JarRecord>();
-    jar->displayName = fields[0];
-    jar->outsideDiameter = zal::ParseDecimal(fields[1]);
-    jar->jarLength = zal::ParseDecimal(fields[2]);
-    jar->upLoad1 = zal::ParseDecimal(fields[3]);
-    jar->upLoad2 = zal::ParseDecimal(fields[4]);
-    jar->pumpOpenArea = zal::ParseDecimal(fields[5]);
-    jar->auxLoad = zal::ParseDecimal(fields[6]);
-    SetMetricCopies(*jar, false);
+    jar->pumpOpenArea = number();
+    jar->auxLoad = number();
+    SetMetricCopies(*jar, tk9);
     list.push_back(std::move(jar));
     return true;
 }
@@ -88,14 +81,16 @@ bool LoadFamily(Archive& ar, bool tk9, JarList& list) {
             return false;
         }
         const auto text = [](double value) { return zal::FormatSixDecimalsHalfAway(value); };
-        const bool added =
-            tk9 ? AppendTk9(list, {name, text(outsideDiameter), text(jarLength), text(upLoad1),
-                                   text(upLoad2), text(downLoad1), text(downLoad2),
-                                   text(pumpOpenArea), text(auxLoad)})
-                // A TK5 record carries down loads only to be discarded.
-                : AppendTk5(list, {name, text(outsideDiameter), text(jarLength), text(upLoad1),
-                                   text(upLoad2), text(pumpOpenArea), text(auxLoad)});
-        if (!added) {
+        std::vector<std::string> fields = {name, text(outsideDiameter), text(jarLength),
+                                           text(upLoad1), text(upLoad2)};
+        // A TK5 record carries down loads only to be discarded.
+        if (tk9) {
+            fields.push_back(text(downLoad1));
+            fields.push_back(text(downLoad2));
+        }
+        fields.push_back(text(pumpOpenArea));
+        fields.push_back(text(auxLoad));
+        if (!AppendJar(list, fields, tk9)) {
             return false;
         }
     }
@@ -141,11 +136,11 @@ bool CJarCatalogue::StoreCatalogue(Archive& ar) const {
 }
 
 bool CJarCatalogue::AddTk9Record(const std::vector<std::string>& fields) {
-    return AppendTk9(tk9Jars_, fields);
+    return AppendJar(tk9Jars_, fields, true);
 }
 
 bool CJarCatalogue::AddTk5Record(const std::vector<std::string>& fields) {
-    return AppendTk5(tk5Jars_, fields);
+    return AppendJar(tk5Jars_, fields, false);
 }
 
 const JarRecord* CJarCatalogue::LookupJar(double d, std::int32_t jarType) const {
