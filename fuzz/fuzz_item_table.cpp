@@ -18,6 +18,7 @@
 
 #include "app/Units.h"
 #include "data/ItemDatabase.h"
+#include "data/TableLines.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"
 #include "model/GaugeItem.h"
@@ -46,40 +47,9 @@ std::string ReadAll(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// The header and the non-empty data lines, as loading sees them.
-struct Lines {
-    std::string header;
-    std::vector<std::string> data;
-};
-
-Lines Split(const std::string& bytes) {
-    Lines lines;
-    bool first = true;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        if (end > start && bytes[end - 1] == '\r') {
-            --end;
-        }
-        std::string line = bytes.substr(start, end - start);
-        if (first) {
-            lines.header = std::move(line);
-            first = false;
-        } else if (!line.empty()) {
-            lines.data.push_back(std::move(line));
-        }
-        start = next;
-    }
-    return lines;
-}
-
 // A rewritten file exactly as written: lines as they were loaded, each ending with a line feed.
-// (Loading it again strips a carriage return that ends a line, so this is not Split.)
-bool SplitWritten(const std::string& bytes, Lines& lines) {
+// (Loading it again strips a carriage return that ends a line, so this is not SplitTableLines.)
+bool SplitWritten(const std::string& bytes, TableLines& lines) {
     if (bytes.empty() || bytes.back() != '\n') {
         return false;
     }
@@ -92,7 +62,7 @@ bool SplitWritten(const std::string& bytes, Lines& lines) {
             lines.header = std::move(line);
             first = false;
         } else {
-            lines.data.push_back(std::move(line));
+            lines.dataLines.push_back(std::move(line));
         }
         start = end + 1;
     }
@@ -100,9 +70,9 @@ bool SplitWritten(const std::string& bytes, Lines& lines) {
 }
 
 // The file a rewrite produces from these lines: every line ends with a line feed.
-std::string Joined(const Lines& lines) {
+std::string Joined(const TableLines& lines) {
     std::string bytes = lines.header + '\n';
-    for (const std::string& line : lines.data) {
+    for (const std::string& line : lines.dataLines) {
         bytes += line + '\n';
     }
     return bytes;
@@ -214,8 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int slot = database.FindSlot(table.kind);
     const int begin = database.GetSlotBegin(slot);
     const int end = database.GetSlotEnd(slot);
-    const Lines before = Split(original);
-    Check(end - begin == static_cast<int>(before.data.size()));
+    const TableLines before = SplitTableLines(original);
+    Check(end - begin == static_cast<int>(before.dataLines.size()));
     for (int i = begin; i < end; ++i) {
         Check(table.kind == kConnectionKind ? database.GetConnection(i) != nullptr
                                             : database.GetRecord(i) != nullptr);
@@ -232,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             entry.values[i] = static_cast<double>((size >> i) % 64) * 0.375;
         }
     }
-    std::size_t expectedIndex = before.data.size();
+    std::size_t expectedIndex = before.dataLines.size();
     bool dropped = false;
     for (int i = begin; i < end; ++i) {
         const Order order = Compare(table.kind, entry, EntryOf(database, table.kind, i));
@@ -247,30 +217,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(inserted == !refusedName);
     Check(!std::filesystem::exists(temp));
     if (inserted) {
-        Lines written;
+        TableLines written;
         Check(SplitWritten(ReadAll(file), written));
         Check(written.header == before.header);
         if (!dropped) {
-            Check(written.data.size() == before.data.size() + 1);
-            Check(written.data[expectedIndex].rfind(entry.name + ",", 0) == 0);
-            written.data.erase(written.data.begin() + static_cast<long>(expectedIndex));
+            Check(written.dataLines.size() == before.dataLines.size() + 1);
+            Check(written.dataLines[expectedIndex].rfind(entry.name + ",", 0) == 0);
+            written.dataLines.erase(written.dataLines.begin() + static_cast<long>(expectedIndex));
         }
-        Check(written.data == before.data);
+        Check(written.dataLines == before.dataLines);
     } else {
         Check(ReadAll(file) == original);
     }
-    Lines after = Split(ReadAll(file));
+    TableLines after = SplitTableLines(ReadAll(file));
 
     // Deletion from the table as it is now, through a fresh database as the job would load it.
     CItemDatabase reloaded;
     Check(reloaded.LoadTable(Folder(), table.kind));
     const int count = reloaded.GetSlotEnd(0) - reloaded.GetSlotBegin(0);
-    Check(count == static_cast<int>(after.data.size()));
+    Check(count == static_cast<int>(after.dataLines.size()));
     if (count > 0) {
         const int position = static_cast<int>(size % static_cast<std::size_t>(count));
         Check(reloaded.DeleteEntry(Folder(), table.kind, position));
         Check(!std::filesystem::exists(temp));
-        after.data.erase(after.data.begin() + position);
+        after.dataLines.erase(after.dataLines.begin() + position);
         Check(ReadAll(file) == Joined(after));
     }
     std::filesystem::remove(file);

@@ -6,6 +6,7 @@
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
 #include "app/Units.h"
+#include "data/TableLines.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"
 #include "model/GaugeItem.h"
@@ -77,39 +78,6 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
         bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
     }
     return !in.bad();
-}
-
-// A table's text split into lines. Lines are read whole, whatever their length, so a long
-// line never turns into two entries. The line break is "\n" or "\r\n"; the CR of a CRLF break
-// is removed with it, so a table edited on another system loads and rewrites like any other.
-struct TableLines {
-    std::string header;
-    std::vector<std::string> dataLines;  // the non-empty lines after the header, in file order
-};
-
-TableLines SplitTableLines(const std::string& bytes) {
-    TableLines table;
-    bool first = true;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find(kLineBreak, start);
-        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-        if (end == std::string::npos) {
-            end = bytes.size();
-        }
-        if (end > start && bytes[end - 1] == '\r') {
-            --end;
-        }
-        std::string line = bytes.substr(start, end - start);
-        if (first) {
-            table.header = std::move(line);
-            first = false;
-        } else if (!line.empty()) {
-            table.dataLines.push_back(std::move(line));
-        }
-        start = next;
-    }
-    return table;
 }
 
 // Fields 1 ... n-1 end at a comma; field n takes the rest of the line, commas included.
@@ -383,32 +351,46 @@ CItemDatabase::EntryKey CItemDatabase::KeyOf(const Record& record) const {
     return key;
 }
 
+// A table as it is on disk, for a rewrite, with the range of the slot it was loaded into.
+struct CItemDatabase::SlotTable {
+    std::filesystem::path path;
+    TableLines lines;
+    int begin = 0;
+    int end = 0;
+};
+
+bool CItemDatabase::ReadSlotTable(const std::filesystem::path& installFolder, std::int32_t kind,
+                                  SlotTable& table) const {
+    const TableInfo* info = FindTable(kind);
+    const int slot = SlotOfKind(kind);
+    if (info == nullptr || slot < 0) {
+        return false;
+    }
+    table.path = TablePath(installFolder, info->fileName);
+    std::string bytes;
+    if (!ReadFileBytes(table.path, bytes)) {
+        return false;
+    }
+    table.lines = SplitTableLines(bytes);
+    table.begin = GetSlotBegin(slot);
+    table.end = GetSlotEnd(slot);
+    // The k-th data line belongs to the k-th record of the slot; a table shorter than the
+    // slot no longer matches what was loaded.
+    return table.lines.dataLines.size() >= static_cast<std::size_t>(table.end - table.begin);
+}
+
 bool CItemDatabase::InsertEntry(const std::filesystem::path& installFolder, std::int32_t kind,
                                 std::string_view name, const std::string& line,
                                 const EntryKey& key) {
-    const TableInfo* table = FindTable(kind);
-    const int slot = SlotOfKind(kind);
-    if (table == nullptr || slot < 0 || !FitsInField(name)) {
+    SlotTable table;
+    if (!FitsInField(name) || !ReadSlotTable(installFolder, kind, table)) {
         return false;
     }
-    const std::filesystem::path tablePath = TablePath(installFolder, table->fileName);
-    std::string bytes;
-    if (!ReadFileBytes(tablePath, bytes)) {
-        return false;
-    }
-    const TableLines lines = SplitTableLines(bytes);
-    const int begin = GetSlotBegin(slot);
-    const int end = GetSlotEnd(slot);
-    // The k-th data line belongs to the k-th record of the slot; a table shorter than the
-    // slot no longer matches what was loaded.
-    if (lines.dataLines.size() < static_cast<std::size_t>(end - begin)) {
-        return false;
-    }
-
-    std::string content = lines.header + kLineBreak;
+    std::string content = table.lines.header + kLineBreak;
     bool placed = false;
-    for (int position = begin; position < end; ++position) {
-        const std::string& existing = lines.dataLines[static_cast<std::size_t>(position - begin)];
+    for (int position = table.begin; position < table.end; ++position) {
+        const std::string& existing =
+            table.lines.dataLines[static_cast<std::size_t>(position - table.begin)];
         if (!placed) {
             const EntryKey::Order order =
                 key.CompareTo(KeyOf(*records_[static_cast<std::size_t>(position)]));
@@ -424,37 +406,24 @@ bool CItemDatabase::InsertEntry(const std::filesystem::path& installFolder, std:
     if (!placed) {
         content += line + kLineBreak;
     }
-    return ReplaceTable(tablePath, installFolder / kDataFolder / kTempFileName, content);
+    return ReplaceTable(table.path, TablePath(installFolder, kTempFileName), content);
 }
 
 bool CItemDatabase::DeleteEntry(const std::filesystem::path& installFolder, std::int32_t kind,
                                 int position) {
-    const TableInfo* table = FindTable(kind);
-    const int slot = SlotOfKind(kind);
-    if (table == nullptr || slot < 0) {
+    SlotTable table;
+    if (!ReadSlotTable(installFolder, kind, table) || position < table.begin ||
+        position >= table.end) {
         return false;
     }
-    const int begin = GetSlotBegin(slot);
-    const int end = GetSlotEnd(slot);
-    if (position < begin || position >= end) {
-        return false;
-    }
-    const std::filesystem::path tablePath = TablePath(installFolder, table->fileName);
-    std::string bytes;
-    if (!ReadFileBytes(tablePath, bytes)) {
-        return false;
-    }
-    const TableLines lines = SplitTableLines(bytes);
-    if (lines.dataLines.size() < static_cast<std::size_t>(end - begin)) {
-        return false;
-    }
-    std::string content = lines.header + kLineBreak;
-    for (int current = begin; current < end; ++current) {
+    std::string content = table.lines.header + kLineBreak;
+    for (int current = table.begin; current < table.end; ++current) {
         if (current != position) {
-            content += lines.dataLines[static_cast<std::size_t>(current - begin)] + kLineBreak;
+            content +=
+                table.lines.dataLines[static_cast<std::size_t>(current - table.begin)] + kLineBreak;
         }
     }
-    return ReplaceTable(tablePath, installFolder / kDataFolder / kTempFileName, content);
+    return ReplaceTable(table.path, TablePath(installFolder, kTempFileName), content);
 }
 
 bool CItemDatabase::AddPipeEntry(const std::filesystem::path& installFolder, std::int32_t kind,

@@ -82,10 +82,15 @@ class CItemDatabase {
   private:
     struct Record;  // a component record or a connection record
     struct EntryKey;
+    struct SlotTable;
 
     // The index of the first slot holding the kind, or -1.
     int SlotOfKind(std::int32_t kind) const;
     EntryKey KeyOf(const Record& record) const;
+    // Reads the kind's table for a rewrite: false when the kind has no table or no slot, the
+    // file cannot be read, or it has fewer data lines than the slot has records.
+    bool ReadSlotTable(const std::filesystem::path& installFolder, std::int32_t kind,
+                       SlotTable& table) const;
     // Rewrites the kind's table with the new line in sorted position (or without it when its
     // key is already there).
     bool InsertEntry(const std::filesystem::path& installFolder, std::int32_t kind,
