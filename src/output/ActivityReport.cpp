@@ -26,20 +26,6 @@ constexpr double kInset = 0.125;     // between the body's columns and their edg
 constexpr double kBodyTop = 1.5;     // in below T
 constexpr double kBodyBottom = 0.5;  // in above B
 
-constexpr int kBold = 700;
-constexpr int kRegular = 400;
-constexpr int kHeavyPenWidth = 10;
-constexpr int kLightPenWidth = 5;
-
-CanvasFont ReportFont(const ReportPage& page, double inches, int weight, bool italic) {
-    CanvasFont font;
-    font.face = "Arial";
-    font.pixelHeight = page.Height(inches);
-    font.weight = weight;
-    font.italic = italic;
-    return font;
-}
-
 bool IsAbsent(std::string_view text) {
     return std::equal(text.begin(), text.end(), kAbsent.begin(), kAbsent.end(), [](char a, char b) {
         return std::tolower(static_cast<unsigned char>(a)) ==
@@ -70,10 +56,10 @@ void DrawPageFrame(Canvas& canvas, const ReportPage& page, const Fonts& fonts,
     const int L = page.content.left;
     const int T = page.content.top;
     const int R = page.content.right;
-    canvas.SetPen(CanvasPen{kHeavyPenWidth, kBlack});
+    canvas.SetPen(ReportPage::kHeavyPen);
     canvas.MoveTo(L, page.Down(T, 0.5));
     canvas.LineTo(R, page.Down(T, 0.5));
-    canvas.SetPen(CanvasPen{kLightPenWidth, kBlack});
+    canvas.SetPen(ReportPage::kLightPen);
     canvas.MoveTo(L, page.Down(T, 0.5625));
     canvas.LineTo(R, page.Down(T, 0.5625));
 
@@ -150,22 +136,18 @@ CanvasRect ActivityReportContent(int dx, int dy, CanvasSize printable, CanvasPoi
 }
 
 bool DrawActivityReport(Canvas& canvas, const ActivityReportInput& in) {
-    ReportPage page;
-    page.dx = canvas.DotsPerInchX();
-    page.dy = canvas.DotsPerInchY();
-    page.content =
-        ActivityReportContent(page.dx, page.dy, canvas.PrintableSize(), canvas.PrintableOffset());
+    const ReportPage page = ReportPage::Of(canvas, ActivityReportContent);
     const int L = page.content.left;
     const int T = page.content.top;
     const int R = page.content.right;
     const int B = page.content.bottom;
 
     Fonts fonts;
-    fonts.name = ReportFont(page, 0.375, kBold, true);
-    fonts.title = ReportFont(page, 0.2, kBold, true);
-    fonts.date = ReportFont(page, 0.135, kRegular, false);
-    fonts.body = ReportFont(page, 0.125, kRegular, false);
-    fonts.footer = ReportFont(page, 0.09, kRegular, false);
+    fonts.name = page.Font(0.375, ReportPage::kBold, true);
+    fonts.title = page.Font(0.2, ReportPage::kBold, true);
+    fonts.date = page.Font(0.135, ReportPage::kRegular, false);
+    fonts.body = page.Font(0.125, ReportPage::kRegular, false);
+    fonts.footer = page.Font(0.09, ReportPage::kRegular, false);
 
     const int bodyLeft = page.AcrossSum(L, kInset);
     const int bodyRight = page.AcrossSum(R, -kInset);

@@ -25,20 +25,6 @@ constexpr double kPaperHeight = 8.5;
 constexpr double kSideMargin = 0.5;  // in: left, right and bottom
 constexpr double kTopMargin = 1.0;
 
-constexpr int kBold = 700;
-constexpr int kRegular = 400;
-constexpr int kHeavyPenWidth = 10;
-constexpr int kLightPenWidth = 5;
-
-CanvasFont ReportFont(const ReportPage& page, double inches, int weight, bool italic) {
-    CanvasFont font;
-    font.face = "Arial";
-    font.pixelHeight = page.Height(inches);
-    font.weight = weight;
-    font.italic = italic;
-    return font;
-}
-
 // A box's outline as four lines, so that the texts already in it stay.
 void DrawBox(Canvas& canvas, const CanvasRect& box) {
     canvas.MoveTo(box.left, box.top);
@@ -161,22 +147,16 @@ std::string ComposeReportRightColumn(const AnalysisReportInput& in) {
 }
 
 bool DrawAnalysisReport(Canvas& canvas, const AnalysisReportInput& in) {
-    ReportPage page;
-    page.dx = canvas.DotsPerInchX();
-    page.dy = canvas.DotsPerInchY();
-    page.content =
-        AnalysisReportContent(page.dx, page.dy, canvas.PrintableSize(), canvas.PrintableOffset());
+    const ReportPage page = ReportPage::Of(canvas, AnalysisReportContent);
     const int L = page.content.left;
     const int T = page.content.top;
     const int R = page.content.right;
     const int B = page.content.bottom;
 
-    const CanvasFont titleFont = ReportFont(page, 0.2, kBold, true);
-    const CanvasFont addressFont = ReportFont(page, 0.09, kBold, true);
-    const CanvasFont dateFont = ReportFont(page, 0.15, kRegular, false);
-    const CanvasFont textFont = ReportFont(page, 0.12, kRegular, false);
-    const CanvasPen heavyPen{kHeavyPenWidth, kBlack};
-    const CanvasPen lightPen{kLightPenWidth, kBlack};
+    const CanvasFont titleFont = page.Font(0.2, ReportPage::kBold, true);
+    const CanvasFont addressFont = page.Font(0.09, ReportPage::kBold, true);
+    const CanvasFont dateFont = page.Font(0.15, ReportPage::kRegular, false);
+    const CanvasFont textFont = page.Font(0.12, ReportPage::kRegular, false);
 
     if (!canvas.StartDocument(kDocumentName)) {
         return false;
@@ -189,7 +169,7 @@ bool DrawAnalysisReport(Canvas& canvas, const AnalysisReportInput& in) {
     canvas.SetBackgroundTransparent(false);
     canvas.SetBrush(CanvasBrush{});
 
-    canvas.SetPen(heavyPen);
+    canvas.SetPen(ReportPage::kHeavyPen);
     canvas.MoveTo(L, T);
     canvas.LineTo(L, B);
     canvas.LineTo(R, B);
@@ -197,7 +177,7 @@ bool DrawAnalysisReport(Canvas& canvas, const AnalysisReportInput& in) {
     canvas.LineTo(L, T);
 
     // Title block, right part.
-    canvas.SetPen(lightPen);
+    canvas.SetPen(ReportPage::kLightPen);
     const int titleLeft = page.Across(R, -2.75);
     canvas.SetFont(titleFont);
     canvas.DrawText("HALCYN TOOL INC.",
@@ -264,14 +244,14 @@ bool DrawAnalysisReport(Canvas& canvas, const AnalysisReportInput& in) {
     DrawBox(canvas, CanvasRect{companyMid, page.Down(B, -1.0), titleLeft, B});
     DrawBox(canvas, CanvasRect{companyLeft, page.Down(B, -1.0), companyMid, B});
     DrawLine(canvas, titleLeft, page.Down(B, -0.8), companyLeft, page.Down(B, -0.8));
-    canvas.SetPen(heavyPen);
+    canvas.SetPen(ReportPage::kHeavyPen);
     DrawLine(canvas, titleLeft, page.Down(B, -0.6), companyLeft, page.Down(B, -0.6));
-    canvas.SetPen(lightPen);
+    canvas.SetPen(ReportPage::kLightPen);
     DrawLine(canvas, titleLeft, page.Down(B, -0.4), companyLeft, page.Down(B, -0.4));
     DrawLine(canvas, titleLeft, page.Down(B, -0.2), companyLeft, page.Down(B, -0.2));
     DrawBox(canvas, CanvasRect{page.Across(R, -7.5), page.Down(B, -0.2), companyLeft, B});
 
-    DrawReportString(canvas, page, textFont, lightPen, in.drawing);
+    DrawReportString(canvas, page, textFont, ReportPage::kLightPen, in.drawing);
 
     canvas.SetFont(textFont);
     const int columnTop = page.Down(T, 0.5);
