@@ -12,24 +12,11 @@ zal="$top/$build/zal"
 job="$top/$build/examples/$example.da"
 [ -x "$zal" ] || { echo "page-screenshots: no program at $zal (build it first)" >&2; exit 2; }
 [ -f "$job" ] || { echo "page-screenshots: no example job $job (build it first)" >&2; exit 2; }
+source scripts/wizard-under-xvfb.sh
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/runtime"
-# A copy of the installation, so that nothing the wizard does touches the shipped files.
-cp -r "$top/install" "$work/install"
-printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
-
-export ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime" ZAL="$zal" JOB="$job"
-export DOCS="$top/docs"
-mkdir -p "$DOCS"
-xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
-    set -euo pipefail
-    "$ZAL" &
-    pid=$!
-    sleep 3
-    shot() { import -window root "$1.full.png"; convert "$1.full.png" -trim +repage "$1"; rm "$1.full.png"; }
-    key() { xdotool key --delay 120 "$@"; sleep 0.6; }
+export JOB="$job"
+KEY_PAUSE=0.6
+STEPS='
     key alt+l                             # Load Existing String
     key alt+n                             # Next: the open dialog
     sleep 1
@@ -48,7 +35,6 @@ xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
     xdotool mousemove $((X + 60)) $((Y + HEIGHT - 22)) click 1
     sleep 4
     shot "$DOCS/wizard-about.png"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
 '
+run_wizard_under_xvfb
 echo "page-screenshots: written to $top/docs"

@@ -8,23 +8,9 @@ top=$(pwd)
 build=${1:-build/release}
 zal="$top/$build/zal"
 [ -x "$zal" ] || { echo "screenshots: no program at $zal (build it first)" >&2; exit 2; }
+source scripts/wizard-under-xvfb.sh
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/runtime"
-# A copy of the installation, so that nothing the wizard does touches the shipped tables.
-cp -r "$top/install" "$work/install"
-printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
-
-export ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime" ZAL="$zal" DOCS="$top/docs"
-mkdir -p "$DOCS"
-xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
-    set -euo pipefail
-    "$ZAL" &
-    pid=$!
-    sleep 3
-    shot() { import -window root "$1.full.png"; convert "$1.full.png" -trim +repage "$1"; rm "$1.full.png"; }
-    key() { xdotool key --delay 120 "$@"; sleep 0.4; }
+STEPS='
     shot "$DOCS/wizard-intro.png"
     key Return                            # Next: Build New String
     sleep 1
@@ -36,7 +22,6 @@ xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
     key alt+a
     sleep 1
     shot "$DOCS/wizard-string.png"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
 '
+run_wizard_under_xvfb
 echo "screenshots: $top/docs/wizard-intro.png $top/docs/wizard-string.png"
