@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
@@ -18,6 +19,7 @@
 #include "ui/AddPipeSizeDlg.h"
 #include "ui/AddToolSizeDlg.h"
 #include "ui/AddUserItemDlg.h"
+#include "ui/UnitRadios.h"
 #include "ui/ZalSheet.h"
 
 namespace {
@@ -38,12 +40,8 @@ CAddSizeDlg::CAddSizeDlg(CZalSheet& job, std::int32_t kind, std::string title, Q
     : QDialog(parent), job_(job), kind_(kind), title_(std::move(title)), unitSystem_(job.units) {
     setWindowTitle(FromBytes("Z.A.L.  Add " + title_ + " Size."));
     fieldsLayout_ = new QGridLayout;
-    metricRadio_ = new QRadioButton(QStringLiteral("&Metric"), this);
-    metricRadio_->setObjectName(QStringLiteral("metricRadio"));
-    imperialRadio_ = new QRadioButton(QStringLiteral("Im&perial"), this);
-    imperialRadio_->setObjectName(QStringLiteral("imperialRadio"));
-    connect(metricRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Metric); });
-    connect(imperialRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Imperial); });
+    std::tie(metricRadio_, imperialRadio_) =
+        MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
 }
 
 int CAddSizeDlg::AddNumberField(const char* objectName, std::string imperialLabel,

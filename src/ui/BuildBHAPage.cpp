@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
@@ -26,6 +27,7 @@
 #include "platform/Latin1Text.h"
 #include "platform/ResourceIds.h"
 #include "ui/AddSizeDlg.h"
+#include "ui/UnitRadios.h"
 #include "ui/ZalSheet.h"
 
 namespace {
@@ -134,10 +136,8 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
     named(insertButton_, "insertButton");
     deleteButton_ = new QPushButton(QStringLiteral("-- &Delete ->"), this);
     named(deleteButton_, "deleteButton");
-    metricRadio_ = new QRadioButton(QStringLiteral("&Metric"), this);
-    named(metricRadio_, "metricRadio");
-    imperialRadio_ = new QRadioButton(QStringLiteral("Im&perial"), this);
-    named(imperialRadio_, "imperialRadio");
+    std::tie(metricRadio_, imperialRadio_) =
+        MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
     addSizeButton_ = new QPushButton(QStringLiteral("Add Item &Size"), this);
     named(addSizeButton_, "addSizeButton");
     addConnectionButton_ = new QPushButton(QStringLiteral("Add &Connection Size"), this);
@@ -240,8 +240,6 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
     connect(insertButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnInsert);
     connect(deleteButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnDelete);
     connect(kindList_, &QComboBox::activated, this, &CBuildBHAPage::OnKindChanged);
-    connect(metricRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Metric); });
-    connect(imperialRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Imperial); });
     connect(addSizeButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnAddItemSize);
     connect(addConnectionButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnAddConnectionSize);
     connect(deleteSizeButton_, &QPushButton::clicked, this, [this] { OnDeleteSize(false); });

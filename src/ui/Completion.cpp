@@ -1,12 +1,12 @@
 #include "ui/Completion.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "analysis/PlacementEngine.h"
 #include "app/ResultsText.h"
@@ -16,6 +16,7 @@
 #include "platform/Latin1Text.h"
 #include "platform/ResourceIds.h"
 #include "ui/EditEx.h"
+#include "ui/UnitRadios.h"
 #include "ui/ZalSheet.h"
 
 namespace {
@@ -53,13 +54,8 @@ CCompletion::CCompletion(CZalSheet& sheet)
     functionsLayout->addWidget(saveButton_);
     functionsLayout->addWidget(activityButton_);
 
-    metricRadio_ = new QRadioButton(QStringLiteral("&Metric"), this);
-    metricRadio_->setObjectName(QStringLiteral("metricRadio"));
-    imperialRadio_ = new QRadioButton(QStringLiteral("Im&perial"), this);
-    imperialRadio_->setObjectName(QStringLiteral("imperialRadio"));
-    auto* units = new QButtonGroup(this);
-    units->addButton(metricRadio_);
-    units->addButton(imperialRadio_);
+    std::tie(metricRadio_, imperialRadio_) =
+        MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
 
     auto* side = new QVBoxLayout;
     side->addWidget(functions);
@@ -76,8 +72,6 @@ CCompletion::CCompletion(CZalSheet& sheet)
     connect(printButton_, &QPushButton::clicked, this, &CCompletion::OnPrintReport);
     connect(saveButton_, &QPushButton::clicked, this, &CCompletion::OnSaveString);
     connect(activityButton_, &QPushButton::clicked, this, &CCompletion::OnActivityReport);
-    connect(metricRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Metric); });
-    connect(imperialRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Imperial); });
 }
 
 CCompletion::~CCompletion() = default;

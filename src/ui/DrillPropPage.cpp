@@ -1,12 +1,12 @@
 #include "ui/DrillPropPage.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
@@ -16,6 +16,7 @@
 #include "platform/Latin1Text.h"
 #include "platform/ResourceIds.h"
 #include "ui/FocusLossFilter.h"
+#include "ui/UnitRadios.h"
 #include "ui/ZalSheet.h"
 
 namespace {
@@ -127,15 +128,8 @@ CDrillPropPage::CDrillPropPage(CZalSheet& sheet) : CZalPage(sheet) {
         ++row;
     }
 
-    metricRadio_ = new QRadioButton(QStringLiteral("&Metric"), this);
-    metricRadio_->setObjectName(QStringLiteral("metricRadio"));
-    imperialRadio_ = new QRadioButton(QStringLiteral("Im&perial"), this);
-    imperialRadio_->setObjectName(QStringLiteral("imperialRadio"));
-    auto* units = new QButtonGroup(this);
-    units->addButton(metricRadio_);
-    units->addButton(imperialRadio_);
-    connect(metricRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Metric); });
-    connect(imperialRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Imperial); });
+    std::tie(metricRadio_, imperialRadio_) =
+        MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
     grid->addWidget(metricRadio_, 0, 3);
     grid->addWidget(imperialRadio_, 1, 3);
     grid->setColumnMinimumWidth(2, 24);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
@@ -21,6 +22,7 @@
 #include "platform/ProgramResources.h"
 #include "platform/ResourceIds.h"
 #include "ui/FocusLossFilter.h"
+#include "ui/UnitRadios.h"
 #include "ui/ZalSheet.h"
 
 namespace {
@@ -133,12 +135,8 @@ CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
     focusLoss_->Watch(dogLegDepthEdit_, [this] { OnDogLegDepthLost(); });
 
     auto* unitsBox = new QGroupBox(QStringLiteral("Units"), this);
-    metricRadio_ = named(new QRadioButton(QStringLiteral("&Metric"), unitsBox), "metricRadio");
-    imperialRadio_ =
-        named(new QRadioButton(QStringLiteral("Im&perial"), unitsBox), "imperialRadio");
-    auto* unitGroup = new QButtonGroup(this);
-    unitGroup->addButton(metricRadio_);
-    unitGroup->addButton(imperialRadio_);
+    std::tie(metricRadio_, imperialRadio_) =
+        MakeUnitRadios(unitsBox, [this](std::int32_t units) { OnUnits(units); });
     auto* unitsLayout = new QVBoxLayout(unitsBox);
     unitsLayout->addWidget(metricRadio_);
     unitsLayout->addWidget(imperialRadio_);
@@ -165,8 +163,6 @@ CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
     connect(directionalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Directional); });
     connect(horizontalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Horizontal); });
     connect(dogLegBox_, &QCheckBox::clicked, this, &CHoleCondPage::OnDogLeg);
-    connect(metricRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Metric); });
-    connect(imperialRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Imperial); });
 }
 
 void CHoleCondPage::OnInitDialog() {

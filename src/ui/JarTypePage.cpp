@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
@@ -17,6 +18,7 @@
 #include "platform/Latin1Text.h"
 #include "platform/ResourceIds.h"
 #include "ui/FocusLossFilter.h"
+#include "ui/UnitRadios.h"
 #include "ui/ZalSheet.h"
 
 namespace {
@@ -75,12 +77,8 @@ CJarTypePage::CJarTypePage(CZalSheet& sheet) : CZalPage(sheet) {
     lockDownCaption_ =
         named(new QLabel(QStringLiteral("Lock Down (lb.)"), specificGroup), "lockDownCaption");
     lockDownEdit_ = named(new QLineEdit(specificGroup), "lockDownEdit");
-    metricRadio_ = named(new QRadioButton(QStringLiteral("&Metric"), specificGroup), "metricRadio");
-    imperialRadio_ =
-        named(new QRadioButton(QStringLiteral("Im&perial"), specificGroup), "imperialRadio");
-    auto* unitGroup = new QButtonGroup(this);
-    unitGroup->addButton(metricRadio_);
-    unitGroup->addButton(imperialRadio_);
+    std::tie(metricRadio_, imperialRadio_) =
+        MakeUnitRadios(specificGroup, [this](std::int32_t units) { OnUnits(units); });
     for (QLineEdit* edit : {lockUpEdit_, lockDownEdit_}) {
         edit->setAlignment(Qt::AlignRight);
         edit->setEnabled(false);
@@ -120,8 +118,6 @@ CJarTypePage::CJarTypePage(CZalSheet& sheet) : CZalPage(sheet) {
     connect(specificBox_, &QCheckBox::clicked, this, &CJarTypePage::OnUseSpecificSettings);
     connect(forceTensionBox_, &QCheckBox::clicked, this, &CJarTypePage::OnForceTension);
     connect(usePressureBox_, &QCheckBox::clicked, this, &CJarTypePage::OnUsePressure);
-    connect(metricRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Metric); });
-    connect(imperialRadio_, &QRadioButton::clicked, this, [this] { OnUnits(Imperial); });
 }
 
 void CJarTypePage::OnInitDialog() {

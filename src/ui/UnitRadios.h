@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+class QRadioButton;
+class QWidget;
+
+// The Metric and Imperial radio buttons of a page or dialog, metric first, in a group of their
+// own and named "metricRadio" and "imperialRadio"; a click on either passes Metric or Imperial
+// to onUnits.
+std::pair<QRadioButton*, QRadioButton*> MakeUnitRadios(
+    QWidget* parent, const std::function<void(std::int32_t)>& onUnits);
