@@ -1,7 +1,5 @@
 #include "cli/CatalogueCommands.h"
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -14,33 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/ProgramRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-std::string ShellQuote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
+using zaltest::ReadBytes;
+using zaltest::RunResult;
+using zaltest::WriteBytes;
 
 class CatalogueCommand : public ::testing::Test {
   protected:
@@ -53,21 +33,7 @@ class CatalogueCommand : public ::testing::Test {
 
     // Runs the real program with the given arguments.
     RunResult Run(const std::vector<std::string>& args) const {
-        std::string command = ShellQuote(ZAL_EXECUTABLE);
-        for (const std::string& arg : args) {
-            command += " " + ShellQuote(arg);
-        }
-        const fs::path out = folder_ / "stdout.txt";
-        const fs::path err = folder_ / "stderr.txt";
-        command += " >" + ShellQuote(out.string()) + " 2>" + ShellQuote(err.string());
-        const int raw = std::system(command.c_str());
-        RunResult result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = ReadBytes(out);
-        result.err = ReadBytes(err);
-        fs::remove(out);
-        fs::remove(err);
-        return result;
+        return zaltest::RunProgram(args, folder_, std::nullopt);
     }
 
     fs::path Path(const std::string& name) const { return folder_ / name; }

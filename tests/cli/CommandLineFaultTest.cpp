@@ -1,8 +1,6 @@
 // Damaged data through the real executable: a jar catalogue that ends early and a job file
 // with an absurd quantity each give one line on stderr and exit status 2, never a crash.
 
-#include <sys/wait.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/JobFixture.h"
+#include "cli/ProgramRun.h"
 
 namespace fs = std::filesystem;
 
@@ -24,25 +23,10 @@ using zaltest::WriteBytes;
 
 const fs::path kInstall = fs::path(ZAL_SOURCE_DIR) / "install";
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using zaltest::RunResult;
 
 RunResult RunZal(const TempFolder& folder, const std::vector<std::string>& args) {
-    std::string command = "ZAL_SETTINGS='" + (folder / "none.ini").string() + "' '" +
-                          std::string(ZAL_EXECUTABLE) + "'";
-    for (const std::string& arg : args) {
-        command += " '" + arg + "'";
-    }
-    command += " >'" + (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    RunResult result;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadBytes(folder / "out");
-    result.err = ReadBytes(folder / "err");
-    return result;
+    return zaltest::RunProgram(args, folder.Path(), folder / "none.ini");
 }
 
 #ifdef ZAL_EXAMPLES_DIR

@@ -1,7 +1,6 @@
 // The command line through the real executable, on the example jobs and the shipped
 // installation folder. The settings file is always a temporary one.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,6 +20,7 @@
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
 #include "cli/JsonText.h"
+#include "cli/ProgramRun.h"
 #include "persist/Archive.h"
 #include "persist/AssemblyFile.h"
 
@@ -33,28 +33,9 @@ const fs::path kInstall = fs::path(ZAL_SOURCE_DIR) / "install";
 const fs::path kExampleSources = fs::path(ZAL_SOURCE_DIR) / "examples";
 const fs::path kExampleJobs = ZAL_EXAMPLES_DIR;
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ShellQuoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
+using zaltest::ReadBytes;
+using zaltest::RunResult;
+using zaltest::WriteBytes;
 
 std::size_t LineCount(const std::string& text) {
     std::size_t lines = 0;
@@ -79,20 +60,7 @@ class CommandLine : public ::testing::Test {
     // Runs the program with the settings file given (which need not exist).
     static RunResult Run(const std::vector<std::string>& args,
                          const fs::path& settings = Temp("no-settings.ini")) {
-        const fs::path out = Temp("stdout");
-        const fs::path err = Temp("stderr");
-        std::string command =
-            "ZAL_SETTINGS=" + ShellQuoted(settings.string()) + " " + ShellQuoted(ZAL_EXECUTABLE);
-        for (const std::string& arg : args) {
-            command += " " + ShellQuoted(arg);
-        }
-        command += " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string());
-        const int status = std::system(command.c_str());
-        RunResult result;
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.out = ReadBytes(out);
-        result.err = ReadBytes(err);
-        return result;
+        return zaltest::RunProgram(args, folder_, settings);
     }
 
     static RunResult Analyse(const std::string& example, std::vector<std::string> options) {
