@@ -1,7 +1,11 @@
 #include "analysis/PlacementEngine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "analysis/Truncation.h"
 #include "app/TextFormat.h"
@@ -18,6 +22,18 @@ constexpr std::string_view kNoRoom = "Section does not have enough room for a Ja
 constexpr std::string_view kNoPlacementHeader =
     "No placement was found in this section\r\nfor all of the following reasons:\r\n\r\n";
 constexpr std::string_view kNoPlacementFound = "\r\nNo Placement Found\r\n";
+constexpr std::string_view kCompressiveReason =
+    "Too much Compressive Weight Above the Jar.\r\nThis may cause accidental firing down.\r\n\r\n";
+constexpr std::string_view kBelowReason =
+    "Too much Weight Below the Jar.\r\nThis may cause accidental firing\r\nwhen making up "
+    "connections\r\nor when tripping.\r\n\r\n";
+constexpr std::string_view kOverpullReason =
+    "Too much Weight Above Jar for Overpull.\r\nThis will prevent you from firing the Jar.\r\n\r\n";
+constexpr std::string_view kNoCloseWarning =
+    "May not be enough Weight above the Jar to close the Jar.\r\nThis will prevent you from "
+    "re-firing the Jar.\r\n\r\n";
+constexpr std::string_view kNoFireDownWarning =
+    "May not be enough Weight above the Jar to Fire Down.\r\n\r\n";
 
 // The weight formulas, shared by the public operations and the search's running sums.
 double AboveJar(double dryWeight, double dryBelow, double buoyancy, double holeDrag,
@@ -41,9 +57,53 @@ std::int32_t ClampToInt32(std::int64_t value) {
 }
 
 // "1 Drill Collar", "7 Drill Collars", "0 Drill Collars".
-std::string JointCount(std::int32_t count, const std::string& label) {
-    return zal::Format(count == 1 ? "%i %s" : "%i %ss", count, label);
+void AppendJointCount(std::string& out, std::int32_t count, const std::string& label) {
+    zal::AppendFormat(out, count == 1 ? "%i %s" : "%i %ss", count, label);
 }
+
+// What one searched section adds to each log at most, about: its name, the jar search and every
+// reason it gave no placement. The texts are reserved once per search from it.
+constexpr std::size_t kLogBytesPerSection = 512;
+constexpr std::size_t kLogBytesFixed = 512;
+constexpr std::size_t kSummaryBytes = 512;
+
+// One log line in each unit system from one diameter. Consecutive sections mostly share their
+// diameters (above the top collar every section takes the collar's connection diameter, and one
+// catalogue jar serves many sections), so the lines are formatted again only when a value
+// differs from the last one's.
+class CDiameterLines {
+  public:
+    CDiameterLines(std::string_view imperialFormat, std::string_view metricFormat)
+        : imperialFormat_(imperialFormat), metricFormat_(metricFormat) {}
+
+    void Append(std::string& imperialLog, std::string& metricLog, double inches,
+                double millimetres) {
+        const auto inchesKey = std::bit_cast<std::uint64_t>(inches);
+        const auto millimetresKey = std::bit_cast<std::uint64_t>(millimetres);
+        if (!valid_ || inchesKey != inchesKey_) {
+            imperial_.clear();
+            zal::AppendFormat(imperial_, imperialFormat_, inches, INCH_MARK);
+            inchesKey_ = inchesKey;
+        }
+        if (!valid_ || millimetresKey != millimetresKey_) {
+            metric_.clear();
+            zal::AppendFormat(metric_, metricFormat_, millimetres);
+            millimetresKey_ = millimetresKey;
+        }
+        valid_ = true;
+        imperialLog += imperial_;
+        metricLog += metric_;
+    }
+
+  private:
+    std::string_view imperialFormat_;
+    std::string_view metricFormat_;
+    bool valid_ = false;
+    std::uint64_t inchesKey_ = 0;
+    std::uint64_t millimetresKey_ = 0;
+    std::string imperial_;
+    std::string metric_;
+};
 
 // The reasons a section gave no placement, in the order they are logged.
 struct SectionFlags {
@@ -96,6 +156,14 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
     summaryMetric.clear();
     logImperial.clear();
     logMetric.clear();
+    // Every section may be searched, the neutral point's twice.
+    const std::size_t logBytes =
+        kLogBytesFixed +
+        kLogBytesPerSection * (static_cast<std::size_t>(string.GetSectionCount()) + 1);
+    logImperial.reserve(logBytes);
+    logMetric.reserve(logBytes);
+    summaryImperial.reserve(kSummaryBytes);
+    summaryMetric.reserve(kSummaryBytes);
 
     if (forceTension) {
         Log("User has selected a Tension Placement\r\n");
@@ -119,20 +187,20 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
 
     summaryImperial += "\r\n";
     summaryImperial += "Neutral Point measured as \r\n";
-    summaryImperial += zal::Format("%i feet from the bit. ", neutralPoint.feetFromBit);
+    zal::AppendFormat(summaryImperial, "%i feet from the bit. ", neutralPoint.feetFromBit);
     summaryImperial += "\r\n";
-    summaryImperial +=
-        zal::Format("In the %s \r\n", string.GetSectionName(neutralSection, Imperial));
+    zal::AppendFormat(summaryImperial, "In the %s \r\n",
+                      string.GetSectionName(neutralSection, Imperial));
     // Whole inches first, in integer arithmetic, then metres truncated.
     const std::int64_t neutralInches =
         static_cast<std::int64_t>(neutralPoint.feetFromBit) * INCHES_PER_FOOT;
     summaryMetric += "\r\n";
     summaryMetric += "Neutral Point measured as \r\n";
-    summaryMetric +=
-        zal::Format("%i meters from the bit. ",
-                    zal::TruncateToInt32(static_cast<double>(neutralInches) * IN_TO_M));
+    zal::AppendFormat(summaryMetric, "%i meters from the bit. ",
+                      zal::TruncateToInt32(static_cast<double>(neutralInches) * IN_TO_M));
     summaryMetric += "\r\n";
-    summaryMetric += zal::Format("In the %s \r\n", string.GetSectionName(neutralSection, Metric));
+    zal::AppendFormat(summaryMetric, "In the %s \r\n",
+                      string.GetSectionName(neutralSection, Metric));
 
     if (topOfJewellery.sectionIndex < neutralSection ||
         (topOfJewellery.sectionIndex == neutralSection &&
@@ -161,15 +229,22 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
         const double maxOverpull = params.GetMaxOverpull();
         const bool tk9 = jarType == kJarTypeTk9;
 
+        CDiameterLines searching("Searching for %.2f%c Jar.\r\n", "Searching for %.1fmm Jar.\r\n");
+        CDiameterLines missing("Couldn't Find %.2f%c Jar\r\n\r\n",
+                               "Couldn't Find %.1fmm Jar\r\n\r\n");
+        CDiameterLines found("%.2f%c Jar Found\r\n\r\n", "%.1fmm Jar Found\r\n\r\n");
+
         int sec = cur.sectionIndex;
         bool atNeutralSection = false;
         while (sec >= 0) {
-            logImperial += zal::Format("Section: %s\r\n\r\n", string.GetSectionName(sec, Imperial));
-            logMetric += zal::Format("Section: %s\r\n\r\n", string.GetSectionName(sec, Metric));
+            // Each name is built once and serves the log and, for a placement, the summary.
+            const std::string nameImperial = string.GetSectionName(sec, Imperial);
+            const std::string nameMetric = string.GetSectionName(sec, Metric);
+            zal::AppendFormat(logImperial, "Section: %s\r\n\r\n", nameImperial);
+            zal::AppendFormat(logMetric, "Section: %s\r\n\r\n", nameMetric);
             const double d = string.GetSectionOD(sec, true);
-            const double dm = string.GetSectionODmm(sec, true);
-            logImperial += zal::Format("Searching for %.2f%c Jar.\r\n", d, INCH_MARK);
-            logMetric += zal::Format("Searching for %.1fmm Jar.\r\n", dm);
+            const double dm = d * IN_TO_MM;  // GetSectionODmm, without a second look-up
+            searching.Append(logImperial, logMetric, d, dm);
             SectionFlags flags;
             warnNoClose = false;
             warnNoFireDown = false;
@@ -178,13 +253,11 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
             std::int64_t jStart = 0;
             std::int64_t jEnd = -1;
             if (chosenJar == nullptr) {
-                logImperial += zal::Format("Couldn't Find %.2f%c Jar\r\n\r\n", d, INCH_MARK);
-                logMetric += zal::Format("Couldn't Find %.1fmm Jar\r\n\r\n", dm);
+                missing.Append(logImperial, logMetric, d, dm);
             } else {
                 const JarRecord& jar = *chosenJar;
-                logImperial +=
-                    zal::Format("%.2f%c Jar Found\r\n\r\n", jar.outsideDiameter, INCH_MARK);
-                logMetric += zal::Format("%.1fmm Jar Found\r\n\r\n", jar.outsideDiameterMetric);
+                found.Append(logImperial, logMetric, jar.outsideDiameter,
+                             jar.outsideDiameterMetric);
                 const double pumpOpenForce = params.GetDiffPressure() * jar.pumpOpenArea;
 
                 double up = 0;
@@ -287,23 +360,23 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
                     jarRangeBottom = first;
                     jarRangeTop = last;
                     const std::string label = string.GetSectionLabel(sec);
-                    const std::string counts = zal::Format("%s below to\r\n%s below the Jar",
-                                                           JointCount(first.jointsBelow, label),
-                                                           JointCount(last.jointsBelow, label));
+                    std::string counts;
+                    AppendJointCount(counts, first.jointsBelow, label);
+                    counts += " below to\r\n";
+                    AppendJointCount(counts, last.jointsBelow, label);
+                    counts += " below the Jar";
                     const std::int32_t quantity = string.GetSectionQuantity(sec);
                     summaryImperial += "\r\nZAL has determined that the\r\n";
                     summaryImperial += jar.displayName;
                     summaryImperial += "\r\nshould be placed in the\r\n";
-                    summaryImperial +=
-                        zal::Format("%i - %s", quantity, string.GetSectionName(sec, Imperial));
+                    zal::AppendFormat(summaryImperial, "%i - %s", quantity, nameImperial);
                     summaryImperial += "\r\nCounting from the bottom\r\n";
                     summaryImperial += counts;
                     summaryImperial += "\r\n\r\n";
                     summaryMetric += "\r\nZAL has determined that the\r\n";
                     summaryMetric += jar.metricName;
                     summaryMetric += "\r\nshould be placed in the\r\n";
-                    summaryMetric +=
-                        zal::Format("%i - %s", quantity, string.GetSectionName(sec, Metric));
+                    zal::AppendFormat(summaryMetric, "%i - %s", quantity, nameMetric);
                     summaryMetric += "\r\nCounting from the bottom\r\n";
                     summaryMetric += counts;
                     summaryMetric += "\r\n\r\n";
@@ -337,24 +410,19 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
 
             Log(kNoPlacementHeader);
             if (flags.compressive) {
-                Log("Too much Compressive Weight Above the Jar.\r\n");
-                Log("This may cause accidental firing down.\r\n\r\n");
+                Log(kCompressiveReason);
             }
             if (flags.below) {
-                Log("Too much Weight Below the Jar.\r\n");
-                Log("This may cause accidental firing\r\nwhen making up connections\r\nor when "
-                    "tripping.\r\n\r\n");
+                Log(kBelowReason);
             }
             if (flags.overpull) {
-                Log("Too much Weight Above Jar for Overpull.\r\n");
-                Log("This will prevent you from firing the Jar.\r\n\r\n");
+                Log(kOverpullReason);
             }
             if (warnNoClose) {
-                Log("May not be enough Weight above the Jar to close the Jar.\r\n");
-                Log("This will prevent you from re-firing the Jar.\r\n\r\n");
+                Log(kNoCloseWarning);
             }
             if (warnNoFireDown) {
-                Log("May not be enough Weight above the Jar to Fire Down.\r\n\r\n");
+                Log(kNoFireDownWarning);
             }
             if (chosenJar != nullptr) {
                 if (jStart > jEnd) {

@@ -13,13 +13,14 @@ namespace {
 constexpr double kHalf = 0.5;
 // Lengths that are whole multiples of 2^-10 ft add up exactly while the total stays far below
 // 2^53 of those units.
-constexpr int kExactLengthBits = 10;
+constexpr double kExactLengthScale = 0x1p10;
 constexpr double kExactLengthLimit = 0x1p40;
 // Unit round-off of a double.
 constexpr double kRoundOff = std::numeric_limits<double>::epsilon() * kHalf;
 
 bool IsExactLength(double length) {
-    const double units = std::ldexp(length, kExactLengthBits);
+    // A multiplication by a power of two is exact, as ldexp would be, and much cheaper.
+    const double units = length * kExactLengthScale;
     return std::isfinite(units) && std::trunc(units) == units;
 }
 

@@ -18,6 +18,8 @@ using FormatArg = std::variant<std::int64_t, double, std::string_view, char>;
 // the C library), %s, %c and %%; each may carry the flag '-' or '0', a width and a precision.
 // An argument of the wrong type or a missing argument is written as nothing.
 std::string FormatArgs(std::string_view format, std::span<const FormatArg> args);
+// The same text, appended to out.
+void AppendFormatArgs(std::string& out, std::string_view format, std::span<const FormatArg> args);
 
 template <class T>
 FormatArg ToFormatArg(const T& value) {
@@ -36,6 +38,12 @@ template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
     const std::array<FormatArg, sizeof...(Args)> converted{ToFormatArg(args)...};
     return FormatArgs(format, converted);
+}
+
+template <class... Args>
+void AppendFormat(std::string& out, std::string_view format, const Args&... args) {
+    const std::array<FormatArg, sizeof...(Args)> converted{ToFormatArg(args)...};
+    AppendFormatArgs(out, format, converted);
 }
 
 // A double in fixed notation with the given number of decimals, as "%.Nf" writes it.

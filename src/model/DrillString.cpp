@@ -1,9 +1,9 @@
 #include "model/DrillString.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <utility>
 
-#include "app/TextFormat.h"
 #include "model/BitItem.h"
 #include "model/GaugeItem.h"
 #include "model/ItemKind.h"
@@ -29,9 +29,16 @@ bool IsFitTarget(std::int32_t kind) {
     return kind == DrillPipe || kind == HeavyWeight || IsGaugeKind(kind) || kind == DrillingBit;
 }
 
+// A section's record is of exactly its kind's class, so a type comparison answers first; the
+// cast answers for anything else. Every diameter, length and weight of the string comes through
+// here, for every section of every analysis.
 template <class T>
 const T* RecordAs(const CAssemblyItem& section) {
-    return dynamic_cast<const T*>(section.item.get());
+    const CComponentItem* item = section.item.get();
+    if (item != nullptr && typeid(*item) == typeid(T)) {
+        return static_cast<const T*>(item);
+    }
+    return dynamic_cast<const T*>(item);
 }
 
 template <class T>
@@ -238,12 +245,19 @@ std::string CDrillString::GetSectionName(int index, std::int32_t units) const {
     if (section.item == nullptr || !HasRecordClass(section.kind)) {
         return std::string();
     }
-    const std::string sizeName =
+    std::string sizeName =
         units == Imperial ? section.item->GetName() : section.item->GetMetricName();
     if (section.kind == UserItem) {
-        return zal::Format("%s", sizeName);
+        return sizeName;
     }
-    return zal::Format("%s %s", sizeName, KindCaption(section.kind));
+    // "<size> <kind>", built in one allocation: the placement search names every section.
+    const std::string_view caption = KindCaption(section.kind);
+    std::string name;
+    name.reserve(sizeName.size() + 1 + caption.size());
+    name += sizeName;
+    name += ' ';
+    name += caption;
+    return name;
 }
 
 CDrillString::SectionFigures CDrillString::Figures(int index) const {
