@@ -61,6 +61,13 @@ void AppendJointCount(std::string& out, std::int32_t count, const std::string& l
     zal::AppendFormat(out, count == 1 ? "%i %s" : "%i %ss", count, label);
 }
 
+// "Section: %s\r\n\r\n", which starts every searched section's lines.
+void AppendSectionLine(std::string& log, std::string_view name) {
+    log += "Section: ";
+    log += name;
+    log += "\r\n\r\n";
+}
+
 // What one searched section adds to each log at most, about: its name, the jar search and every
 // reason it gave no placement. The texts are reserved once per search from it.
 constexpr std::size_t kLogBytesPerSection = 512;
@@ -240,8 +247,8 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
             // Each name is built once and serves the log and, for a placement, the summary.
             const std::string nameImperial = string.GetSectionName(sec, Imperial);
             const std::string nameMetric = string.GetSectionName(sec, Metric);
-            zal::AppendFormat(logImperial, "Section: %s\r\n\r\n", nameImperial);
-            zal::AppendFormat(logMetric, "Section: %s\r\n\r\n", nameMetric);
+            AppendSectionLine(logImperial, nameImperial);
+            AppendSectionLine(logMetric, nameMetric);
             const double d = string.GetSectionOD(sec, true);
             const double dm = d * IN_TO_MM;  // GetSectionODmm, without a second look-up
             searching.Append(logImperial, logMetric, d, dm);
@@ -302,17 +309,14 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
                 const CStringSums::Section sums = sums_.ForSection(sec);
                 bool noClose = false;
                 bool noFireDown = false;
-                bool haveFirst = false;
-                StringPosition first;
-                StringPosition last;
+                // The candidates are the joints jStart ... jEnd of the section below the jar;
+                // their positions are made only for the ones that pass.
+                std::int64_t firstJoint = -1;
+                std::int64_t lastJoint = -1;
                 for (std::int64_t j = jStart; j <= jEnd; ++j) {
-                    const StringPosition p = cur;
-                    cur.feetFromBit =
-                        ClampToInt32(static_cast<std::int64_t>(cur.feetFromBit) + PIPE_JOINT_FEET);
-                    cur.jointsBelow += 1;
-
-                    const double dryBelow = sums.DryWeightBelow(p.jointsBelow);
-                    const double dragBelow = sums.DragBelow(p.jointsBelow);
+                    const auto jointsBelow = static_cast<std::int32_t>(j);
+                    const double dryBelow = sums.DryWeightBelow(jointsBelow);
+                    const double dragBelow = sums.DragBelow(jointsBelow);
                     bool pass = true;
                     const double above =
                         AboveJar(dryWeight, dryBelow, buoyancy, holeDrag, dragBelow, true);
@@ -344,19 +348,27 @@ bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingP
                         pass = false;
                     }
                     if (pass) {
-                        if (!haveFirst) {
-                            first = p;
-                            haveFirst = true;
+                        if (firstJoint < 0) {
+                            firstJoint = j;
                         }
-                        last = p;
-                    } else if (haveFirst) {
+                        lastJoint = j;
+                    } else if (firstJoint >= 0) {
                         break;
                     }
                 }
                 warnNoClose = noClose;
                 warnNoFireDown = noFireDown;
 
-                if (haveFirst) {
+                if (firstJoint >= 0) {
+                    // Each joint up the section is a joint length higher, in whole feet.
+                    const auto candidate = [&](std::int64_t j) {
+                        return StringPosition{
+                            ClampToInt32(static_cast<std::int64_t>(cur.feetFromBit) +
+                                         static_cast<std::int64_t>(PIPE_JOINT_FEET) * (j - jStart)),
+                            static_cast<std::int32_t>(j), cur.sectionKind, cur.sectionIndex};
+                    };
+                    const StringPosition first = candidate(firstJoint);
+                    const StringPosition last = candidate(lastJoint);
                     jarRangeBottom = first;
                     jarRangeTop = last;
                     const std::string label = string.GetSectionLabel(sec);
