@@ -121,7 +121,7 @@ std::string FormatFixed(double value, int decimals) {
 
 namespace {
 
-struct Spec {
+struct Directive {
     bool leftAlign = false;
     bool zeroPad = false;
     int width = 0;
@@ -130,15 +130,16 @@ struct Spec {
 };
 
 // Appends the converted text with the padding its width asks for.
-void AppendPadded(std::string& out, std::string_view text, const Spec& spec, bool numeric) {
+void AppendPadded(std::string& out, std::string_view text, const Directive& directive,
+                  bool numeric) {
     const std::size_t fill =
-        static_cast<int>(text.size()) >= spec.width ? 0 : spec.width - text.size();
+        static_cast<int>(text.size()) >= directive.width ? 0 : directive.width - text.size();
     if (fill == 0) {
         out += text;
-    } else if (spec.leftAlign) {
+    } else if (directive.leftAlign) {
         out += text;
         out.append(fill, ' ');
-    } else if (spec.zeroPad && numeric) {
+    } else if (directive.zeroPad && numeric) {
         const std::size_t signLength = (!text.empty() && text[0] == '-') ? 1 : 0;
         out += text.substr(0, signLength);
         out.append(fill, '0');
@@ -149,42 +150,44 @@ void AppendPadded(std::string& out, std::string_view text, const Spec& spec, boo
     }
 }
 
-void AppendConverted(std::string& out, const Spec& spec, const FormatArg* arg) {
+void AppendConverted(std::string& out, const Directive& directive, const FormatArg* arg) {
     if (arg == nullptr) {
         return;
     }
-    switch (spec.conversion) {
+    switch (directive.conversion) {
         case 'i':
         case 'd':
             if (const auto* v = std::get_if<std::int64_t>(arg)) {
                 std::array<char, 24> digits;
                 const auto end = std::to_chars(digits.begin(), digits.end(), *v).ptr;
-                AppendPadded(out, std::string_view(digits.data(), end - digits.data()), spec, true);
+                AppendPadded(out, std::string_view(digits.data(), end - digits.data()), directive,
+                             true);
             }
             return;
         case 'f':
             if (const auto* v = std::get_if<double>(arg)) {
-                if (spec.width == 0) {
-                    AppendFixed(out, *v, spec.precision < 0 ? 6 : spec.precision);
+                if (directive.width == 0) {
+                    AppendFixed(out, *v, directive.precision < 0 ? 6 : directive.precision);
                 } else {
                     std::string text;
-                    AppendFixed(text, *v, spec.precision < 0 ? 6 : spec.precision);
-                    AppendPadded(out, text, spec, true);
+                    AppendFixed(text, *v, directive.precision < 0 ? 6 : directive.precision);
+                    AppendPadded(out, text, directive, true);
                 }
             }
             return;
         case 's':
             if (const auto* v = std::get_if<std::string_view>(arg)) {
                 std::string_view text = *v;
-                if (spec.precision >= 0 && static_cast<int>(text.size()) > spec.precision) {
-                    text = text.substr(0, static_cast<std::size_t>(spec.precision));
+                if (directive.precision >= 0 &&
+                    static_cast<int>(text.size()) > directive.precision) {
+                    text = text.substr(0, static_cast<std::size_t>(directive.precision));
                 }
-                AppendPadded(out, text, spec, false);
+                AppendPadded(out, text, directive, false);
             }
             return;
         case 'c':
             if (const auto* v = std::get_if<char>(arg)) {
-                AppendPadded(out, std::string_view(v, 1), spec, false);
+                AppendPadded(out, std::string_view(v, 1), directive, false);
             }
             return;
         default:
@@ -215,25 +218,25 @@ void AppendFormatArgs(std::string& out, std::string_view format, std::span<const
             i += 2;
             continue;
         }
-        Spec spec;
+        Directive directive;
         std::size_t k = i + 1;
         for (; k < format.size() && (format[k] == '-' || format[k] == '0'); ++k) {
-            (format[k] == '-' ? spec.leftAlign : spec.zeroPad) = true;
+            (format[k] == '-' ? directive.leftAlign : directive.zeroPad) = true;
         }
         for (; k < format.size() && format[k] >= '0' && format[k] <= '9'; ++k) {
-            spec.width = spec.width * 10 + (format[k] - '0');
+            directive.width = directive.width * 10 + (format[k] - '0');
         }
         if (k < format.size() && format[k] == '.') {
-            spec.precision = 0;
+            directive.precision = 0;
             for (++k; k < format.size() && format[k] >= '0' && format[k] <= '9'; ++k) {
-                spec.precision = spec.precision * 10 + (format[k] - '0');
+                directive.precision = directive.precision * 10 + (format[k] - '0');
             }
         }
         if (k >= format.size()) {
             return;
         }
-        spec.conversion = format[k];
-        AppendConverted(out, spec, next < args.size() ? &args[next] : nullptr);
+        directive.conversion = format[k];
+        AppendConverted(out, directive, next < args.size() ? &args[next] : nullptr);
         ++next;
         i = k + 1;
     }

@@ -113,7 +113,7 @@ int RunAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
     ParsedArgs parsed;
     AnalyseOptions options;
     std::string error;
-    if (!ParseArgs(args, AnalyseOptionSpecs(), parsed, error) ||
+    if (!ParseArgs(args, AnalyseOptionRules(), parsed, error) ||
         !ReadAnalyseOptions(parsed, options, error)) {
         err << kCommandPrefix << error << " (usage: zal analyse [options] FILE.da)\n";
         return kExitBadInput;

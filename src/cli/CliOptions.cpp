@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<OptionSpec, 7> kAnalyseSpecs{{
+constexpr std::array<OptionRule, 7> kAnalyseSpecs{{
     {"--install", true},
     {"--jar", true},
     {"--force-tension", false},
@@ -18,10 +18,10 @@ constexpr std::array<OptionSpec, 7> kAnalyseSpecs{{
     {"--json", false},
 }};
 
-const OptionSpec* FindSpec(std::span<const OptionSpec> specs, std::string_view name) {
-    for (const OptionSpec& spec : specs) {
-        if (spec.name == name) {
-            return &spec;
+const OptionRule* FindRule(std::span<const OptionRule> rules, std::string_view name) {
+    for (const OptionRule& rule : rules) {
+        if (rule.name == name) {
+            return &rule;
         }
     }
     return nullptr;
@@ -38,7 +38,7 @@ const std::string* ParsedArgs::Value(std::string_view name) const {
     return it == options.end() ? nullptr : &it->second;
 }
 
-bool ParseArgs(const std::vector<std::string>& args, std::span<const OptionSpec> specs,
+bool ParseArgs(const std::vector<std::string>& args, std::span<const OptionRule> rules,
                ParsedArgs& parsed, std::string& error) {
     parsed = ParsedArgs{};
     bool optionsEnded = false;
@@ -54,8 +54,8 @@ bool ParseArgs(const std::vector<std::string>& args, std::span<const OptionSpec>
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const OptionSpec* spec = FindSpec(specs, name);
-        if (spec == nullptr) {
+        const OptionRule* rule = FindRule(rules, name);
+        if (rule == nullptr) {
             error = "unknown option " + name;
             return false;
         }
@@ -65,12 +65,12 @@ bool ParseArgs(const std::vector<std::string>& args, std::span<const OptionSpec>
         }
         std::string value;
         if (equals != std::string::npos) {
-            if (!spec->takesValue) {
+            if (!rule->takesValue) {
                 error = "option " + name + " takes no value";
                 return false;
             }
             value = arg.substr(equals + 1);
-        } else if (spec->takesValue) {
+        } else if (rule->takesValue) {
             if (i + 1 >= args.size()) {
                 error = "option " + name + " needs a value";
                 return false;
@@ -82,7 +82,7 @@ bool ParseArgs(const std::vector<std::string>& args, std::span<const OptionSpec>
     return true;
 }
 
-std::span<const OptionSpec> AnalyseOptionSpecs() {
+std::span<const OptionRule> AnalyseOptionRules() {
     return kAnalyseSpecs;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 // One option a command takes: "--jar" with a value, or a flag such as "--json".
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;
     bool takesValue = false;
 };
@@ -27,7 +27,7 @@ struct ParsedArgs {
 // Splits the arguments: an option is "--name VALUE", "--name=VALUE" or a flag "--name"; "--"
 // ends the options; anything else is positional. Answers false with a one-line error for an
 // unknown option, a missing value, a value given to a flag or an option given twice.
-bool ParseArgs(const std::vector<std::string>& args, std::span<const OptionSpec> specs,
+bool ParseArgs(const std::vector<std::string>& args, std::span<const OptionRule> rules,
                ParsedArgs& parsed, std::string& error);
 
 // The options of `zal analyse`; a missing optional one takes its default from the settings.
@@ -42,8 +42,8 @@ struct AnalyseOptions {
     std::filesystem::path file;
 };
 
-// The option specs of `zal analyse`, for commands that take the same options.
-std::span<const OptionSpec> AnalyseOptionSpecs();
+// The option rules of `zal analyse`, for commands that take the same options.
+std::span<const OptionRule> AnalyseOptionRules();
 
 // Reads the analyse options out of parsed arguments (other options are left to the caller)
 // and takes the single positional argument as the job file. Answers false with a one-line

@@ -19,7 +19,7 @@ constexpr std::string_view kDumpPrefix = "zal dump: ";
 constexpr std::string_view kDumpUsage = " (usage: zal dump FILE.da)";
 constexpr std::string_view kBuildPrefix = "zal build: ";
 constexpr std::string_view kBuildUsage = " (usage: zal build FILE.json -o FILE.da)";
-constexpr std::array<OptionSpec, 1> kBuildSpecs{{{"-o", true}}};
+constexpr std::array<OptionRule, 1> kBuildSpecs{{{"-o", true}}};
 
 std::string Quoted(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";

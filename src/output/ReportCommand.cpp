@@ -26,11 +26,11 @@ constexpr std::string_view kUsage =
 constexpr std::string_view kPdfOption = "--pdf";
 constexpr std::string_view kActivityPdfOption = "--activity-pdf";
 
-std::vector<OptionSpec> ReportOptionSpecs() {
-    std::vector<OptionSpec> specs(AnalyseOptionSpecs().begin(), AnalyseOptionSpecs().end());
-    specs.push_back(OptionSpec{kPdfOption, true});
-    specs.push_back(OptionSpec{kActivityPdfOption, true});
-    return specs;
+std::vector<OptionRule> ReportOptionRules() {
+    std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
+    rules.push_back(OptionRule{kPdfOption, true});
+    rules.push_back(OptionRule{kActivityPdfOption, true});
+    return rules;
 }
 
 // Qt's own warnings (fonts, the offscreen platform) are no concern of a command-line user;
@@ -59,11 +59,11 @@ std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
 
 int RunReportCommand(const std::vector<std::string>& args, std::ostream& /*out*/,
                      std::ostream& err) {
-    const std::vector<OptionSpec> specs = ReportOptionSpecs();
+    const std::vector<OptionRule> rules = ReportOptionRules();
     ParsedArgs parsed;
     AnalyseOptions options;
     std::string error;
-    if (!ParseArgs(args, specs, parsed, error) || !ReadAnalyseOptions(parsed, options, error)) {
+    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error)) {
         err << kCommandPrefix << error << kUsage << "\n";
         return kExitBadInput;
     }
