@@ -3,6 +3,7 @@
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
 #include "app/Units.h"
+#include "model/RecordFields.h"
 #include "persist/Archive.h"
 
 namespace {
@@ -21,9 +22,7 @@ CBitItem::CBitItem(std::int32_t variant) : variant_(CheckedVariant(variant)) {
 }
 
 void CBitItem::SetFromFields(const std::vector<std::string>& fields, double connectionOD) {
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        fields_[i] = i < fields.size() ? fields[i] : std::string();
-    }
+    CopyFields(fields_, fields);
     name_ = fields_[0];
     holeSize_ = zal::ParseDecimal(fields_[1]);
     pieceLength_ = zal::ParseDecimal(fields_[2]);
@@ -52,9 +51,7 @@ bool CBitItem::SetConnectionOD(double x) {
 bool CBitItem::Serialize(Archive& ar) {
     if (ar.IsStoring()) {
         ar.StoreInt(variant_);
-        for (const std::string& field : fields_) {
-            ar.StoreText(field);
-        }
+        StoreFields(ar, fields_);
         ar.StoreDouble(connectionOD_);
         return !ar.Failed();
     }
@@ -64,10 +61,8 @@ bool CBitItem::Serialize(Archive& ar) {
     if (!ar.LoadInt(variant)) {
         return false;
     }
-    for (std::string& field : fields) {
-        if (!ar.LoadText(field)) {
-            return false;
-        }
+    if (!LoadFields(ar, fields)) {
+        return false;
     }
     if (!ar.LoadDouble(connectionOD)) {
         return false;

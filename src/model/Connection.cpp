@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/DecimalText.h"
+#include "model/RecordFields.h"
 #include "persist/Archive.h"
 
 namespace {
@@ -58,9 +59,7 @@ bool CConnection::SetConnection(std::string_view name, double minOD, double maxO
 }
 
 bool CConnection::SetFromFields(const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        fields_[i] = i < fields.size() ? fields[i] : std::string();
-    }
+    CopyFields(fields_, fields);
     // Copies: SetConnection rewrites fields_ while it reads them.
     const std::string name = fields_[0];
     const double minOD = zal::ParseDecimal(fields_[1]);

@@ -3,6 +3,7 @@
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
 #include "app/Units.h"
+#include "model/RecordFields.h"
 #include "persist/Archive.h"
 
 namespace {
@@ -21,9 +22,7 @@ CGaugeItem::CGaugeItem(std::int32_t variant) : variant_(CheckedVariant(variant))
 }
 
 void CGaugeItem::SetFromFields(const std::vector<std::string>& fields, double connectionOD) {
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        fields_[i] = i < fields.size() ? fields[i] : std::string();
-    }
+    CopyFields(fields_, fields);
     name_ = fields_[0];
     gaugeDiameter_ = zal::ParseDecimal(fields_[1]);
     insideDiameter_ = zal::ParseDecimal(fields_[2]);
@@ -62,9 +61,7 @@ std::vector<std::string> CGaugeItem::RefreshFields() {
 bool CGaugeItem::Serialize(Archive& ar) {
     if (ar.IsStoring()) {
         ar.StoreInt(variant_);
-        for (const std::string& field : fields_) {
-            ar.StoreText(field);
-        }
+        StoreFields(ar, fields_);
         ar.StoreDouble(connectionOD_);
         return !ar.Failed();
     }
@@ -74,10 +71,8 @@ bool CGaugeItem::Serialize(Archive& ar) {
     if (!ar.LoadInt(variant)) {
         return false;
     }
-    for (std::string& field : fields) {
-        if (!ar.LoadText(field)) {
-            return false;
-        }
+    if (!LoadFields(ar, fields)) {
+        return false;
     }
     if (!ar.LoadDouble(connectionOD)) {
         return false;

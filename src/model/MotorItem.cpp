@@ -4,6 +4,7 @@
 
 #include "app/DecimalText.h"
 #include "app/Units.h"
+#include "model/RecordFields.h"
 #include "persist/Archive.h"
 
 namespace {
@@ -28,9 +29,7 @@ CMotorItem::CMotorItem() {
 }
 
 bool CMotorItem::SetFromFields(const std::vector<std::string>& fields, double connectionOD) {
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        fields_[i] = i < fields.size() ? fields[i] : std::string();
-    }
+    CopyFields(fields_, fields);
     const double outsideDiameter = zal::ParseDecimal(fields_[1]);
     const double insideDiameter = zal::ParseDecimal(fields_[2]);
     const double pieceLength = zal::ParseDecimal(fields_[3]);
@@ -68,9 +67,7 @@ bool CMotorItem::Serialize(Archive& /*ar*/) {
 
 bool CMotorItem::ArchiveMotor(Archive& ar, std::string_view versionTag) {
     if (ar.IsStoring()) {
-        for (const std::string& field : fields_) {
-            ar.StoreText(field);
-        }
+        StoreFields(ar, fields_);
         ar.StoreDouble(connectionOD_);
         return !ar.Failed();
     }
@@ -78,10 +75,8 @@ bool CMotorItem::ArchiveMotor(Archive& ar, std::string_view versionTag) {
         return false;
     }
     std::vector<std::string> fields(kFieldCount);
-    for (std::string& field : fields) {
-        if (!ar.LoadText(field)) {
-            return false;
-        }
+    if (!LoadFields(ar, fields)) {
+        return false;
     }
     double connectionOD = 0;
     if (!ar.LoadDouble(connectionOD)) {

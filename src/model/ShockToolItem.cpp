@@ -3,6 +3,7 @@
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
 #include "app/Units.h"
+#include "model/RecordFields.h"
 #include "persist/Archive.h"
 
 CShockToolItem::CShockToolItem() {
@@ -10,9 +11,7 @@ CShockToolItem::CShockToolItem() {
 }
 
 bool CShockToolItem::SetFromFields(const std::vector<std::string>& fields) {
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        fields_[i] = i < fields.size() ? fields[i] : std::string();
-    }
+    CopyFields(fields_, fields);
     const double outsideDiameter = zal::ParseDecimal(fields_[1]);
     const double insideDiameter = zal::ParseDecimal(fields_[2]);
     const double pieceLength = zal::ParseDecimal(fields_[3]);
@@ -34,16 +33,12 @@ bool CShockToolItem::SetFromFields(const std::vector<std::string>& fields) {
 
 bool CShockToolItem::Serialize(Archive& ar) {
     if (ar.IsStoring()) {
-        for (const std::string& field : fields_) {
-            ar.StoreText(field);
-        }
+        StoreFields(ar, fields_);
         return !ar.Failed();
     }
     std::vector<std::string> fields(kFieldCount);
-    for (std::string& field : fields) {
-        if (!ar.LoadText(field)) {
-            return false;
-        }
+    if (!LoadFields(ar, fields)) {
+        return false;
     }
     // A row that the setter refuses keeps the constructed values; the read itself succeeded.
     SetFromFields(fields);
