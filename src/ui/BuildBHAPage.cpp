@@ -570,8 +570,7 @@ bool CBuildBHAPage::OnQuantityEdited(int row, const QString& text) {
     QMetaObject::invokeMethod(
         this,
         [this] {
-            RefreshPage(kindList_->currentIndex(), connectionList_->currentIndex(),
-                        sizeList_->currentIndex());
+            RefreshKeepingPositions();
             Sheet().RedrawDiagram(false);
         },
         Qt::QueuedConnection);
@@ -592,6 +591,11 @@ void CBuildBHAPage::OnKindChanged() {
 void CBuildBHAPage::OnUnits(std::int32_t value) {
     unitSystem_ = value;
     Sheet().SetUnits(value);
+    RefreshKeepingPositions();
+}
+
+// Refreshes the page with the three lists at their current positions.
+void CBuildBHAPage::RefreshKeepingPositions() {
     RefreshPage(kindList_->currentIndex(), connectionList_->currentIndex(),
                 sizeList_->currentIndex());
 }
@@ -607,8 +611,7 @@ void CBuildBHAPage::OnAddItemSize() {
     const std::string title = job.GetItemDatabase().GetSlotTitle(slot);
     std::unique_ptr<CAddSizeDlg> dialog = CreateAddSizeDlg(job, SelectedKind(), title, this);
     if (dialog && dialog->exec() == QDialog::Accepted) {
-        RefreshPage(kindList_->currentIndex(), connectionList_->currentIndex(),
-                    sizeList_->currentIndex());
+        RefreshKeepingPositions();
     }
 }
 
@@ -621,8 +624,7 @@ void CBuildBHAPage::OnAddConnectionSize() {
     std::unique_ptr<CAddSizeDlg> dialog =
         CreateAddSizeDlg(job, kConnectionKind, job.GetItemDatabase().GetSlotTitle(slot), this);
     if (dialog && dialog->exec() == QDialog::Accepted) {
-        RefreshPage(kindList_->currentIndex(), connectionList_->currentIndex(),
-                    sizeList_->currentIndex());
+        RefreshKeepingPositions();
     }
 }
 

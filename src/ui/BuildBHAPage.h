@@ -55,6 +55,7 @@ class CBuildBHAPage : public CZalPage {
     void FillSizeList(int slot);
     void FillAssemblyList();
     void RefreshPage(int kindPosition, int connectionPosition, int sizePosition);
+    void RefreshKeepingPositions();
     void UpdateTotals();
     void SetTableButtonCaptions(int slot);
     void ShowError(std::string_view text);
