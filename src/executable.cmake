@@ -18,3 +18,14 @@ if(EXISTS ${ZAL_CATALOGUE_SOURCE})
 else()
     add_custom_target(zal_catalogue)
 endif()
+
+# `cmake --install`: the program, the installation folder (tables, jar catalogue, help), a
+# desktop entry and the icon. The "Program" setting is pointed at share/zal by whoever sets the
+# program up, as scripts/run.sh does for the source tree.
+include(GNUInstallDirs)
+install(TARGETS zal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/install/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zal)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/zal.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/128-128.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps RENAME zal.png)
