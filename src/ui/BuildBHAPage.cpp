@@ -435,6 +435,34 @@ void CBuildBHAPage::ShowError(std::string_view text) {
 
 // ---- The string ----
 
+// Every section needs a size and a connection record: with no connection to choose, the user
+// is told; with no size, nothing happens.
+bool CBuildBHAPage::HasSizeAndConnectionChoice() {
+    if (connectionList_->currentIndex() < 0) {
+        ShowError(kErrorMustSelectConnection);
+        connectionList_->setFocus();
+        return false;
+    }
+    return sizeList_->currentIndex() >= 0;
+}
+
+// The table records of the selected size and connection; false when either is missing.
+bool CBuildBHAPage::SelectedRecords(const CComponentItem*& record, const CConnection*& connection) {
+    const CItemDatabase& db = Sheet().GetItemDatabase();
+    connection = db.GetConnection(connectionList_->currentData().toInt());
+    record = db.GetRecord(sizeList_->currentData().toInt());
+    return connection != nullptr && record != nullptr;
+}
+
+// After a section was added or inserted: the list, the totals and the diagram follow it.
+void CBuildBHAPage::ShowChangedString() {
+    FillAssemblyList();
+    UpdateTotals();
+    Sheet().RedrawDiagram(false);
+    Sheet().SetModified(true);
+    kindList_->setFocus();
+}
+
 bool CBuildBHAPage::TakeQuantity(std::int32_t& quantity) {
     quantity = zal::ParseInteger(ToBytes(quantityEdit_->text()));
     if (quantity < 1) {
@@ -446,13 +474,7 @@ bool CBuildBHAPage::TakeQuantity(std::int32_t& quantity) {
 }
 
 void CBuildBHAPage::OnAdd() {
-    // Every section needs a connection record: with none to choose, nothing can be added.
-    if (connectionList_->currentIndex() < 0) {
-        ShowError(kErrorMustSelectConnection);
-        connectionList_->setFocus();
-        return;
-    }
-    if (sizeList_->currentIndex() < 0) {
+    if (!HasSizeAndConnectionChoice()) {
         return;
     }
     const std::int32_t kind = SelectedKind();
@@ -463,10 +485,9 @@ void CBuildBHAPage::OnAdd() {
         return;
     }
     CZalSheet& job = Sheet();
-    const CItemDatabase& db = job.GetItemDatabase();
-    const CConnection* connection = db.GetConnection(connectionList_->currentData().toInt());
-    const CComponentItem* record = db.GetRecord(sizeList_->currentData().toInt());
-    if (connection == nullptr || record == nullptr) {
+    const CComponentItem* record = nullptr;
+    const CConnection* connection = nullptr;
+    if (!SelectedRecords(record, connection)) {
         return;
     }
     const double connectionOD = connection->ConnectionOD();
@@ -478,20 +499,11 @@ void CBuildBHAPage::OnAdd() {
     }
     job.GetDrillString().AddSection(*record, *connection, quantity, kind,
                                     ToBytes(kindList_->currentText()));
-    FillAssemblyList();
-    UpdateTotals();
-    job.RedrawDiagram(false);
-    job.SetModified(true);
-    kindList_->setFocus();
+    ShowChangedString();
 }
 
 void CBuildBHAPage::OnInsert() {
-    if (connectionList_->currentIndex() < 0) {
-        ShowError(kErrorMustSelectConnection);
-        connectionList_->setFocus();
-        return;
-    }
-    if (sizeList_->currentIndex() < 0) {
+    if (!HasSizeAndConnectionChoice()) {
         return;
     }
     const std::int32_t kind = SelectedKind();
@@ -505,10 +517,9 @@ void CBuildBHAPage::OnInsert() {
         return;
     }
     CZalSheet& job = Sheet();
-    const CItemDatabase& db = job.GetItemDatabase();
-    const CConnection* connection = db.GetConnection(connectionList_->currentData().toInt());
-    const CComponentItem* record = db.GetRecord(sizeList_->currentData().toInt());
-    if (connection == nullptr || record == nullptr) {
+    const CComponentItem* record = nullptr;
+    const CConnection* connection = nullptr;
+    if (!SelectedRecords(record, connection)) {
         return;
     }
     const double connectionOD = connection->ConnectionOD();
@@ -525,11 +536,7 @@ void CBuildBHAPage::OnInsert() {
     quantityEdit_->clear();
     job.GetDrillString().InsertSection(row, *record, *connection, quantity, kind,
                                        ToBytes(kindList_->currentText()));
-    FillAssemblyList();
-    UpdateTotals();
-    job.RedrawDiagram(false);
-    job.SetModified(true);
-    kindList_->setFocus();
+    ShowChangedString();
 }
 
 void CBuildBHAPage::OnDelete() {

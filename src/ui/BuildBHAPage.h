@@ -11,6 +11,7 @@ class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class CComponentItem;
+class CConnection;
 class CItemDatabase;
 
 // The string page: the user builds the drill string from the top down to the bit out of the
@@ -68,6 +69,9 @@ class CBuildBHAPage : public CZalPage {
     std::string SizeText(std::int32_t kind, const CComponentItem& record) const;
     // Everything Add and Insert check before they change the string; false after a message.
     bool TakeQuantity(std::int32_t& quantity);
+    bool HasSizeAndConnectionChoice();
+    bool SelectedRecords(const CComponentItem*& record, const CConnection*& connection);
+    void ShowChangedString();
 
     std::int32_t unitSystem_ = 1;
     QTreeWidget* assemblyList_;
