@@ -457,6 +457,7 @@ bool CBuildBHAPage::SelectedRecords(const CComponentItem*& record, const CConnec
 // After a section was added or inserted: the list, the totals and the diagram follow it.
 void CBuildBHAPage::ShowChangedString() {
     FillAssemblyList();
+    ClearRowSelection();
     UpdateTotals();
     Sheet().RedrawDiagram(false);
     Sheet().SetModified(true);
@@ -549,6 +550,9 @@ void CBuildBHAPage::OnDelete() {
         }
         drillString.DeleteSection(row);
         delete assemblyList_->takeTopLevelItem(row);
+        // The view moves the selection on to the next row by itself; a second Delete must
+        // not remove a row the user did not choose.
+        ClearRowSelection();
         UpdateTotals();
         job.RedrawDiagram(false);
         job.SetModified(true);
@@ -696,9 +700,13 @@ bool CBuildBHAPage::OnWizardBack() {
 // ---- Window events ----
 
 void CBuildBHAPage::mousePressEvent(QMouseEvent* event) {
+    ClearRowSelection();
+    CZalPage::mousePressEvent(event);
+}
+
+void CBuildBHAPage::ClearRowSelection() {
     assemblyList_->clearSelection();
     assemblyList_->setCurrentItem(nullptr);
-    CZalPage::mousePressEvent(event);
 }
 
 void CBuildBHAPage::paintEvent(QPaintEvent* event) {

@@ -65,6 +65,8 @@ class CBuildBHAPage : public CZalPage {
     int SelectedSlot() const;
     int ConnectionSlot() const;  // -1 when there is none
     int SelectedRow() const;
+    // No row selected and none current.
+    void ClearRowSelection();
     // The size text of a record in the current units, as the size list shows it.
     std::string SizeText(std::int32_t kind, const CComponentItem& record) const;
     // Everything Add and Insert check before they change the string; false after a message.

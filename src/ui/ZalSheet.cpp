@@ -50,7 +50,6 @@ CZalSheet::CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& 
     setWizardStyle(QWizard::ModernStyle);
     setOption(QWizard::HaveHelpButton, true);
     setOption(QWizard::HelpButtonOnRight, true);
-    setOption(QWizard::HaveNextButtonOnLastPage, true);
     setOption(QWizard::NoBackButtonOnStartPage, false);
 
     pages_[kIntroPage] = new CIntroPage(*this);

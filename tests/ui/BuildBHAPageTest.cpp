@@ -226,6 +226,46 @@ TEST_F(BuildBHAPageTest, DeletingTheBitMakesAddAvailableAgain) {
               zal::Format("%.0f", String().GetDryWeight()));
 }
 
+TEST_F(BuildBHAPageTest, AddInsertAndDeleteLeaveNoRowSelected) {
+    // Delete takes the chosen row only: a second press finds nothing chosen, not the row that
+    // moved up into its place.
+    Enter(kDrillPipeEntry, 0, kNc46, QStringLiteral("100"), add);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    Enter(kDrillCollarEntry, 0, kNc46, QStringLiteral("3"), add);
+    Enter(kDrillingBitEntry, 0, kNc46, QString(), add);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    SelectRow(1);
+    Enter(kHeavyWeightEntry, 0, kNc46, QStringLiteral("5"), insert);
+    ASSERT_EQ(String().GetSectionCount(), 4);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    Click(remove);
+    EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{"Nothing selected for Delete!"});
+
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Delete key" : "Delete button");
+        const int before = String().GetSectionCount();
+        SelectRow(1);
+        if (byKey) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Delete);
+        } else {
+            Click(remove);
+        }
+        ASSERT_EQ(String().GetSectionCount(), before - 1);
+        EXPECT_TRUE(list->selectedItems().isEmpty());
+        if (byKey) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Delete);
+        } else {
+            Click(remove);
+        }
+        EXPECT_EQ(TakeBoxTexts(), std::vector<std::string>{"Nothing selected for Delete!"});
+        EXPECT_EQ(String().GetSectionCount(), before - 1);
+    }
+    // The bit, last, is still there.
+    EXPECT_TRUE(String().HasBit());
+}
+
 TEST_F(BuildBHAPageTest, AClickBesideTheListDropsItsSelection) {
     Enter(kDrillCollarEntry, 0, kNc46, QStringLiteral("3"), add);
     SelectRow(0);

@@ -55,17 +55,23 @@ TEST_F(ZalSheetTest, ShowsTheSevenPagesInTheirOrderWithTheirHeaders) {
     Click(sheet->button(QWizard::NextButton));
     zaltest::BuildMixedString(sheet->GetDrillString());
     SetDrillingProperties();
+    QRect nextPlace;
     for (int id = CZalSheet::kBuildPage; id < CZalSheet::kResultsPage; ++id) {
         EXPECT_EQ(sheet->currentId(), id);
         EXPECT_TRUE(sheet->button(QWizard::BackButton)->isEnabled()) << id;
         EXPECT_TRUE(sheet->button(QWizard::NextButton)->isEnabled()) << id;
         EXPECT_FALSE(sheet->button(QWizard::FinishButton)->isVisible()) << id;
+        nextPlace = sheet->button(QWizard::NextButton)->geometry();
         ClickNext();
     }
+    // The results page shows Back and Finish only, Finish where Next was.
     EXPECT_EQ(sheet->currentId(), CZalSheet::kResultsPage);
+    EXPECT_TRUE(sheet->button(QWizard::BackButton)->isVisible());
     EXPECT_TRUE(sheet->button(QWizard::BackButton)->isEnabled());
+    EXPECT_FALSE(sheet->button(QWizard::NextButton)->isVisible());
     EXPECT_TRUE(sheet->button(QWizard::FinishButton)->isVisible());
     EXPECT_TRUE(sheet->button(QWizard::FinishButton)->isEnabled());
+    EXPECT_EQ(sheet->button(QWizard::FinishButton)->geometry().topLeft(), nextPlace.topLeft());
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
