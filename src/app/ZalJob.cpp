@@ -177,6 +177,7 @@ void CZalJob::ResetAssembly() {
     drillString_ = std::make_unique<CDrillString>();
     drillingParams_ = std::make_unique<CDrillingParams>();
     loadedFromFile = false;
+    RedrawDiagram(false);
 }
 
 void CZalJob::ReplaceAssembly(std::unique_ptr<CDrillString> drillString,
@@ -187,6 +188,7 @@ void CZalJob::ReplaceAssembly(std::unique_ptr<CDrillString> drillString,
     if (drillingParams) {
         drillingParams_ = std::move(drillingParams);
     }
+    RedrawDiagram(false);
 }
 
 void CZalJob::SetUnits(std::int32_t value) {

@@ -127,8 +127,9 @@ class CZalJob {
     static OpenFileRequest AssemblyOpenRequest(const std::filesystem::path& initialFolder);
     static SaveFileRequest AssemblySaveRequest();
 
-    // Asks the diagram beside the wizard to redraw without or with the placement marks.
-    // Nothing to draw in the core; the sheet overrides it.
+    // Asks the diagram beside the wizard to redraw without or with the placement marks; the
+    // job asks it (without) whenever it puts another string in place. Nothing to draw in the
+    // core; the sheet overrides it.
     virtual void RedrawDiagram(bool withPlacement);
 
     // ---- The model objects ----

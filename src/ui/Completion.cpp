@@ -19,15 +19,6 @@
 #include "ui/UnitRadios.h"
 #include "ui/ZalSheet.h"
 
-namespace {
-
-constexpr std::string_view kWarningTitle = "ZAL Warning";
-constexpr std::string_view kExitQuestion =
-    "Do you want to save your drilling assembly?\nYES - Save and Exit ZAL\n"
-    "NO - Discard String and Exit ZAL\nCANCEL - Remain in ZAL";
-
-}  // namespace
-
 CCompletion::CCompletion(CZalSheet& sheet)
     : CZalPage(sheet), printers_(std::make_unique<DialogPrinterSource>(this)) {
     setWindowTitle(QStringLiteral("Z.A.L."));
@@ -149,22 +140,5 @@ void CCompletion::OnActivityReport() {
 }
 
 bool CCompletion::OnWizardNext() {
-    CZalSheet& job = Sheet();
-    if (!job.IsModified()) {
-        return true;
-    }
-    const MessageAnswer answer = job.Prompts().Message(
-        kWarningTitle, kExitQuestion, MessageButtons::YesNoCancel, MessageIcon::None);
-    switch (answer) {
-        case MessageAnswer::Yes:
-            if (!job.SaveAssembly()) {
-                return false;
-            }
-            job.SetModified(false);
-            return true;
-        case MessageAnswer::No:
-            return true;
-        default:
-            return false;
-    }
+    return Sheet().AskToSaveBeforeEnd();
 }

@@ -29,6 +29,10 @@ namespace {
 constexpr int kStartSoundDelayMs = 150;
 constexpr std::string_view kSheetHelpTopic = "zal.htm";
 constexpr std::string_view kNoticeTitle = "Z.A.L. Notice";
+constexpr std::string_view kWarningTitle = "ZAL Warning";
+constexpr std::string_view kExitQuestion =
+    "Do you want to save your drilling assembly?\nYES - Save and Exit ZAL\n"
+    "NO - Discard String and Exit ZAL\nCANCEL - Remain in ZAL";
 
 // Room around the pages that QWizard's modern style takes: the header with its titles, the
 // margins and the row of buttons.
@@ -102,6 +106,33 @@ void CZalSheet::setVisible(bool visible) {
     if (firstShow) {
         PlaceWindows();
         QTimer::singleShot(0, this, &CZalSheet::ReportReferenceProblems);
+    }
+}
+
+bool CZalSheet::AskToSaveBeforeEnd() {
+    if (!IsModified()) {
+        return true;
+    }
+    const MessageAnswer answer = Prompts().Message(kWarningTitle, kExitQuestion,
+                                                   MessageButtons::YesNoCancel, MessageIcon::None);
+    switch (answer) {
+        case MessageAnswer::Yes:
+            if (!SaveAssembly()) {
+                return false;
+            }
+            SetModified(false);
+            return true;
+        case MessageAnswer::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CZalSheet::reject() {
+    // The close box and Escape come here too (QDialog); a close box ignored keeps the window.
+    if (AskToSaveBeforeEnd()) {
+        QWizard::reject();
     }
 }
 

@@ -77,6 +77,13 @@ class CZalSheet : public QWizard, public CZalJob {
 
     void setVisible(bool visible) override;
 
+    // Before the wizard ends with unsaved changes: save, discard or stay. True when it may end
+    // (nothing unsaved, saved, or discarded).
+    bool AskToSaveBeforeEnd();
+    // Cancel, Escape and the close box: the same question as Finish when there are unsaved
+    // changes; the wizard stays open when the answer keeps it.
+    void reject() override;
+
     // The wizard's context menu, with the about item (the system menu of other platforms);
     // none when there is no about item.
     QMenu* CreateContextMenu();

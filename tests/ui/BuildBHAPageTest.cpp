@@ -375,6 +375,24 @@ TEST_F(BuildBHAPageTest, BackAsksBeforeItClearsTheString) {
     EXPECT_EQ(sheet->currentId(), CZalSheet::kIntroPage);
 }
 
+TEST_F(BuildBHAPageTest, TheDiagramIsRedrawnWhenBackClearsTheString) {
+    auto* diagram = static_cast<CEmptyDiagramWindow*>(sheet->DiagramWindow());
+    Enter(kDrillCollarEntry, 0, kNc46, QStringLiteral("3"), add);
+    Settle();
+    const int redrawsBefore = diagram->RedrawCount();
+    ClickBack();
+    Settle();
+    ASSERT_EQ(sheet->currentId(), CZalSheet::kIntroPage);
+    ASSERT_EQ(String().GetSectionCount(), 0);
+    EXPECT_GT(diagram->RedrawCount(), redrawsBefore);
+    EXPECT_FALSE(diagram->ShowsPlacement());
+
+    // A string put in place from a file is drawn at once, whatever page is shown.
+    const int redrawsBeforeLoad = diagram->RedrawCount();
+    sheet->ReplaceAssembly(std::make_unique<CDrillString>(), nullptr);
+    EXPECT_GT(diagram->RedrawCount(), redrawsBeforeLoad);
+}
+
 TEST_F(BuildBHAPageTest, DeletesASizeFromItsTableAfterTheQuestion) {
     const std::string before = TableBytes(install.Path(), "dc.ztab");
     Click(Find<QRadioButton>("metricRadio"));

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
+#include <QTreeWidget>
+#include <QWindow>
+#include <filesystem>
+#include <string>
 
 #include "model/BitItem.h"
 #include "model/DrillString.h"
@@ -18,6 +25,11 @@
 namespace {
 
 using namespace uitest;
+namespace fs = std::filesystem;
+
+const std::string kExitQuestion =
+    "Do you want to save your drilling assembly?\nYES - Save and Exit ZAL\n"
+    "NO - Discard String and Exit ZAL\nCANCEL - Remain in ZAL";
 
 class ZalSheetTest : public WizardFixture {
   protected:
@@ -191,14 +203,95 @@ TEST_F(ZalSheetTest, DrawingLengthsScaleShortToolsAndTheBit) {
     EXPECT_DOUBLE_EQ(sheet->DrawingLength(), 212.0);
 }
 
-TEST_F(ZalSheetTest, CancelEndsTheWizardWithoutAQuestion) {
+TEST_F(ZalSheetTest, CancelEscapeAndTheCloseBoxAskToSaveUnsavedChanges) {
+    enum class Way { CancelButton, EscapeKey, CloseBox };
+    struct Case {
+        const char* name;
+        bool modified;
+        MessageAnswer answer;
+        bool savePath;  // the save dialog gives a path (else it is cancelled)
+        bool closes;
+    };
+    const Case cases[] = {
+        {"nothing unsaved", false, MessageAnswer::Ok, false, true},
+        {"yes and saved", true, MessageAnswer::Yes, true, true},
+        {"yes but the save is cancelled", true, MessageAnswer::Yes, false, false},
+        {"no", true, MessageAnswer::No, false, true},
+        {"cancel", true, MessageAnswer::Cancel, false, false},
+    };
+    for (const Way way : {Way::CancelButton, Way::EscapeKey, Way::CloseBox}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " way " + std::to_string(static_cast<int>(way)));
+            sheet.reset();
+            prompts = RecordingPrompts();
+            OpenWizard();
+            ClickNext();
+            ASSERT_EQ(sheet->currentId(), CZalSheet::kBuildPage);
+            sheet->SetModified(c.modified);
+            prompts.answers.push_back(c.answer);
+            const fs::path file = install / (std::string(c.name) + ".DA");
+            if (c.savePath) {
+                prompts.savePaths.push_back(file);
+            }
+            switch (way) {
+                case Way::CancelButton:
+                    Click(sheet->button(QWizard::CancelButton));
+                    break;
+                case Way::EscapeKey:
+                    ASSERT_NE(QApplication::focusWidget(), nullptr);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                    break;
+                case Way::CloseBox:
+                    // As the window manager asks it to close.
+                    sheet->windowHandle()->close();
+                    break;
+            }
+            Settle();
+            if (c.modified) {
+                ASSERT_EQ(prompts.boxes.size(), 1u);
+                EXPECT_EQ(prompts.boxes[0].title, "ZAL Warning");
+                EXPECT_EQ(prompts.boxes[0].text, kExitQuestion);
+                EXPECT_EQ(prompts.boxes[0].buttons, MessageButtons::YesNoCancel);
+            } else {
+                EXPECT_TRUE(prompts.boxes.empty());
+            }
+            EXPECT_EQ(!sheet->isVisible(), c.closes);
+            EXPECT_EQ(fs::exists(file), c.savePath);
+            if (c.closes) {
+                EXPECT_EQ(sheet->result(), QDialog::Rejected);
+            } else {
+                EXPECT_EQ(sheet->currentId(), CZalSheet::kBuildPage);
+                EXPECT_TRUE(sheet->IsModified());
+            }
+            fs::remove(file);
+        }
+    }
+}
+
+TEST_F(ZalSheetTest, EscapeInAnEditOfTheStringListEndsTheEditOnly) {
     OpenWizard();
     ClickNext();
-    sheet->SetModified(true);
-    Click(sheet->button(QWizard::CancelButton));
-    EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    auto* kinds = Find<QComboBox>("kindList");
+    Choose(kinds, kDrillCollarEntry);
+    Type(Find<QLineEdit>("quantityEdit"), QStringLiteral("3"));
+    Click(Find<QPushButton>("addButton"));
+    ASSERT_EQ(sheet->GetDrillString().GetSectionCount(), 1);
+    ASSERT_TRUE(sheet->IsModified());
+
+    auto* list = Find<QTreeWidget>("assemblyList");
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    QTest::keyClick(list, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(list->isAncestorOf(editor));
+    QTest::keyClicks(editor, QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Escape);
+    Settle();
     EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->GetDrillString().GetSectionQuantity(0), 3);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("3"));
 }
 
 TEST_F(ZalSheetTest, PicturesOnlyWhenTheScreenCanShowThem) {
