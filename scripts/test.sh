@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test under CTest, then the core
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target
-# briefly on its seeds.
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then the core tests built
+# for Windows under Wine, then each fuzz target briefly on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,6 +21,14 @@ cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DZAL_WERROR=ON -DZAL_CORE_ONLY=O
 cmake --build "$asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E 'sources_are_formatted|core_is_free_of_qt'
+
+if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null &&
+    [ -f /usr/src/googletest/CMakeLists.txt ]; then
+    echo "== Core tests for Windows, under Wine"
+    scripts/test-windows-core.sh build/windows "$build/zal"
+else
+    echo "== Core tests for Windows: skipped (MinGW-w64, Wine or GoogleTest's sources missing)"
+fi
 
 if [ -x scripts/fuzz.sh ]; then
     echo "== Fuzz targets, briefly on their seeds"

@@ -1,3 +1,15 @@
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+// shellapi.h needs windows.h first.
+#include <shellapi.h>
+
+#include <filesystem>
+#endif
+
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -11,7 +23,46 @@
 #include "output/ReportCommand.h"
 #endif
 
+#ifdef _WIN32
+namespace {
+
+// The arguments in UTF-8, taken from the wide command line: argv holds them in the system's
+// code page, which cannot hold every file name. The program's paths are UTF-8 text there.
+std::vector<std::string> Utf8Arguments() {
+    std::vector<std::string> arguments;
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    if (wide == nullptr) {
+        return arguments;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::u8string text = std::filesystem::path(wide[i]).u8string();
+        arguments.emplace_back(text.begin(), text.end());
+    }
+    ::LocalFree(wide);
+    return arguments;
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The texts carry their own line breaks ("\r\n" in the results): written unchanged, the
+    // output is the same bytes as on Linux.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::vector<std::string> utf8 = Utf8Arguments();
+    std::vector<char*> utf8Pointers;
+    for (std::string& argument : utf8) {
+        utf8Pointers.push_back(argument.data());
+    }
+    if (!utf8.empty()) {
+        utf8Pointers.push_back(nullptr);
+        argc = static_cast<int>(utf8.size());
+        argv = utf8Pointers.data();
+    }
+#endif
 #ifdef ZAL_WITH_WIZARD
     if (argc <= 1) {
         if (!HasDisplay()) {

@@ -5,6 +5,7 @@
 
 #include "analysis/PlacementEngine.h"
 #include "app/SettingsStore.h"
+#include "app/Utf8Path.h"
 #include "data/ItemDatabase.h"
 #include "data/JarCatalogue.h"
 #include "model/DrillString.h"
@@ -68,7 +69,7 @@ SettingsReadResult CZalJob::ReadSettings() {
     if (!program) {
         return SettingsReadResult::ProgramMissing;
     }
-    installFolder = *program;
+    installFolder = Utf8Path(*program);
     return SettingsReadResult::Ok;
 }
 

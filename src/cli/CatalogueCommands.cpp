@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "app/DecimalText.h"
+#include "app/Utf8Path.h"
 #include "data/JarCatalogue.h"
 #include "persist/Archive.h"
 
@@ -343,7 +344,7 @@ int Build(const std::vector<std::string>& args, std::ostream& err) {
         return 2;
     }
     std::string text;
-    if (!ReadFile(input, text)) {
+    if (!ReadFile(Utf8Path(input), text)) {
         err << "zal catalogue build: cannot read " << Printable(input) << "\n";
         return 2;
     }
@@ -353,7 +354,7 @@ int Build(const std::vector<std::string>& args, std::ostream& err) {
         err << "zal catalogue build: " << Printable(input) << ": " << error << "\n";
         return 2;
     }
-    if (!WriteCatalogue(catalogue, output, error)) {
+    if (!WriteCatalogue(catalogue, Utf8Path(output), error)) {
         err << "zal catalogue build: " << Printable(error) << "\n";
         return 2;
     }
@@ -407,7 +408,7 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << "zal catalogue dump: " << kDumpUsage << "\n";
         return 2;
     }
-    const fs::path path = args[1];
+    const fs::path path = Utf8Path(args[1]);
     std::error_code ec;
     std::ifstream in;
     if (!fs::is_directory(path, ec)) {

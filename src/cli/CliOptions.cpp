@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Units.h"
+#include "app/Utf8Path.h"
 #include "data/JarCatalogue.h"
 #include "model/DrillingParams.h"
 
@@ -93,7 +94,7 @@ bool ReadAnalyseOptions(const ParsedArgs& parsed, AnalyseOptions& options, std::
             error = "--install needs a folder";
             return false;
         }
-        options.installFolder = *value;
+        options.installFolder = Utf8Path(*value);
     }
     if (const std::string* value = parsed.Value("--jar")) {
         if (*value == "TK9") {
@@ -144,6 +145,6 @@ bool ReadAnalyseOptions(const ParsedArgs& parsed, AnalyseOptions& options, std::
         error = "one job file expected, got also " + Quoted(parsed.positionals[1]);
         return false;
     }
-    options.file = parsed.positionals.front();
+    options.file = Utf8Path(parsed.positionals.front());
     return true;
 }

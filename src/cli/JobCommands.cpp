@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/Utf8Path.h"
 #include "app/ZalJob.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
@@ -38,7 +39,7 @@ int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << kDumpPrefix << "one job file expected" << kDumpUsage << "\n";
         return kExitBadInput;
     }
-    const std::filesystem::path file = parsed.positionals.front();
+    const std::filesystem::path file = Utf8Path(parsed.positionals.front());
 
     // A fresh job as the wizard starts one: only the default hole type of the settings
     // matters here, for files that do not store the hole condition.
@@ -81,8 +82,8 @@ int RunBuildCommand(const std::vector<std::string>& args, std::ostream&, std::os
         err << kBuildPrefix << "one JSON file and an output file expected" << kBuildUsage << "\n";
         return kExitBadInput;
     }
-    const std::filesystem::path source = parsed.positionals.front();
-    const std::filesystem::path target = *output;
+    const std::filesystem::path source = Utf8Path(parsed.positionals.front());
+    const std::filesystem::path target = Utf8Path(*output);
 
     std::error_code ec;
     std::ifstream in;

@@ -4,6 +4,7 @@
 // its own, where a folder can be remounted read-only or replaced by a tiny tmpfs that is then
 // filled up, and a file size limit. Tests run as root in CI, where permissions stop nothing.
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -25,6 +27,31 @@ namespace zaltest {
 
 enum class ChildVerdict { Passed, Failed, Unavailable };
 
+#ifdef _WIN32
+// Windows has neither mount namespaces nor a file size limit: the tests that need them are
+// skipped there, and the same code paths are covered on Linux.
+inline ChildVerdict RunInOwnMountNamespace(const std::function<bool()>&,
+                                           const std::function<bool()>&) {
+    return ChildVerdict::Unavailable;
+}
+inline bool MountReadOnly(const std::filesystem::path&) {
+    return false;
+}
+inline ChildVerdict RunWithReadOnlyFolder(const std::filesystem::path&,
+                                          const std::function<bool()>&) {
+    return ChildVerdict::Unavailable;
+}
+inline bool MountFullTmpfs(const std::filesystem::path&,
+                           const std::map<std::string, std::string>&) {
+    return false;
+}
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(unsigned long long) {}
+    bool Ok() const { return false; }
+};
+
+#else
 namespace detail {
 
 constexpr int kUnavailableExit = 77;
@@ -166,6 +193,8 @@ class FileSizeLimit {
     void (*previous_)(int) = nullptr;
     bool ok_ = false;
 };
+
+#endif  // _WIN32
 
 // Every regular file below the folder with its bytes, to show that nothing changed.
 inline std::map<std::string, std::string> FolderBytes(const std::filesystem::path& folder) {

@@ -112,9 +112,13 @@ TEST(CliSettingsStore, NeverWritesAndOpensOnlyAWellFormedFile) {
     EXPECT_FALSE(store.WriteInt("Units", 0));
     EXPECT_FALSE(store.WriteText("Program", "/elsewhere"));
     store.Close();
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(bytes, "[General]\nUnits=1\n");
+    {
+        // Closed before the file is removed, which Windows refuses for an open file.
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in),
+                                std::istreambuf_iterator<char>()};
+        EXPECT_EQ(bytes, "[General]\nUnits=1\n");
+    }
     fs::remove(path);
 
     CCliSettingsStore missing(path);

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "app/FakeSettingsStore.h"
 #include "app/RecordingPrompts.h"
 #include "app/ResultsText.h"
+#include "app/Utf8Path.h"
 #include "app/ZalJob.h"
 #include "cli/JsonText.h"
 #include "cli/ProgramRun.h"
@@ -277,9 +279,40 @@ TEST_F(CommandLine, DumpThenBuildGivesBackTheSameBytes) {
     }
 }
 
+// Names beyond ASCII (and beyond Latin-1) reach the files unchanged, given and shown as UTF-8.
+TEST_F(CommandLine, ReadsAndWritesFilesWithNamesBeyondAscii) {
+    const fs::path folder = folder_ / Utf8Path("Bohrstrang \xC3\xBC \xCE\xA9");
+    fs::create_directories(folder);
+    const fs::path json = folder / Utf8Path("J\xC3\xB6rg.json");
+    const fs::path job = folder / Utf8Path("J\xC3\xB6rg.da");
+    const RunResult dump = Run({"dump", Job("tension").string()});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    WriteBytes(json, dump.out);
+
+    const RunResult build = Run({"build", json.string(), "-o", job.string()});
+    ASSERT_EQ(build.status, 0) << build.err;
+    EXPECT_EQ(ReadBytes(job), ReadBytes(Job("tension")));
+    // The names on disk, as UTF-8 whatever the system's own encoding of names.
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::u8string name = entry.path().filename().u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"J\xC3\xB6rg.da", "J\xC3\xB6rg.json"}));
+
+    const RunResult analyse = Run({"analyse", "--install", kInstall.string(), job.string()});
+    EXPECT_EQ(analyse.status, 0) << analyse.err;
+    const fs::path missing = folder / Utf8Path("fehlt-\xC3\xBC.da");
+    const RunResult refused = Run({"dump", missing.string()});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find(missing.string()), std::string::npos) << refused.err;
+}
+
 TEST_F(CommandLine, TakesItsDefaultsFromTheSettingsWithoutWritingThem) {
     const fs::path settings = Temp("settings.ini");
-    const std::string ini = "[General]\nProgram=\"" + kInstall.string() +
+    // Forward slashes: a backslash is an escape in the settings file.
+    const std::string ini = "[General]\nProgram=\"" + kInstall.generic_string() +
                             "\"\nUnits=0\nHole%20Type=2\nUse%20Pressure=0\n";
     WriteBytes(settings, ini);
     const std::string job = Job("vertical-compression").string();
@@ -316,8 +349,8 @@ TEST_F(CommandLine, OlderFilesTakeTheDefaultHoleType) {
         EXPECT_EQ(run.status, 0) << run.err;
         return Parsed(run)["neutralPoint"];
     };
-    EXPECT_EQ(neutralPoint(oldFile.string(), "2"), neutralPoint(Job("directional"), "1"));
-    EXPECT_NE(neutralPoint(oldFile.string(), "1"), neutralPoint(Job("directional"), "1"));
+    EXPECT_EQ(neutralPoint(oldFile.string(), "2"), neutralPoint(Job("directional").string(), "1"));
+    EXPECT_NE(neutralPoint(oldFile.string(), "1"), neutralPoint(Job("directional").string(), "1"));
 
     const fs::path settings = Temp("hole-type.ini");
     WriteBytes(settings, "[General]\nHole%20Type=3\n");

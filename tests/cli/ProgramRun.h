@@ -2,7 +2,9 @@
 
 // The real program run as a user runs it, through the shell, for the command-line tests.
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +22,12 @@ struct RunResult {
     std::string err;
 };
 
+#ifdef _WIN32
+// cmd.exe quoting: the text in double quotes (the tests pass no double quote themselves).
+inline std::string ShellQuoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+#else
 inline std::string ShellQuoted(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text) {
@@ -27,6 +35,7 @@ inline std::string ShellQuoted(const std::string& text) {
     }
     return quoted + "'";
 }
+#endif
 
 // Runs the program with the arguments, its output caught in files of the folder. With a
 // settings file (which need not exist) the program reads that one instead of the user's.
@@ -36,17 +45,35 @@ inline RunResult RunProgram(const std::vector<std::string>& args,
     const std::filesystem::path out = folder / "stdout";
     const std::filesystem::path err = folder / "stderr";
     std::string command;
+#ifdef _WIN32
+    // cmd.exe sets the variable for the command after it.
+    if (settings) {
+        command = "set \"ZAL_SETTINGS=" + settings->string() + "\"&& ";
+    }
+#else
     if (settings) {
         command = "ZAL_SETTINGS=" + ShellQuoted(settings->string()) + " ";
     }
+#endif
     command += ShellQuoted(ZAL_EXECUTABLE);
     for (const std::string& arg : args) {
         command += " " + ShellQuoted(arg);
     }
     command += " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string());
+#ifdef _WIN32
+    // cmd.exe takes away the outer quotes of a line that starts with one: quote it once more.
+    // The line is UTF-8; the wide call keeps every character of a file name.
+    const std::u8string line(reinterpret_cast<const char8_t*>(command.data()), command.size());
+    const int status = ::_wsystem(std::filesystem::path(u8"\"" + line + u8"\"").c_str());
+#else
     const int status = std::system(command.c_str());
+#endif
     RunResult result;
+#ifdef _WIN32
+    result.status = status;
+#else
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
     result.out = ReadBytes(out);
     result.err = ReadBytes(err);
     std::filesystem::remove(out);

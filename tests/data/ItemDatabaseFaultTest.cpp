@@ -95,6 +95,9 @@ TEST_F(ItemDatabaseFaultTest, FileSizeLimit) {
     {
         // Smaller than any rewritten table, so every temporary file fails part way.
         const zaltest::FileSizeLimit limit(64);
+#ifdef _WIN32
+        GTEST_SKIP() << "Windows has no file size limit";
+#endif
         ASSERT_TRUE(limit.Ok());
         failedAndKept = RewritesFailAndChangeNothing();
     }

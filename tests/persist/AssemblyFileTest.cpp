@@ -1,7 +1,9 @@
 #include "persist/AssemblyFile.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <cstring>
@@ -345,6 +347,7 @@ TEST_F(AssemblyFileTest, SaveIntoMissingFolderFails) {
     EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
 }
 
+#ifndef _WIN32  // Windows has no file size limit
 // A file size limit binds root as well, so it makes a write fail part way on any machine.
 TEST_F(AssemblyFileTest, FailedWriteKeepsTheOldFile) {
     const std::filesystem::path file = folder_ / "job.da";
@@ -376,6 +379,7 @@ TEST_F(AssemblyFileTest, FailedWriteKeepsTheOldFile) {
     }
     EXPECT_EQ(names, std::vector<std::string>{"job.da"});  // no temporary file left behind
 }
+#endif
 
 TEST_F(AssemblyFileTest, StreamReaderKeepsContentsEmptyOnFailure) {
     FillJob(h_.job);
