@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The core (app, model, data, analysis, persist) links only the standard library:
+# The core (app, model, data, analysis, persist, wellpath) links only the standard library:
 # fail when any of its files includes a Qt header or its CMake code mentions Qt.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
-core=(src/app src/model src/data src/analysis src/persist)
+core=(src/app src/model src/data src/analysis src/persist src/wellpath)
 if grep -rnE '#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|qt)' "${core[@]}"; then
     echo "core sources include Qt headers (listed above)" >&2
     exit 1

@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins nlohmann-json3-dev fonts-liberation2
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-charts-dev nlohmann-json3-dev
+    libpugixml-dev fonts-liberation2
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick poppler-utils x11-apps
     g++-mingw-w64-x86-64-posix wine wine64 googletest

@@ -259,13 +259,18 @@ double CDrillString::DryWeightBelowDaN(const StringPosition& p) const {
     return DryWeightBelow(p) * LB_TO_DAN;
 }
 
+double CDrillString::PressureForce(const CDrillingParams& params) const {
+    const int count = GetSectionCount();
+    if (!usePressure || count < 2) {
+        return 0;
+    }
+    const double bore = GetSectionInsideDiameter(count - 2);
+    return params.GetDiffPressure() * Pi() * CIRCLE_AREA_FACTOR * (bore * bore);
+}
+
 StringPosition CDrillString::FindNeutralPoint(const CDrillingParams& params) const {
     const int count = GetSectionCount();
-    double pressureForce = 0;
-    if (usePressure && count >= 2) {
-        const double bore = GetSectionInsideDiameter(count - 2);
-        pressureForce = params.GetDiffPressure() * Pi() * CIRCLE_AREA_FACTOR * (bore * bore);
-    }
+    const double pressureForce = PressureForce(params);
     const double buoyancy = params.BuoyancyFactor();
     const double weightOnBit = params.GetWeightOnBit();
     const bool horizontal = params.holeType == Horizontal;

@@ -9,6 +9,8 @@
 #include "cli/CatalogueCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/JobCommands.h"
+#include "cli/SurveyCommand.h"
+#include "cli/TndCommand.h"
 
 namespace {
 
@@ -22,10 +24,8 @@ struct Command {
 
 // The command words; each command parses its own arguments.
 constexpr Command kCommands[] = {
-    {"analyse", RunAnalyseCommand},
-    {"dump", RunDumpCommand},
-    {"build", RunBuildCommand},
-    {"catalogue", RunCatalogueCommand},
+    {"analyse", RunAnalyseCommand},     {"dump", RunDumpCommand},     {"build", RunBuildCommand},
+    {"catalogue", RunCatalogueCommand}, {"survey", RunSurveyCommand}, {"tnd", RunTndCommand},
 };
 
 void PrintUsage(std::ostream& out) {
@@ -52,7 +52,18 @@ void PrintUsage(std::ostream& out) {
            "  zal dump FILE.da                    the job as readable JSON\n"
            "  zal build FILE.json -o FILE.da      a job file from that JSON\n"
            "  zal catalogue build FILE.csv -o TK.zjar\n"
-           "  zal catalogue dump TK.zjar\n";
+           "  zal catalogue dump TK.zjar\n"
+           "  zal survey SURVEY.csv|SURVEY.xml [--json]\n"
+           "                                      stations with md, inc, azi, tvd, north, east, "
+           "dls\n"
+           "      --md-column, --inc-column, --azi-column, --tvd-column NAME   the columns of a "
+           "text survey\n"
+           "      --depth-unit ft|m               the depth unit of a text survey\n"
+           "  zal tnd [analyse options] FILE.da survey options [--json] [--csv OUT]\n"
+           "                                      torque, drag and buckling along the survey\n"
+           "    survey options: --survey FILE [--bit-depth MD] [--shoe MD] [--ff-cased X] "
+           "[--ff-open Y]\n"
+           "                    [--casing-id IN] [column options]  |  --well FILE.well.json\n";
 }
 
 }  // namespace

@@ -114,6 +114,9 @@ class CDrillString {
     double DragBelow(const StringPosition& p) const;
     double DryWeightBelow(const StringPosition& p) const;
     double DryWeightBelowDaN(const StringPosition& p) const;
+    // The pump-open force on the bit, diffPressure x pi/4 x the bore of the section above the
+    // bit squared (lb); 0 when usePressure is off or the string has fewer than two sections.
+    double PressureForce(const CDrillingParams& params) const;
     StringPosition FindNeutralPoint(const CDrillingParams& params) const;
     StringPosition FindTopOfJewellery() const;
 

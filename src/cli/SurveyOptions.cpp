@@ -1,0 +1,163 @@
+#include "cli/SurveyOptions.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "cli/CliPrompts.h"
+#include "wellpath/io/SurveyFile.h"
+#include "wellpath/io/WellFile.h"
+
+namespace {
+
+constexpr std::array<OptionRule, 5> kSurveyFileRules{{
+    {"--md-column", true},
+    {"--inc-column", true},
+    {"--azi-column", true},
+    {"--depth-unit", true},
+    {"--tvd-column", true},
+}};
+
+constexpr std::array<OptionRule, 12> kSurveyRules{{
+    {"--survey", true},
+    {"--well", true},
+    {"--bit-depth", true},
+    {"--shoe", true},
+    {"--ff-cased", true},
+    {"--ff-open", true},
+    {"--casing-id", true},
+    {"--md-column", true},
+    {"--inc-column", true},
+    {"--azi-column", true},
+    {"--depth-unit", true},
+    {"--tvd-column", true},
+}};
+
+struct NumberOption {
+    const char* name;
+    std::optional<double> SurveyOptions::*field;
+};
+
+constexpr std::array<NumberOption, 5> kNumberOptions{{
+    {"--bit-depth", &SurveyOptions::bitDepth},
+    {"--shoe", &SurveyOptions::shoe},
+    {"--ff-cased", &SurveyOptions::ffCased},
+    {"--ff-open", &SurveyOptions::ffOpen},
+    {"--casing-id", &SurveyOptions::casingId},
+}};
+
+bool ReadColumnOptions(const ParsedArgs& parsed, SurveyCsvOptions& columns, std::string& error) {
+    for (const auto& [name, field] : {std::pair{"--md-column", &SurveyCsvOptions::mdColumn},
+                                      std::pair{"--inc-column", &SurveyCsvOptions::incColumn},
+                                      std::pair{"--azi-column", &SurveyCsvOptions::aziColumn},
+                                      std::pair{"--tvd-column", &SurveyCsvOptions::tvdColumn}}) {
+        if (const std::string* value = parsed.Value(name)) {
+            columns.*field = *value;
+        }
+    }
+    if (const std::string* value = parsed.Value("--depth-unit")) {
+        if (*value == "ft") {
+            columns.depthUnit = DepthUnit::Feet;
+        } else if (*value == "m") {
+            columns.depthUnit = DepthUnit::Metres;
+        } else {
+            error = "--depth-unit takes ft or m, not \"" + *value + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadOptionNumber(const std::string& text, double& value) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+    }
+    const auto result = std::from_chars(first, last, value);
+    return first != last && result.ec == std::errc() && result.ptr == last && std::isfinite(value);
+}
+
+std::span<const OptionRule> SurveyOptionRules() {
+    return kSurveyRules;
+}
+
+std::span<const OptionRule> SurveyFileOptionRules() {
+    return kSurveyFileRules;
+}
+
+std::vector<OptionRule> JoinRules(std::initializer_list<std::span<const OptionRule>> sets) {
+    std::vector<OptionRule> rules;
+    for (std::span<const OptionRule> set : sets) {
+        rules.insert(rules.end(), set.begin(), set.end());
+    }
+    return rules;
+}
+
+bool ReadSurveyOptions(const ParsedArgs& parsed, SurveyOptions& options, std::string& error) {
+    options = SurveyOptions{};
+    if (const std::string* value = parsed.Value("--survey")) {
+        options.survey = *value;
+    }
+    if (const std::string* value = parsed.Value("--well")) {
+        options.well = *value;
+    }
+    for (const NumberOption& number : kNumberOptions) {
+        if (const std::string* value = parsed.Value(number.name)) {
+            double read = 0;
+            if (!ReadOptionNumber(*value, read)) {
+                error = std::string(number.name) + " takes a number, not \"" + *value + "\"";
+                return false;
+            }
+            options.*number.field = read;
+        }
+    }
+    if (!ReadColumnOptions(parsed, options.columns, error)) {
+        return false;
+    }
+    if (options.well) {
+        for (const OptionRule& rule : kSurveyRules) {
+            if (rule.name != "--well" && parsed.Has(rule.name)) {
+                error =
+                    "--well takes the survey, depths and friction factors from the well "
+                    "file; " +
+                    std::string(rule.name) + " cannot be given with it";
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool LoadWellSetup(const SurveyOptions& options, WellSetup& setup, std::string& error) {
+    if (options.well) {
+        WellFileResult read = ReadWellFile(*options.well);
+        if (!read.IsOk()) {
+            error = OneLine(read.error);
+            return false;
+        }
+        setup = std::move(read.setup);
+        return true;
+    }
+    if (!options.survey) {
+        error = "no survey given (--survey FILE or --well FILE.well.json)";
+        return false;
+    }
+    SurveyCsvResult survey = ReadSurveyFile(*options.survey, options.columns);
+    if (!survey.IsOk()) {
+        error = OneLine(survey.error);
+        return false;
+    }
+    setup = WellSetup{};
+    setup.stations = std::move(survey.stations);
+    setup.surveySource = options.survey->filename().string();
+    setup.bitDepth = options.bitDepth;
+    setup.shoeDepth = options.shoe;
+    setup.ffCased = options.ffCased.value_or(kDefaultCasedFriction);
+    setup.ffOpen = options.ffOpen.value_or(kDefaultOpenFriction);
+    setup.casingInsideDiameter = options.casingId;
+    error = CheckWellSetup(setup);
+    return error.empty();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cli/CliOptions.h"
+#include "wellpath/SurveyCsvReader.h"
+#include "wellpath/WellSetup.h"
+
+// The survey options of `zal tnd`, `zal advise` and `zal study`:
+//   --survey FILE [--bit-depth MD] [--shoe MD] [--ff-cased X] [--ff-open Y] [--casing-id IN]
+//   [--md-column NAME] [--inc-column NAME] [--azi-column NAME] [--depth-unit ft|m]
+// or --well FILE.well.json.
+struct SurveyOptions {
+    std::optional<std::filesystem::path> survey;
+    std::optional<std::filesystem::path> well;
+    std::optional<double> bitDepth;
+    std::optional<double> shoe;
+    std::optional<double> ffCased;
+    std::optional<double> ffOpen;
+    std::optional<double> casingId;
+    SurveyCsvOptions columns;
+
+    bool IsGiven() const { return survey || well; }
+};
+
+// The rules of the survey options, and those of the survey file alone (`zal survey`).
+std::span<const OptionRule> SurveyOptionRules();
+std::span<const OptionRule> SurveyFileOptionRules();
+// Rules of several sets in one list, for ParseArgs.
+std::vector<OptionRule> JoinRules(std::initializer_list<std::span<const OptionRule>> sets);
+
+// Reads the survey options; false with a one-line error for a value that is not a number,
+// a depth unit other than ft or m, or the options of a survey given with --well.
+bool ReadSurveyOptions(const ParsedArgs& parsed, SurveyOptions& options, std::string& error);
+
+// The setup the options describe: the well file, or the survey file with the other options.
+// False with a one-line error naming the file and the line or station refused.
+bool LoadWellSetup(const SurveyOptions& options, WellSetup& setup, std::string& error);
+
+// A number given on the command line: all of the text, finite.
+bool ReadOptionNumber(const std::string& text, double& value);

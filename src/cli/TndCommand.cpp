@@ -1,0 +1,199 @@
+#include "cli/TndCommand.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/PlacementEngine.h"
+#include "app/ZalJob.h"
+#include "cli/AnalyseCommand.h"
+#include "cli/CliPrompts.h"
+#include "cli/CliSettingsStore.h"
+#include "cli/ExitStatus.h"
+#include "cli/SurveyOptions.h"
+#include "model/DrillingParams.h"
+#include "wellpath/DragStudy.h"
+#include "wellpath/JarFiring.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kPrefix = "zal tnd: ";
+constexpr std::string_view kUsage =
+    " (usage: zal tnd [analyse options] FILE.da (--survey SURVEY [--bit-depth MD] [--shoe MD] "
+    "[--ff-cased X] [--ff-open Y] | --well FILE.well.json) [--json] [--csv OUT])";
+constexpr std::array<OptionRule, 1> kCsvRule{{{"--csv", true}}};
+
+Json OperationJson(const OperationResult& result) {
+    Json profile = Json::array();
+    for (const ProfilePoint& p : result.profile) {
+        profile.push_back({{"md", p.md},
+                           {"tvd", p.tvd},
+                           {"inc", p.inc},
+                           {"azi", p.azi},
+                           {"axialForce", p.axialForce},
+                           {"torque", p.torque},
+                           {"sideForce", p.sideForce},
+                           {"buckling", BucklingName(p.buckling)}});
+    }
+    Json json;
+    json["hookload"] = result.hookload;
+    json["surfaceTorque"] = result.surfaceTorque;
+    json["neutralPoints"] = result.neutralPoints;
+    json["profile"] = std::move(profile);
+    return json;
+}
+
+Json FireUpJson(const FireUpCheck& up) {
+    return {{"jarFeetFromBit", up.jarFeetFromBit},
+            {"lockUpLoad", up.lockUpLoad},
+            {"hookload", up.hookload},
+            {"maxPull", up.maxPull},
+            {"margin", up.margin},
+            {"fires", up.fires}};
+}
+
+Json FireDownJson(const FireDownCheck& down) {
+    return {{"jarFeetFromBit", down.jarFeetFromBit},
+            {"lockDownLoad", down.lockDownLoad},
+            {"hookload", down.hookload},
+            {"fires", down.fires}};
+}
+
+std::string StudyJson(const DragStudy& study, const std::optional<PlacementFiring>& firing) {
+    Json operations;
+    for (DragOperation operation : kDragOperations) {
+        operations[DragOperationKey(operation)] = OperationJson(study.Of(operation));
+    }
+    Json json;
+    json["operations"] = std::move(operations);
+    json["fireUp"] = firing ? FireUpJson(firing->up) : Json(nullptr);
+    json["fireDown"] = firing ? FireDownJson(firing->down) : Json(nullptr);
+    return json.dump(2) + "\n";
+}
+
+std::string NeutralPointsText(const std::vector<double>& heights) {
+    if (heights.empty()) {
+        return "none";
+    }
+    std::string text;
+    for (double height : heights) {
+        char number[32];
+        std::snprintf(number, sizeof number, "%s%.0f", text.empty() ? "" : ", ", height);
+        text += number;
+    }
+    return text + " ft above the bit";
+}
+
+void PrintStudy(const DragStudy& study, const std::optional<PlacementFiring>& firing,
+                std::ostream& out) {
+    char line[256];
+    for (DragOperation operation : kDragOperations) {
+        const OperationResult& result = study.Of(operation);
+        std::snprintf(line, sizeof line,
+                      "%-9s hookload %10.0f lb  surface torque %8.0f ft lb  "
+                      "neutral points: ",
+                      DragOperationKey(operation), result.hookload, result.surfaceTorque);
+        out << line << NeutralPointsText(result.neutralPoints) << "\n";
+    }
+    if (!firing) {
+        out << "no jar placement: firing not checked\n";
+        return;
+    }
+    std::snprintf(line, sizeof line,
+                  "fire up   (jar %.0f ft above the bit): hookload %.0f lb, max pull %.0f lb, "
+                  "margin %.0f lb: %s\n",
+                  firing->up.jarFeetFromBit, firing->up.hookload, firing->up.maxPull,
+                  firing->up.margin, firing->up.fires ? "fires" : "cannot fire");
+    out << line;
+    if (firing->down.fires) {
+        std::snprintf(line, sizeof line,
+                      "fire down (jar %.0f ft above the bit): fires at a slack-off hookload of "
+                      "%.0f lb\n",
+                      firing->down.jarFeetFromBit, firing->down.hookload);
+    } else {
+        std::snprintf(line, sizeof line,
+                      "fire down (jar %.0f ft above the bit): cannot fire; the string above "
+                      "sets down %.0f lb too little\n",
+                      firing->down.jarFeetFromBit, -firing->down.hookload);
+    }
+    out << line;
+}
+
+bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,
+                      std::string& error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << "operation,md_ft,tvd_ft,inc_deg,azi_deg,axial_force_lb,torque_ftlb,"
+           "side_force_lb_per_ft,buckling\n";
+    char line[256];
+    for (DragOperation operation : kDragOperations) {
+        for (const ProfilePoint& p : study.Of(operation).profile) {
+            std::snprintf(line, sizeof line, "%s,%.3f,%.3f,%.4f,%.4f,%.1f,%.1f,%.3f,%s\n",
+                          DragOperationKey(operation), p.md, p.tvd, p.inc, p.azi, p.axialForce,
+                          p.torque, p.sideForce, BucklingName(p.buckling));
+            out << line;
+        }
+    }
+    out.flush();
+    if (!out) {
+        error = "\"" + path.string() + "\" cannot be written";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunTndCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ParsedArgs parsed;
+    AnalyseOptions options;
+    SurveyOptions surveyOptions;
+    std::string error;
+    const std::vector<OptionRule> rules =
+        JoinRules({AnalyseOptionRules(), SurveyOptionRules(), kCsvRule});
+    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error) ||
+        !ReadSurveyOptions(parsed, surveyOptions, error)) {
+        err << kPrefix << error << kUsage << "\n";
+        return kExitBadInput;
+    }
+    WellSetup setup;
+    if (!LoadWellSetup(surveyOptions, setup, error)) {
+        err << kPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
+    CCliPrompts prompts(err);
+    CZalJob job(settings, prompts);
+    if (!LoadJobForAnalysis(options, job, error)) {
+        err << kPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    const bool found = job.RunAnalysis();
+    const DragStudy study = RunDragStudy(job.GetDrillString(), job.GetDrillingParams(), setup);
+    if (!study.IsOk()) {
+        err << kPrefix << study.error << "\n";
+        return kExitBadInput;
+    }
+    std::optional<PlacementFiring> firing;
+    if (found) {
+        firing = CheckPlacementFiring(*study.model, job.jarRangeBottom.feetFromBit,
+                                      job.jarRangeTop.feetFromBit, job.lockUpLoad, job.lockDownLoad,
+                                      job.GetDrillingParams().GetMaxOverpull());
+    }
+    if (const std::string* csv = parsed.Value("--csv")) {
+        if (!WriteProfilesCsv(*csv, study, error)) {
+            err << kPrefix << error << "\n";
+            return kExitBadInput;
+        }
+    }
+    if (options.json) {
+        out << StudyJson(study, firing);
+    } else {
+        PrintStudy(study, firing, out);
+    }
+    out.flush();
+    return kExitSuccess;
+}

@@ -1,0 +1,56 @@
+#include "wellpath/Buckling.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+const char* BucklingName(BucklingState state) {
+    switch (state) {
+        case BucklingState::Sinusoidal:
+            return "sinusoidal";
+        case BucklingState::Helical:
+            return "helical";
+        case BucklingState::None:
+            break;
+    }
+    return "none";
+}
+
+BucklingLimits CriticalLoads(const BucklingInput& input) {
+    const double r = (input.holeDiameter - input.bodyOD) / 2;
+    const double E = kSteelModulusPsi;
+    const double I =
+        std::numbers::pi / 64 * (std::pow(input.bodyOD, 4) - std::pow(input.bodyID, 4));
+    const double w = input.weightPerInch;
+    if (!(r > 0) || !(I > 0) || !(w > 0)) {
+        // No room to buckle into, or nothing to buckle.
+        constexpr double kNever = std::numeric_limits<double>::infinity();
+        return {kNever, kNever};
+    }
+    const double sinTheta = std::sin(input.inclination);
+    const double cubeRoot = std::cbrt(E * I * w * w);
+    const double verticalSinusoidal = 2.55 * cubeRoot;
+    const double verticalHelical = 5.55 * cubeRoot;
+    double inclined = 0;
+    const double R = input.curvatureRadius;
+    if (R > 0) {
+        inclined =
+            4 * E * I / (r * R) * (1 + std::sqrt(1 + r * R * R * w * sinTheta / (4 * E * I)));
+    } else {
+        inclined = 2 * std::sqrt(E * I * w * std::max(sinTheta, 0.0) / r);
+    }
+    return {std::max(verticalSinusoidal, inclined),
+            std::max(verticalHelical, std::numbers::sqrt2 * inclined)};
+}
+
+BucklingState BucklingUnder(double axialForce, const BucklingLimits& limits) {
+    const double compression = -axialForce;
+    if (compression >= limits.helical) {
+        return BucklingState::Helical;
+    }
+    if (compression >= limits.sinusoidal) {
+        return BucklingState::Sinusoidal;
+    }
+    return BucklingState::None;
+}

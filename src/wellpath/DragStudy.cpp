@@ -1,0 +1,31 @@
+#include "wellpath/DragStudy.h"
+
+#include "model/DrillString.h"
+#include "model/DrillingParams.h"
+
+DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params,
+                       const WellSetup& setup, double torqueOnBit) {
+    DragStudy study;
+    study.error = CheckWellSetup(setup);
+    if (!study.IsOk()) {
+        return study;
+    }
+    const HungString hung = HangString(string, params.BuoyancyFactor(), setup.BitDepth());
+    if (!hung.IsOk()) {
+        study.error = hung.error;
+        return study;
+    }
+    study.path = std::make_unique<CWellPath>(setup.stations);
+    FrictionFactors friction;
+    friction.cased = setup.ffCased;
+    friction.open = setup.ffOpen;
+    friction.shoeDepth = setup.shoeDepth;
+    study.model =
+        std::make_unique<CSoftStringModel>(*study.path, hung, friction, setup.casingInsideDiameter);
+    study.weightOnBit = params.GetWeightOnBit() - string.PressureForce(params);
+    const BitLoads loads{study.weightOnBit, torqueOnBit};
+    for (DragOperation operation : kDragOperations) {
+        study.operations[static_cast<std::size_t>(operation)] = study.model->Run(operation, loads);
+    }
+    return study;
+}

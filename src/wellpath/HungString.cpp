@@ -1,0 +1,65 @@
+#include "wellpath/HungString.h"
+
+#include <cmath>
+
+#include "model/BitItem.h"
+#include "model/DrillString.h"
+#include "wellpath/NumberText.h"
+
+namespace {
+
+double HoleSizeOfBit(const CDrillString& string) {
+    const int last = string.GetSectionCount() - 1;
+    if (last < 0) {
+        return 0;
+    }
+    const auto* bit = dynamic_cast<const CBitItem*>(string.GetSectionItem(last));
+    return bit != nullptr ? bit->GetHoleSize() : 0;
+}
+
+}  // namespace
+
+HungString HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
+                      double maxElementLength) {
+    HungString hung;
+    hung.bitDepth = bitDepth;
+    hung.holeSize = HoleSizeOfBit(string);
+    const double total = string.GetTotalLength();
+    if (!(total > 0) || !std::isfinite(total)) {
+        hung.error = "the drill string has no length";
+        return hung;
+    }
+    // A string a hair longer than the bit depth (rounding of the lengths) still hangs.
+    if (total > bitDepth + 0.01) {
+        hung.error = "the drill string (" + NumberText(total) +
+                     " ft) is longer than the bit depth (" + NumberText(bitDepth) + " ft)";
+        return hung;
+    }
+    double md = bitDepth;
+    for (int n = string.GetSectionCount() - 1; n >= 0; --n) {
+        const int quantity = string.GetSectionQuantity(n);
+        if (quantity <= 0) {
+            continue;
+        }
+        const double jointLength = string.GetSectionLength(n) / quantity;
+        const double jointWeight = string.GetSectionUnitWeight(n) * buoyancyFactor;
+        const int pieces = jointLength > maxElementLength
+                               ? static_cast<int>(std::ceil(jointLength / maxElementLength))
+                               : 1;
+        StringElement element;
+        element.contactRadius = string.GetSectionOD(n, true) / 2;
+        element.bodyOD = string.GetSectionOD(n, false);
+        element.bodyID = string.GetSectionInsideDiameter(n);
+        element.section = n;
+        element.weight = jointWeight / pieces;
+        for (int j = 0; j < quantity; ++j) {
+            for (int p = 0; p < pieces; ++p) {
+                element.mdBottom = md;
+                md -= jointLength / pieces;
+                element.mdTop = md;
+                hung.elements.push_back(element);
+            }
+        }
+    }
+    return hung;
+}

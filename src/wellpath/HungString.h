@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CDrillString;
+
+// A piece of the string at most one joint long, at its depths along the hole.
+struct StringElement {
+    double mdBottom = 0;       // ft
+    double mdTop = 0;          // ft
+    double weight = 0;         // buoyed weight, lb
+    double contactRadius = 0;  // connection outside diameter over 2, in
+    double bodyOD = 0;         // in
+    double bodyID = 0;         // in
+    int section = -1;          // index in the drill string
+};
+
+// The string hung from surface with the bit at bitDepth: its elements from the bit upwards.
+struct HungString {
+    std::vector<StringElement> elements;
+    double bitDepth = 0;
+    double holeSize = 0;  // the bit's hole size, in (0 without a bit)
+    std::string error;
+
+    bool IsOk() const { return error.empty(); }
+};
+
+// Cuts every joint or piece of the string into elements no longer than maxElementLength
+// (ft); each carries its joint's share of the unit weight the analysis uses, times the
+// buoyancy factor. Refuses a string longer than the bit depth (it would stand above the
+// surface) and a string without length.
+HungString HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
+                      double maxElementLength = 30);

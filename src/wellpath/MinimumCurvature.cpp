@@ -1,0 +1,155 @@
+#include "wellpath/MinimumCurvature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kDegree = std::numbers::pi / 180.0;
+// Below this dog-leg (radians) the arc is taken as straight: the sine weights of the tangent
+// interpolation lose their digits, while the straight line differs from the arc by far less
+// than a rounding error of the depths.
+constexpr double kStraightBeta = 1e-7;
+
+CWellPath::Vector Tangent(double incDeg, double aziDeg) {
+    const double inc = incDeg * kDegree;
+    const double azi = aziDeg * kDegree;
+    return {std::sin(inc) * std::cos(azi), std::sin(inc) * std::sin(azi), std::cos(inc)};
+}
+
+// Inclination and azimuth (degrees, azimuth in [0, 360)) of a unit tangent.
+void Direction(const CWellPath::Vector& t, double& incDeg, double& aziDeg) {
+    incDeg = std::acos(std::clamp(t[2], -1.0, 1.0)) / kDegree;
+    double azi = std::atan2(t[1], t[0]) / kDegree;
+    if (azi < 0) {
+        azi += 360.0;
+    }
+    aziDeg = azi >= 360.0 ? 0.0 : azi;
+}
+
+}  // namespace
+
+double DogLegAngle(double inc1, double azi1, double inc2, double azi2) {
+    const double sinHalfDI = std::sin((inc2 - inc1) / 2);
+    const double sinHalfDA = std::sin((azi2 - azi1) / 2);
+    const double h =
+        sinHalfDI * sinHalfDI + std::sin(inc1) * std::sin(inc2) * sinHalfDA * sinHalfDA;
+    return 2 * std::asin(std::sqrt(std::clamp(h, 0.0, 1.0)));
+}
+
+double RatioFactor(double beta) {
+    if (beta < 1e-4) {
+        return 1 + beta * beta / 12;  // the next term, beta^4 / 120, is below 1e-18
+    }
+    return 2 / beta * std::tan(beta / 2);
+}
+
+double DlsPer30m(double dlsPer100ft) {
+    return dlsPer100ft * 30.0 / (100.0 * 0.3048);
+}
+
+bool IsReversal(const SurveyStation& upper, const SurveyStation& lower) {
+    const double beta = DogLegAngle(upper.inc * kDegree, upper.azi * kDegree, lower.inc * kDegree,
+                                    lower.azi * kDegree);
+    return beta > std::numbers::pi - 1e-6;
+}
+
+CWellPath::CWellPath(const std::vector<SurveyStation>& stations) {
+    if (stations.empty()) {
+        return;
+    }
+    PathPoint point;
+    point.md = stations[0].md;
+    point.inc = stations[0].inc;
+    point.azi = stations[0].azi;
+    point.tvd = stations[0].tvd.value_or(stations[0].md);
+    stations_.push_back(point);
+    for (std::size_t i = 1; i < stations.size(); ++i) {
+        const SurveyStation& s1 = stations[i - 1];
+        const SurveyStation& s2 = stations[i];
+        Arc arc;
+        arc.t1 = Tangent(s1.inc, s1.azi);
+        arc.t2 = Tangent(s2.inc, s2.azi);
+        arc.length = s2.md - s1.md;
+        arc.beta =
+            DogLegAngle(s1.inc * kDegree, s1.azi * kDegree, s2.inc * kDegree, s2.azi * kDegree);
+        arc.sinBeta = std::sin(arc.beta);
+        arcs_.push_back(arc);
+        stations_.push_back(OnArc(i - 1, s2.md));
+        // The station's own angles, not the ones read back from its tangent.
+        stations_.back().inc = s2.inc;
+        stations_.back().azi = s2.azi;
+    }
+}
+
+PathPoint CWellPath::OnArc(std::size_t index, double md) const {
+    const PathPoint& start = stations_[index];
+    const Arc& arc = arcs_[index];
+    const double s = md - start.md;
+    const double fraction = s / arc.length;
+    Vector t{};
+    if (arc.beta < kStraightBeta) {
+        for (int k = 0; k < 3; ++k) {
+            t[k] = (1 - fraction) * arc.t1[k] + fraction * arc.t2[k];
+        }
+    } else {
+        const double w1 = std::sin(arc.beta * (1 - fraction)) / arc.sinBeta;
+        const double w2 = std::sin(arc.beta * fraction) / arc.sinBeta;
+        for (int k = 0; k < 3; ++k) {
+            t[k] = w1 * arc.t1[k] + w2 * arc.t2[k];
+        }
+    }
+    const double norm = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+    for (double& component : t) {
+        component /= norm;
+    }
+    // The part of the arc from the station to md is itself an arc, of dog-leg beta * s / L.
+    const double rf = RatioFactor(arc.beta * fraction);
+    PathPoint point;
+    point.md = md;
+    Direction(t, point.inc, point.azi);
+    point.north = start.north + s / 2 * (arc.t1[0] + t[0]) * rf;
+    point.east = start.east + s / 2 * (arc.t1[1] + t[1]) * rf;
+    point.tvd = start.tvd + s / 2 * (arc.t1[2] + t[2]) * rf;
+    point.dls = arc.beta / kDegree * 100.0 / arc.length;
+    return point;
+}
+
+PathPoint CWellPath::Cursor::At(double md) {
+    const CWellPath& path = *path_;
+    const std::vector<PathPoint>& stations = path.stations_;
+    if (path.arcs_.empty()) {
+        PathPoint point = stations.front();
+        point.tvd += md - point.md;
+        point.md = md;
+        return point;
+    }
+    if (md < stations.front().md) {
+        PathPoint point = stations.front();
+        point.inc = 0;
+        point.dls = 0;
+        point.tvd -= point.md - md;
+        point.md = md;
+        return point;
+    }
+    while (arc_ + 1 < path.arcs_.size() && md > stations[arc_ + 1].md) {
+        ++arc_;
+    }
+    while (arc_ > 0 && md < stations[arc_].md) {
+        --arc_;
+    }
+    if (md <= stations.back().md) {
+        return path.OnArc(arc_, md);
+    }
+    // Below the last station: straight on along its tangent.
+    PathPoint point = stations.back();
+    const Vector t = path.arcs_.back().t2;
+    const double s = md - point.md;
+    point.md = md;
+    point.north += s * t[0];
+    point.east += s * t[1];
+    point.tvd += s * t[2];
+    point.dls = 0;
+    return point;
+}

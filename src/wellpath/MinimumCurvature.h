@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "wellpath/SurveyStation.h"
+
+// The minimum curvature method as set out by Sawaryn and Thorogood, "A compendium of
+// directional calculations based on the minimum curvature method" (SPE 84246, 2005): between
+// two stations the hole is a circular arc in the plane of their two tangents. Angles in the
+// formulas are radians; stations carry degrees.
+
+// The dog-leg angle beta between two directions, in the form that stays accurate for small
+// angles: beta = 2 asin(sqrt(sin^2(dI/2) + sin I1 sin I2 sin^2(dA/2))).
+double DogLegAngle(double inc1, double azi1, double inc2, double azi2);
+// RF = (2 / beta) tan(beta / 2), and its limit 1 + beta^2 / 12 for small beta.
+double RatioFactor(double beta);
+// Dog-leg severity in degrees per 30 m from degrees per 100 ft.
+double DlsPer30m(double dlsPer100ft);
+// True when the two stations point in opposite directions: no arc joins them.
+bool IsReversal(const SurveyStation& upper, const SurveyStation& lower);
+
+// A point of the well path: measured depth, vertical depth, north and east (ft), inclination
+// and azimuth (degrees) and the dog-leg severity of the arc it lies on (degrees per 100 ft).
+struct PathPoint {
+    double md = 0;
+    double inc = 0;
+    double azi = 0;
+    double tvd = 0;
+    double north = 0;
+    double east = 0;
+    double dls = 0;
+};
+
+// The well path through checked survey stations (CheckSurveyStations). North and east start at
+// 0 at the first station, whose vertical depth is the file's or else its measured depth; above
+// the first station the hole is vertical, below the last it runs straight on.
+class CWellPath {
+  public:
+    using Vector = std::array<double, 3>;  // north, east, down
+
+    explicit CWellPath(const std::vector<SurveyStation>& stations);
+
+    // The stations with their positions; dls is that of the arc from the station before (0 at
+    // the first station).
+    const std::vector<PathPoint>& Stations() const { return stations_; }
+    double FirstDepth() const { return stations_.front().md; }
+    double LastDepth() const { return stations_.back().md; }
+
+    // Reads the path at any depth. Each call starts from the arc of the call before, so a walk
+    // down or up the hole costs one step per station passed, whatever the number of calls.
+    class Cursor {
+      public:
+        explicit Cursor(const CWellPath& path) : path_(&path) {}
+        PathPoint At(double md);
+
+      private:
+        const CWellPath* path_;
+        std::size_t arc_ = 0;
+    };
+    PathPoint At(double md) const { return Cursor(*this).At(md); }
+
+  private:
+    struct Arc {
+        Vector t1{};
+        Vector t2{};
+        double length = 0;  // measured depth from station to station, ft
+        double beta = 0;    // dog-leg angle, radians
+        double sinBeta = 0;
+    };
+    PathPoint OnArc(std::size_t arc, double md) const;
+
+    std::vector<PathPoint> stations_;
+    std::vector<Arc> arcs_;
+};

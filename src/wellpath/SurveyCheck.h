@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "wellpath/SurveyStation.h"
+
+// The deepest measured depth a survey may hold (ft): far beyond any well drilled, and small
+// enough that every product of the calculations stays finite.
+inline constexpr double kMaxSurveyDepthFt = 100000;
+
+// Checks stations read from a file and takes every azimuth modulo 360 degrees. `where` names
+// the station of an index for a message ("line 7", "station 3"). Answers "" when the survey can
+// be used, else one message: a depth outside 0 to kMaxSurveyDepthFt or not deeper than the
+// station before, an inclination outside 0 to 180 degrees, a value that is not finite, fewer
+// than two stations, or a turn of 180 degrees between two stations (no arc joins them).
+std::string CheckSurveyStations(std::vector<SurveyStation>& stations,
+                                const std::function<std::string(std::size_t)>& where);

@@ -1,0 +1,35 @@
+#include "wellpath/WellSetup.h"
+
+#include <cmath>
+
+#include "wellpath/NumberText.h"
+
+std::string CheckWellSetup(const WellSetup& setup) {
+    if (setup.stations.size() < 2) {
+        return "the survey has fewer than two stations";
+    }
+    const double last = setup.stations.back().md;
+    if (setup.bitDepth && !(*setup.bitDepth > 0 && *setup.bitDepth <= last)) {
+        return "bit depth " + NumberText(*setup.bitDepth) + " ft is outside the survey (0 to " +
+               NumberText(last) + " ft)";
+    }
+    if (setup.shoeDepth && !(*setup.shoeDepth >= 0 && *setup.shoeDepth <= setup.BitDepth())) {
+        return "shoe depth " + NumberText(*setup.shoeDepth) +
+               " ft is not between the surface and "
+               "the bit (" +
+               NumberText(setup.BitDepth()) + " ft)";
+    }
+    for (const auto& [value, what] :
+         {std::pair{setup.ffCased, "cased-hole"}, std::pair{setup.ffOpen, "open-hole"}}) {
+        if (!(value >= 0 && value <= 1)) {
+            return std::string(what) + " friction factor " + NumberText(value) +
+                   " is outside 0 to 1";
+        }
+    }
+    if (setup.casingInsideDiameter &&
+        !(*setup.casingInsideDiameter > 0 && *setup.casingInsideDiameter <= 100)) {
+        return "casing inside diameter " + NumberText(*setup.casingInsideDiameter) +
+               " in is outside 0 to 100 in";
+    }
+    return {};
+}

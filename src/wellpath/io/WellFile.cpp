@@ -1,0 +1,196 @@
+#include "wellpath/io/WellFile.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "wellpath/SurveyCheck.h"
+#include "wellpath/io/SurveyFile.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json Optional(const std::optional<double>& value) {
+    return value ? Json(*value) : Json(nullptr);
+}
+
+// A member that is absent or null gives no value; a number gives it; anything else is refused.
+bool ReadOptional(const Json& object, const char* name, std::optional<double>& value,
+                  std::string& error) {
+    const auto it = object.find(name);
+    if (it == object.end() || it->is_null()) {
+        return true;
+    }
+    if (!it->is_number()) {
+        error = std::string("\"") + name + "\" is not a number";
+        return false;
+    }
+    value = it->get<double>();
+    return true;
+}
+
+bool ReadNumber(const Json& object, const char* name, double& value, std::string& error) {
+    std::optional<double> read;
+    if (!ReadOptional(object, name, read, error)) {
+        return false;
+    }
+    if (!read) {
+        error = std::string("\"") + name + "\" is missing";
+        return false;
+    }
+    value = *read;
+    return true;
+}
+
+bool ReadStations(const Json& survey, WellSetup& setup, std::string& error) {
+    const auto stations = survey.find("stations");
+    if (stations == survey.end() || !stations->is_array()) {
+        error = "the survey has no \"stations\" list";
+        return false;
+    }
+    for (std::size_t i = 0; i < stations->size(); ++i) {
+        const Json& item = (*stations)[i];
+        SurveyStation station;
+        const bool ok = item.is_object() && ReadNumber(item, "md", station.md, error) &&
+                        ReadNumber(item, "inc", station.inc, error) &&
+                        ReadNumber(item, "azi", station.azi, error) &&
+                        ReadOptional(item, "tvd", station.tvd, error);
+        if (!ok) {
+            error = "station " + std::to_string(i + 1) + ": " +
+                    (error.empty() ? "not an object" : error);
+            return false;
+        }
+        setup.stations.push_back(station);
+    }
+    error = CheckSurveyStations(setup.stations,
+                                [](std::size_t i) { return "station " + std::to_string(i + 1); });
+    return error.empty();
+}
+
+bool ReadSetup(const Json& json, WellSetup& setup, std::string& error) {
+    const auto format = json.is_object() ? json.find("format") : json.end();
+    if (format == json.end() || !format->is_string() ||
+        format->get<std::string>() != kWellFileFormat) {
+        error = "not a ZAL well file (no \"format\": \"ZAL well\")";
+        return false;
+    }
+    const auto version = json.find("version");
+    if (version == json.end() || !version->is_number_integer() ||
+        version->get<long long>() != kWellFileVersion) {
+        error = "well file version " +
+                (version == json.end() ? "missing" : version->dump().substr(0, 20)) +
+                " is not one this program reads (1)";
+        return false;
+    }
+    const auto survey = json.find("survey");
+    if (survey == json.end() || !survey->is_object()) {
+        error = "the well file has no \"survey\"";
+        return false;
+    }
+    if (const auto source = survey->find("source");
+        source != survey->end() && source->is_string()) {
+        setup.surveySource = source->get<std::string>();
+    }
+    if (!ReadStations(*survey, setup, error)) {
+        return false;
+    }
+    if (!ReadOptional(json, "bitDepth", setup.bitDepth, error) ||
+        !ReadOptional(json, "shoeDepth", setup.shoeDepth, error) ||
+        !ReadOptional(json, "casingInsideDiameter", setup.casingInsideDiameter, error)) {
+        return false;
+    }
+    if (const auto friction = json.find("frictionFactors"); friction != json.end()) {
+        if (!friction->is_object() || !ReadNumber(*friction, "cased", setup.ffCased, error) ||
+            !ReadNumber(*friction, "open", setup.ffOpen, error)) {
+            error = "\"frictionFactors\": " + (error.empty() ? "not an object" : error);
+            return false;
+        }
+    }
+    error = CheckWellSetup(setup);
+    return error.empty();
+}
+
+}  // namespace
+
+std::filesystem::path WellFilePathFor(const std::filesystem::path& jobFile) {
+    std::filesystem::path path = jobFile;
+    path.replace_extension(".well.json");
+    return path;
+}
+
+std::string WellFileText(const WellSetup& setup) {
+    Json json;
+    json["format"] = kWellFileFormat;
+    json["version"] = kWellFileVersion;
+    Json stations = Json::array();
+    for (const SurveyStation& s : setup.stations) {
+        Json station;
+        station["md"] = s.md;
+        station["inc"] = s.inc;
+        station["azi"] = s.azi;
+        if (s.tvd) {
+            station["tvd"] = *s.tvd;
+        }
+        stations.push_back(std::move(station));
+    }
+    json["survey"] = {{"source", setup.surveySource}, {"stations", std::move(stations)}};
+    json["bitDepth"] = Optional(setup.bitDepth);
+    json["shoeDepth"] = Optional(setup.shoeDepth);
+    json["casingInsideDiameter"] = Optional(setup.casingInsideDiameter);
+    json["frictionFactors"] = {{"cased", setup.ffCased}, {"open", setup.ffOpen}};
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+WellFileResult ParseWellFile(std::string_view text) {
+    WellFileResult result;
+    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded()) {
+        result.error = "not readable JSON";
+        return result;
+    }
+    if (!ReadSetup(json, result.setup, result.error)) {
+        result.setup = WellSetup{};
+    }
+    return result;
+}
+
+WellFileResult ReadWellFile(const std::filesystem::path& path) {
+    WellFileResult result;
+    std::string text;
+    if (!ReadWholeFile(path, kMaxWellFileBytes, text, result.error)) {
+        return result;
+    }
+    result = ParseWellFile(text);
+    if (!result.IsOk()) {
+        result.error = "\"" + path.string() + "\": " + result.error;
+    }
+    return result;
+}
+
+bool WriteWellFile(const std::filesystem::path& path, const WellSetup& setup, std::string& error) {
+    const std::string text = WellFileText(setup);
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            std::filesystem::remove(temporary, ignored);
+            error = "\"" + path.string() + "\" cannot be written";
+            return false;
+        }
+    }
+    std::error_code code;
+    std::filesystem::rename(temporary, path, code);
+    if (code) {
+        std::filesystem::remove(temporary, code);
+        error = "\"" + path.string() + "\" cannot be written: " + code.message();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "wellpath/WellSetup.h"
+
+// The well file, JOB.well.json beside the job file JOB.da: the survey stations, the bit depth,
+// the shoe, the friction factors and the casing of one job, kept out of the job file so that
+// the job file stays as it always was. A JSON object:
+//   "format": "ZAL well", "version": 1,
+//   "survey": {"source": text, "stations": [{"md", "inc", "azi", optional "tvd"}, ...]},
+//   "bitDepth", "shoeDepth", "casingInsideDiameter": number or null,
+//   "frictionFactors": {"cased": number, "open": number}
+// in ft, degrees and in. Readers of version 1 ignore members they do not know.
+inline constexpr int kWellFileVersion = 1;
+inline constexpr std::string_view kWellFileFormat = "ZAL well";
+inline constexpr std::uintmax_t kMaxWellFileBytes = 32u << 20;
+
+struct WellFileResult {
+    WellSetup setup;
+    std::string error;
+
+    bool IsOk() const { return error.empty(); }
+};
+
+// The well file's path for a job file: the job's name with ".well.json" for its extension.
+std::filesystem::path WellFilePathFor(const std::filesystem::path& jobFile);
+
+std::string WellFileText(const WellSetup& setup);
+// Reads the text; the stations and the setup are checked (CheckSurveyStations, CheckWellSetup).
+WellFileResult ParseWellFile(std::string_view text);
+
+WellFileResult ReadWellFile(const std::filesystem::path& path);
+// Writes the file through a temporary file beside it, renamed over it only when complete.
+bool WriteWellFile(const std::filesystem::path& path, const WellSetup& setup, std::string& error);

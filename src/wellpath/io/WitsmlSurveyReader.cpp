@@ -1,0 +1,163 @@
+#include "wellpath/io/WitsmlSurveyReader.h"
+
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "wellpath/SurveyCheck.h"
+
+namespace {
+
+constexpr double kFeetPerMetre = 1 / 0.3048;
+constexpr double kFeetPerUsSurveyFoot = 1200.0 / 3937.0 / 0.3048;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+
+// The element's name without a namespace prefix.
+std::string_view LocalName(const pugi::xml_node& node) {
+    const std::string_view name = node.name();
+    const std::size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+pugi::xml_node Child(const pugi::xml_node& node, std::string_view name) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element && LocalName(child) == name) {
+            return child;
+        }
+    }
+    return {};
+}
+
+pugi::xml_node FindTrajectory(const pugi::xml_node& node) {
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        if (LocalName(child) == "trajectory") {
+            return child;
+        }
+        if (pugi::xml_node found = FindTrajectory(child)) {
+            return found;
+        }
+    }
+    return {};
+}
+
+bool ReadNumber(std::string_view text, double& value) {
+    while (!text.empty() && std::strchr(" \t\r\n", text.front()) != nullptr) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && std::strchr(" \t\r\n", text.back()) != nullptr) {
+        text.remove_suffix(1);
+    }
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+// The factor from the unit of measure to ft or degrees; 0 for one that is not known.
+double LengthFactor(std::string_view uom) {
+    if (uom == "ft") {
+        return 1;
+    }
+    if (uom == "m") {
+        return kFeetPerMetre;
+    }
+    if (uom == "ftUS" || uom == "usft") {
+        return kFeetPerUsSurveyFoot;
+    }
+    return 0;
+}
+
+double AngleFactor(std::string_view uom) {
+    if (uom == "dega" || uom == "deg") {
+        return 1;
+    }
+    if (uom == "rad") {
+        return kDegreesPerRadian;
+    }
+    return 0;
+}
+
+std::string StationName(std::size_t index, const pugi::xml_node& station) {
+    std::string name = "station " + std::to_string(index + 1);
+    const std::string_view uid = station.attribute("uid").value();
+    if (!uid.empty()) {
+        name += " (uid \"" + std::string(uid.substr(0, 40)) + "\")";
+    }
+    return name;
+}
+
+// One measured value of a station, converted; "" or a message.
+std::string ReadValue(const pugi::xml_node& station, std::string_view name, bool isLength,
+                      bool required, std::optional<double>& value) {
+    const pugi::xml_node node = Child(station, name);
+    if (!node) {
+        return required ? "has no " + std::string(name) : std::string();
+    }
+    double number = 0;
+    const std::string_view text = node.child_value();
+    if (!ReadNumber(text, number)) {
+        return std::string(name) + " \"" + std::string(text.substr(0, 40)) + "\" is not a number";
+    }
+    const std::string_view uom = node.attribute("uom").value();
+    const double factor = isLength ? LengthFactor(uom) : AngleFactor(uom);
+    if (factor == 0) {
+        return std::string(name) + " has unit \"" + std::string(uom.substr(0, 20)) + "\", not " +
+               (isLength ? "ft, m or ftUS" : "dega or rad");
+    }
+    value = number * factor;
+    return {};
+}
+
+}  // namespace
+
+SurveyReadResult ReadWitsmlTrajectory(std::string_view text) {
+    SurveyReadResult result;
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    if (!parsed) {
+        result.error = "not readable XML at byte " + std::to_string(parsed.offset) + ": " +
+                       parsed.description();
+        return result;
+    }
+    const pugi::xml_node trajectory = FindTrajectory(document);
+    if (!trajectory) {
+        result.error = "the XML holds no WITSML trajectory element";
+        return result;
+    }
+    std::vector<pugi::xml_node> nodes;
+    for (pugi::xml_node child : trajectory.children()) {
+        if (child.type() == pugi::node_element && LocalName(child) == "trajectoryStation") {
+            nodes.push_back(child);
+        }
+    }
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        std::optional<double> md, inc, azi, tvd;
+        std::string problem = ReadValue(nodes[i], "md", true, true, md);
+        for (auto [name, isLength, required, value] :
+             {std::tuple{"incl", false, true, &inc}, std::tuple{"azi", false, true, &azi},
+              std::tuple{"tvd", true, false, &tvd}}) {
+            if (problem.empty()) {
+                problem = ReadValue(nodes[i], name, isLength, required, *value);
+            }
+        }
+        if (!problem.empty()) {
+            result.error = StationName(i, nodes[i]) + ": " + problem;
+            result.stations.clear();
+            return result;
+        }
+        result.stations.push_back({*md, *inc, *azi, tvd});
+    }
+    result.error = CheckSurveyStations(result.stations,
+                                       [&](std::size_t i) { return StationName(i, nodes[i]); });
+    if (!result.IsOk()) {
+        result.stations.clear();
+    }
+    return result;
+}

@@ -1,0 +1,172 @@
+// zal survey and zal tnd through the real executable, on the example jobs, the test surveys
+// and the shipped installation folder. The settings file is always a temporary one.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cli/ProgramRun.h"
+#include "wellpath/io/SurveyFile.h"
+#include "wellpath/io/WellFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const fs::path kInstall = fs::path(ZAL_SOURCE_DIR) / "install";
+const fs::path kSurveys = fs::path(ZAL_TEST_DATA_DIR) / "surveys";
+const fs::path kHorizontalJob = fs::path(ZAL_EXAMPLES_DIR) / "horizontal-dogleg.da";
+
+class SurveyCommands : public ::testing::Test {
+  protected:
+    zaltest::TempFolder folder_{"survey-commands"};
+
+    zaltest::RunResult Run(const std::vector<std::string>& args) {
+        return zaltest::RunProgram(args, folder_.Path(), folder_ / "no-settings.ini");
+    }
+    zaltest::RunResult Tnd(std::vector<std::string> options) {
+        std::vector<std::string> args{"tnd", "--install", kInstall.string(),
+                                      kHorizontalJob.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        return Run(args);
+    }
+};
+
+TEST_F(SurveyCommands, SurveyPrintsStationsInFeetWhateverTheFilesUnits) {
+    // The same build in feet (text) and in metres (WITSML).
+    zaltest::WriteBytes(folder_ / "feet.txt",
+                        "MD (ft)  Inc (deg)  Azi (deg)\n0 0 0\n"
+                        "1000 0 0\n2000 30 90\n");
+    const double m = 0.3048;
+    zaltest::WriteBytes(
+        folder_ / "metres.xml",
+        "<trajectorys version=\"1.4.1.1\"><trajectory uid=\"t\">"
+        "<trajectoryStation><md uom=\"m\">0</md><incl uom=\"dega\">0</incl>"
+        "<azi uom=\"dega\">0</azi></trajectoryStation><trajectoryStation><md uom=\"m\">" +
+            std::to_string(1000 * m) +
+            "</md><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi></trajectoryStation>"
+            "<trajectoryStation><md uom=\"m\">" +
+            std::to_string(2000 * m) +
+            "</md><incl uom=\"dega\">30</incl><azi uom=\"dega\">90</azi></trajectoryStation>"
+            "</trajectory></trajectorys>");
+    for (const char* name : {"feet.txt", "metres.xml"}) {
+        const zaltest::RunResult run = Run({"survey", (folder_ / name).string(), "--json"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json json = Json::parse(run.out);
+        ASSERT_EQ(json.size(), 1u);
+        const Json& last = json["stations"].at(2);
+        std::vector<std::string> keys;
+        for (const auto& item : last.items()) {
+            keys.push_back(item.key());
+        }
+        EXPECT_EQ(keys,
+                  (std::vector<std::string>{"azi", "dls", "east", "inc", "md", "north", "tvd"}));
+        // An arc of 30 degrees over 1000 ft: R = 1000 / (pi/6).
+        const double R = 1000 / (3.14159265358979 / 6);
+        EXPECT_NEAR(last["md"].get<double>(), 2000, 1e-6) << name;
+        EXPECT_NEAR(last["east"].get<double>(), R * (1 - std::cos(3.14159265358979 / 6)), 1e-3);
+        EXPECT_NEAR(last["tvd"].get<double>(), 1000 + R * 0.5, 1e-3);
+        EXPECT_NEAR(last["north"].get<double>(), 0, 1e-9);
+        EXPECT_NEAR(last["dls"].get<double>(), 3, 1e-9);
+    }
+    const zaltest::RunResult table = Run({"survey", (folder_ / "feet.txt").string()});
+    EXPECT_EQ(table.status, 0);
+    EXPECT_NE(table.out.find("DLS deg/100ft"), std::string::npos);
+}
+
+TEST_F(SurveyCommands, TndPrintsTheFiveOperationsAndTheFiringChecks) {
+    const zaltest::RunResult run = Tnd({"--survey", (kSurveys / "horizontal-dogleg.csv").string(),
+                                        "--json", "--csv", (folder_ / "profiles.csv").string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json json = Json::parse(run.out);
+    ASSERT_EQ(json.size(), 3u);
+    for (const char* key : {"pickUp", "slackOff", "rotating", "drilling", "sliding"}) {
+        const Json& operation = json["operations"].at(key);
+        ASSERT_EQ(operation.size(), 4u) << key;
+        for (const char* member : {"hookload", "surfaceTorque", "neutralPoints", "profile"}) {
+            EXPECT_TRUE(operation.contains(member)) << key << " " << member;
+        }
+        const Json& first = operation["profile"].at(0);
+        EXPECT_EQ(first.size(), 8u);
+        for (const char* member :
+             {"md", "tvd", "inc", "azi", "axialForce", "torque", "sideForce", "buckling"}) {
+            EXPECT_TRUE(first.contains(member)) << member;
+        }
+    }
+    const Json& operations = json["operations"];
+    EXPECT_GT(operations["pickUp"]["hookload"].get<double>(),
+              operations["rotating"]["hookload"].get<double>());
+    EXPECT_GT(operations["rotating"]["hookload"].get<double>(),
+              operations["slackOff"]["hookload"].get<double>());
+    EXPECT_GT(operations["drilling"]["surfaceTorque"].get<double>(), 0);
+    // Sliding carries the weight on bit against friction: its neutral point is higher.
+    EXPECT_GT(operations["sliding"]["neutralPoints"].at(0).get<double>(),
+              operations["drilling"]["neutralPoints"].at(0).get<double>() + 500);
+    EXPECT_TRUE(json["fireUp"]["fires"].is_boolean());
+    EXPECT_TRUE(json["fireDown"].contains("hookload"));
+    const std::string csv = zaltest::ReadBytes(folder_ / "profiles.csv");
+    EXPECT_EQ(csv.rfind("operation,md_ft,", 0), 0u);
+    EXPECT_NE(csv.find("\nsliding,"), std::string::npos);
+
+    // The same setup through a well file prints the same.
+    const std::vector<std::string> options{"--shoe", "2000", "--ff-open", "0.35"};
+    std::vector<std::string> withSurvey{"--survey", (kSurveys / "horizontal-dogleg.csv").string()};
+    withSurvey.insert(withSurvey.end(), options.begin(), options.end());
+    const zaltest::RunResult direct = Tnd(withSurvey);
+    ASSERT_EQ(direct.status, 0) << direct.err;
+    WellSetup setup;
+    setup.stations = ReadSurveyFile(kSurveys / "horizontal-dogleg.csv").stations;
+    setup.shoeDepth = 2000;
+    setup.ffOpen = 0.35;
+    std::string error;
+    ASSERT_TRUE(WriteWellFile(folder_ / "job.well.json", setup, error)) << error;
+    const zaltest::RunResult viaFile = Tnd({"--well", (folder_ / "job.well.json").string()});
+    ASSERT_EQ(viaFile.status, 0) << viaFile.err;
+    EXPECT_EQ(viaFile.out, direct.out);
+    EXPECT_NE(direct.out.find("sliding"), std::string::npos);
+    EXPECT_NE(direct.out, Tnd({"--survey", (kSurveys / "horizontal-dogleg.csv").string()}).out);
+}
+
+TEST_F(SurveyCommands, RefuseBadUsageAndBadSurveysInOneLine) {
+    zaltest::WriteBytes(folder_ / "bad.csv", "MD,Inc,Azi\n0,0,0\n100,200,0\n");
+    const std::string bad = (folder_ / "bad.csv").string();
+    const std::string good = (kSurveys / "horizontal-dogleg.csv").string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {{"survey"}, "one survey file expected"},
+        {{"survey", bad}, "line 3: inclination 200 degrees"},
+        {{"survey", (folder_ / "none.csv").string()}, "cannot be read"},
+        {{"survey", good, "--depth-unit", "yd"}, "--depth-unit takes ft or m"},
+        {{"tnd", "--install", kInstall.string(), kHorizontalJob.string()}, "no survey given"},
+        {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--survey", good,
+          "--bit-depth", "deep"},
+         "--bit-depth takes a number"},
+        {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--survey", good,
+          "--bit-depth", "5000"},
+         "longer than the bit depth"},
+        {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--well", good, "--shoe",
+          "100"},
+         "--shoe cannot be given with it"},
+        {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--well", good},
+         "not readable JSON"},
+    };
+    for (const Case& c : cases) {
+        const zaltest::RunResult run = Run(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_TRUE(run.out.empty()) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos)
+            << c.message << " not in \"" << run.err << "\"";
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "analysis/AnalysisFixtures.h"
+#include "wellpath/DragStudy.h"
+#include "wellpath/JarFiring.h"
+
+namespace {
+
+// 100 joints of 5 in pipe at 20 lb/ft over 20 collars at 100 lb/ft and a 1 ft bit.
+void BuildString(CDrillString& string) {
+    fixtures::AddPipe(string, DrillPipe, 100, 5, 20);
+    fixtures::AddCollars(string, 20, 100);
+    fixtures::AddBit(string, 12, 0);
+}
+
+WellSetup VerticalWell(double bitDepth) {
+    WellSetup setup;
+    setup.stations = {{0, 0, 0, {}}, {bitDepth, 0, 0, {}}};
+    return setup;
+}
+
+TEST(DragStudy, HangsEachJointAtItsDepths) {
+    CDrillString string;
+    BuildString(string);
+    const HungString hung = HangString(string, 0.85, 4000);
+    ASSERT_TRUE(hung.IsOk()) << hung.error;
+    ASSERT_EQ(hung.elements.size(), 121u);
+    EXPECT_DOUBLE_EQ(hung.elements[0].mdBottom, 4000);
+    EXPECT_DOUBLE_EQ(hung.elements[0].mdTop, 3999);  // the bit, 12 in
+    EXPECT_DOUBLE_EQ(hung.elements[1].weight, 100 * 30 * 0.85);
+    EXPECT_NEAR(hung.elements.back().mdTop, 4000 - 3601, 1e-9);
+    EXPECT_DOUBLE_EQ(hung.holeSize, 8.5);
+    // Shorter elements when asked: three per joint.
+    EXPECT_EQ(HangString(string, 0.85, 4000, 10).elements.size(), 1u + 3 * 120);
+    EXPECT_NE(HangString(string, 1, 3000).error.find("longer than the bit depth"),
+              std::string::npos);
+}
+
+TEST(DragStudy, VerticalDrillingNeutralPointIsTheEnginesWithinOneJoint) {
+    for (double weightOnBit : {5000.0, 45000.0, 70000.0}) {
+        CDrillString string;
+        BuildString(string);
+        const CDrillingParams params =
+            fixtures::Params({.weightOnBit = weightOnBit, .mudWeight = 10});
+        string.PrepareJointArrays(params);
+        const StringPosition engine = string.FindNeutralPoint(params);
+        const DragStudy study = RunDragStudy(string, params, VerticalWell(string.GetTotalLength()));
+        ASSERT_TRUE(study.IsOk()) << study.error;
+        const std::vector<double>& points = study.Of(DragOperation::Drilling).neutralPoints;
+        ASSERT_EQ(points.size(), 1u) << weightOnBit;
+        EXPECT_NEAR(points[0], engine.feetFromBit, 30) << weightOnBit;
+        EXPECT_TRUE(study.Of(DragOperation::Rotating).neutralPoints.empty());
+    }
+}
+
+TEST(DragStudy, PressureForceLightensTheBit) {
+    CDrillString string;
+    BuildString(string);
+    string.usePressure = true;
+    const CDrillingParams params = fixtures::Params({.weightOnBit = 20000, .diffPressure = 500});
+    const DragStudy study = RunDragStudy(string, params, VerticalWell(4000));
+    ASSERT_TRUE(study.IsOk());
+    EXPECT_DOUBLE_EQ(study.weightOnBit, 20000 - string.PressureForce(params));
+    EXPECT_GT(string.PressureForce(params), 0);
+}
+
+TEST(DragStudy, FiringTheJarInAVerticalWell) {
+    // No side force in a vertical hole: the hookload is the load at the jar plus the weight of
+    // the string above it.
+    CDrillString string;
+    BuildString(string);
+    const CDrillingParams params = fixtures::Params({.maxOverpull = 200000});
+    const DragStudy study = RunDragStudy(string, params, VerticalWell(4000));
+    ASSERT_TRUE(study.IsOk());
+    const double above = 100 * 30 * 20 + 10 * 30 * 100;  // the jar 10 collars above the bit top
+    const double jar = 1 + 300;
+    const FireUpCheck up = CheckFireUp(*study.model, jar, 100000, 200000);
+    EXPECT_NEAR(up.hookload, 100000 + above, 1e-6);
+    EXPECT_NEAR(up.margin, 200000 - 100000 - above, 1e-6);
+    EXPECT_TRUE(up.fires);
+    EXPECT_FALSE(CheckFireUp(*study.model, jar, 150000, 200000).fires);
+
+    const FireDownCheck down = CheckFireDown(*study.model, jar, 50000);
+    EXPECT_NEAR(down.hookload, above - 50000, 1e-6);
+    EXPECT_TRUE(down.fires);
+    const FireDownCheck cannot = CheckFireDown(*study.model, jar, above + 1000);
+    EXPECT_FALSE(cannot.fires);
+    EXPECT_NEAR(cannot.hookload, -1000, 1e-6);
+}
+
+TEST(DragStudy, RefusesASetupThatDoesNotFit) {
+    CDrillString string;
+    BuildString(string);
+    const CDrillingParams params = fixtures::Params({});
+    WellSetup setup = VerticalWell(4000);
+    setup.bitDepth = 5000;
+    EXPECT_NE(RunDragStudy(string, params, setup).error.find("bit depth 5000 ft is outside"),
+              std::string::npos);
+    setup.bitDepth.reset();
+    setup.ffOpen = 1.5;
+    EXPECT_NE(RunDragStudy(string, params, setup).error.find("open-hole friction factor 1.5"),
+              std::string::npos);
+}
+
+}  // namespace

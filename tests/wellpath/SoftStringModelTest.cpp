@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "wellpath/SoftStringModel.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kDeg = kPi / 180;
+
+// A string of equal elements from the bit at bitDepth up to topDepth.
+HungString Uniform(double bitDepth, double topDepth, int count, double weightPerFoot,
+                   double contactRadius = 3) {
+    HungString hung;
+    hung.bitDepth = bitDepth;
+    hung.holeSize = 8.5;
+    const double length = (bitDepth - topDepth) / count;
+    for (int i = 0; i < count; ++i) {
+        StringElement element;
+        element.mdBottom = bitDepth - i * length;
+        element.mdTop = bitDepth - (i + 1) * length;
+        element.weight = weightPerFoot * length;
+        element.contactRadius = contactRadius;
+        element.bodyOD = 5;
+        element.bodyID = 4.276;
+        hung.elements.push_back(element);
+    }
+    return hung;
+}
+
+TEST(SoftStringModel, WeightlessBendPickedUpApproachesTheCapstanRatio) {
+    // A 90 degree bend of radius 1000 ft between 1000 ft and the end of the arc.
+    const double L = kPi * 1000 / 2;
+    const CWellPath path({{0, 0, 0, {}}, {1000, 0, 0, {}}, {1000 + L, 90, 0, {}}});
+    const double expected = std::exp(0.3 * kPi / 2);  // 1.60198
+    double lastError = 1;
+    for (int count : {4, 40, 400, 4000}) {
+        const CSoftStringModel model(path, Uniform(1000 + L, 1000, count, 0),
+                                     {0.3, 0.3, std::nullopt});
+        const double ratio = model.ForceAtTop(1000 + L, 1000, 1) / 1000;
+        const double error = std::fabs(ratio - expected);
+        EXPECT_LT(error, lastError) << count;
+        lastError = error;
+    }
+    EXPECT_NEAR(expected, 1.60198, 1e-5);
+    EXPECT_LT(lastError, 1e-4);  // about e^x x^2 / (2 n) for x = 0.47, n = 4000
+}
+
+TEST(SoftStringModel, TangentChangesTheTensionByTheWeightsProjections) {
+    const double a = 30 * kDeg;
+    const double mu = 0.25;
+    const CWellPath path({{0, 30, 80, {}}, {3000, 30, 80, {}}});
+    const CSoftStringModel model(path, Uniform(3000, 0, 100, 20), {mu, mu, std::nullopt});
+    const double W = 20 * 3000;
+    struct Case {
+        DragOperation operation;
+        double hookload;
+        double torque;
+    };
+    const Case cases[] = {
+        {DragOperation::PickUp, W * (std::cos(a) + mu * std::sin(a)), 0},
+        {DragOperation::SlackOff, W * (std::cos(a) - mu * std::sin(a)), 0},
+        {DragOperation::Rotating, W * std::cos(a), mu * W * std::sin(a) * 3 / 12},
+        {DragOperation::Drilling, W * std::cos(a) - 10000, mu * W * std::sin(a) * 3 / 12 + 500},
+        {DragOperation::Sliding, W * (std::cos(a) - mu * std::sin(a)) - 10000, 0},
+    };
+    for (const Case& c : cases) {
+        const OperationResult result = model.Run(c.operation, {10000, 500});
+        EXPECT_NEAR(result.hookload, c.hookload, 1e-9 * W) << DragOperationKey(c.operation);
+        EXPECT_NEAR(result.surfaceTorque, c.torque, 1e-9 * W) << DragOperationKey(c.operation);
+        // Side force per foot: the weight's normal component.
+        EXPECT_NEAR(result.profile[50].sideForce, 20 * std::sin(a), 1e-9);
+    }
+    // Drilling: the force climbs from -10000 at the bit by W cos a per foot.
+    const OperationResult drilling = model.Run(DragOperation::Drilling, {10000, 0});
+    ASSERT_EQ(drilling.neutralPoints.size(), 1u);
+    EXPECT_NEAR(drilling.neutralPoints[0], 10000 / (20 * std::cos(a)), 1e-6);
+}
+
+TEST(SoftStringModel, WithoutFrictionEveryOperationGivesTheVerticalProjection) {
+    // Vertical, a build to 90 degrees with a turn, and a lateral.
+    const CWellPath path({{0, 0, 0, {}},
+                          {2000, 0, 0, {}},
+                          {2500, 40, 20, {}},
+                          {3000, 90, 60, {}},
+                          {5000, 90, 60, {}}});
+    const CSoftStringModel model(path, Uniform(5000, 0, 500, 25), {0, 0, std::nullopt});
+    const double verticalWeight = 25 * (path.At(5000).tvd - path.At(0).tvd);
+    for (DragOperation operation : kDragOperations) {
+        const OperationResult result = model.Run(operation, {0, 0});
+        EXPECT_NEAR(result.hookload, verticalWeight, 1e-4 * verticalWeight)
+            << DragOperationKey(operation);
+        EXPECT_DOUBLE_EQ(result.surfaceTorque, 0);
+    }
+}
+
+TEST(SoftStringModel, AzimuthChangeIsWrappedAcrossNorth) {
+    // A horizontal turn from 350 to 10 degrees: the same side force as from 10 to 30.
+    const CWellPath across({{0, 90, 350, {}}, {300, 90, 10, {}}});
+    const CWellPath beside({{0, 90, 10, {}}, {300, 90, 30, {}}});
+    const CSoftStringModel a(across, Uniform(300, 0, 10, 0), {0.3, 0.3, std::nullopt});
+    const CSoftStringModel b(beside, Uniform(300, 0, 10, 0), {0.3, 0.3, std::nullopt});
+    EXPECT_NEAR(a.ForceAtTop(300, 1000, 1), b.ForceAtTop(300, 1000, 1), 1e-9);
+    EXPECT_NEAR(a.ForceAtTop(300, 1000, 1), 1000 * std::exp(0.3 * 20 * kDeg), 1);
+}
+
+TEST(SoftStringModel, CasedFrictionAboveTheShoe) {
+    const CWellPath path({{0, 60, 0, {}}, {2000, 60, 0, {}}});
+    const CSoftStringModel model(path, Uniform(2000, 0, 200, 10), {0.1, 0.4, 500.0});
+    const double sinA = std::sin(60 * kDeg);
+    const double drag = model.Run(DragOperation::PickUp, {}).hookload -
+                        model.Run(DragOperation::Rotating, {}).hookload;
+    EXPECT_NEAR(drag, 10 * sinA * (0.1 * 500 + 0.4 * 1500), 1e-6);
+}
+
+TEST(SoftStringModel, ForceAtTopStartsInsideAnElement) {
+    const CWellPath path({{0, 0, 0, {}}, {1000, 0, 0, {}}});
+    const CSoftStringModel model(path, Uniform(1000, 0, 10, 10), {0.3, 0.3, std::nullopt});
+    // 100 ft elements; from 945 ft up there are 945 ft of pipe.
+    EXPECT_NEAR(model.ForceAtTop(945, 500, 1), 500 + 9450, 1e-9);
+    EXPECT_NEAR(model.ForceAtTop(900, -500, -1), 9000 - 500, 1e-9);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/JobFixture.h"
+#include "wellpath/io/WellFile.h"
+
+namespace {
+
+WellSetup Sample() {
+    WellSetup setup;
+    setup.stations = {{0, 0, 0, {}}, {1000, 12.5, 271.25, 990.0}, {2500.5, 48, 300, {}}};
+    setup.surveySource = "Caf\xc3\xa9 survey.csv";
+    setup.bitDepth = 2400;
+    setup.shoeDepth = 800;
+    setup.casingInsideDiameter = 8.835;
+    setup.ffCased = 0.2;
+    setup.ffOpen = 0.35;
+    return setup;
+}
+
+TEST(WellFile, WritesReadsAndWritesTheSameBytes) {
+    const std::string text = WellFileText(Sample());
+    const WellFileResult read = ParseWellFile(text);
+    ASSERT_TRUE(read.IsOk()) << read.error;
+    EXPECT_EQ(WellFileText(read.setup), text);
+    EXPECT_EQ(read.setup.stations[1].tvd.value_or(0), 990);
+    EXPECT_EQ(read.setup.shoeDepth.value_or(0), 800);
+    EXPECT_NE(text.find("\"format\": \"ZAL well\""), std::string::npos);
+
+    // Without the optional values they are written as null and read back as absent.
+    WellSetup bare;
+    bare.stations = Sample().stations;
+    const WellFileResult bareRead = ParseWellFile(WellFileText(bare));
+    ASSERT_TRUE(bareRead.IsOk()) << bareRead.error;
+    EXPECT_FALSE(bareRead.setup.bitDepth || bareRead.setup.shoeDepth ||
+                 bareRead.setup.casingInsideDiameter);
+    EXPECT_DOUBLE_EQ(bareRead.setup.ffOpen, 0.30);
+}
+
+TEST(WellFile, GoesBesideTheJobAndSurvivesAFileRoundTrip) {
+    EXPECT_EQ(WellFilePathFor("/jobs/Well 7.da"), "/jobs/Well 7.well.json");
+    zaltest::TempFolder folder("well-file");
+    std::string error;
+    ASSERT_TRUE(WriteWellFile(folder / "a.well.json", Sample(), error)) << error;
+    const WellFileResult read = ReadWellFile(folder / "a.well.json");
+    ASSERT_TRUE(read.IsOk()) << read.error;
+    EXPECT_EQ(read.setup.stations.size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.well.json.tmp"));
+    EXPECT_FALSE(WriteWellFile(folder / "missing" / "a.well.json", Sample(), error));
+    EXPECT_NE(ReadWellFile(folder / "none.json").error.find("cannot be read"), std::string::npos);
+}
+
+TEST(WellFile, RefusesDamagedFilesWithOneMessage) {
+    const std::string good = WellFileText(Sample());
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "not readable JSON"},
+        {good.substr(0, good.size() / 2), "not readable JSON"},
+        {"[1, 2]", "not a ZAL well file"},
+        {replaced("\"ZAL well\"", "\"ZAL job\""), "not a ZAL well file"},
+        {replaced("\"format\": \"ZAL well\"", "\"format\": 7"), "not a ZAL well file"},
+        {replaced("\"version\": 1", "\"version\": 2"), "version 2 is not one this program reads"},
+        {replaced("\"version\": 1", "\"version\": \"1\""), "version \"1\""},
+        {replaced("\"inc\": 12.5", "\"inc\": \"12.5\""), "station 2: \"inc\" is not a number"},
+        {replaced("\"inc\": 12.5", "\"inc\": 190"), "station 2: inclination 190 degrees"},
+        {replaced("\"md\": 1000.0", "\"md\": 0"), "station 2: measured depth 0 ft is not deeper"},
+        {replaced("\"md\": 1000.0", "\"mdx\": 1000.0"), "station 2: \"md\" is missing"},
+        {replaced("\"bitDepth\": 2400.0", "\"bitDepth\": 9000"), "bit depth 9000 ft is outside"},
+        {replaced("\"shoeDepth\": 800.0", "\"shoeDepth\": [800]"), "\"shoeDepth\" is not a number"},
+        {replaced("\"cased\": 0.2", "\"cased\": -0.2"), "cased-hole friction factor -0.2"},
+        {replaced("\"open\": 0.35", "\"shut\": 0.35"), "\"frictionFactors\": \"open\" is missing"},
+        {replaced("\"stations\": [", "\"stations\": 5, \"x\": ["), "no \"stations\" list"},
+    };
+    for (const Case& c : cases) {
+        const WellFileResult read = ParseWellFile(c.text);
+        EXPECT_FALSE(read.IsOk());
+        EXPECT_TRUE(read.setup.stations.empty());
+        EXPECT_NE(read.error.find(c.message), std::string::npos)
+            << c.message << " not in \"" << read.error << "\"";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "wellpath/io/WitsmlSurveyReader.h"
+
+namespace {
+
+std::string Trajectory(const std::string& stations) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<w:trajectorys xmlns:w=\"http://www.witsml.org/schemas/1series\" "
+           "version=\"1.4.1.1\">\n"
+           " <w:trajectory uidWell=\"W1\" uidWellbore=\"B1\" uid=\"T1\">\n"
+           "  <w:nameWell>Test</w:nameWell>\n  <w:aziRef>grid north</w:aziRef>\n" +
+           stations + " </w:trajectory>\n</w:trajectorys>\n";
+}
+
+std::string Station(const std::string& uid, const std::string& body) {
+    return "  <w:trajectoryStation uid=\"" + uid + "\">" + body + "</w:trajectoryStation>\n";
+}
+
+TEST(WitsmlSurveyReader, ReadsStationsWithTheirUnits) {
+    const std::string text = Trajectory(
+        Station("s1",
+                "<w:md uom=\"m\">0</w:md><w:tvd uom=\"m\">0</w:tvd>"
+                "<w:incl uom=\"dega\">0</w:incl><w:azi uom=\"dega\">0</w:azi>") +
+        Station("s2",
+                "<w:typeTrajStation>MWD</w:typeTrajStation><w:md uom=\"m\"> 30.48 </w:md>"
+                "<w:incl uom=\"rad\">0.1</w:incl><w:azi uom=\"dega\">-90</w:azi>"
+                "<w:dls uom=\"dega/30m\">3</w:dls>") +
+        Station("s3",
+                "<w:md uom=\"ft\">200</w:md><w:incl uom=\"dega\">10</w:incl>"
+                "<w:azi uom=\"dega\">270</w:azi>"));
+    const SurveyReadResult result = ReadWitsmlTrajectory(text);
+    ASSERT_TRUE(result.IsOk()) << result.error;
+    ASSERT_EQ(result.stations.size(), 3u);
+    EXPECT_NEAR(result.stations[1].md, 100, 1e-9);
+    EXPECT_NEAR(result.stations[1].inc, 0.1 * 57.29577951308232, 1e-9);
+    EXPECT_NEAR(result.stations[1].azi, 270, 1e-12);
+    EXPECT_DOUBLE_EQ(result.stations[0].tvd.value_or(-1), 0);
+    EXPECT_FALSE(result.stations[2].tvd.has_value());
+}
+
+TEST(WitsmlSurveyReader, RefusesBadTrajectoriesNamingTheStation) {
+    const std::string good =
+        Station("a", "<md uom=\"ft\">0</md><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi>");
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"<trajectorys><trajectory>", "not readable XML"},
+        {"<wells><well/></wells>", "holds no WITSML trajectory"},
+        {Trajectory(good), "the survey has 1 station"},
+        {Trajectory(good + Station("b", "<md uom=\"ft\">100</md><azi uom=\"dega\">0</azi>")),
+         "station 2 (uid \"b\"): has no incl"},
+        {Trajectory(good + Station("b",
+                                   "<md uom=\"ft\">1O0</md><incl uom=\"dega\">1</incl>"
+                                   "<azi uom=\"dega\">0</azi>")),
+         "station 2 (uid \"b\"): md \"1O0\" is not a number"},
+        {Trajectory(good + Station("b",
+                                   "<md uom=\"yd\">100</md><incl uom=\"dega\">1</incl>"
+                                   "<azi uom=\"dega\">0</azi>")),
+         "md has unit \"yd\""},
+        {Trajectory(good + Station("b",
+                                   "<md uom=\"ft\">100</md><incl>1</incl>"
+                                   "<azi uom=\"dega\">0</azi>")),
+         "incl has unit \"\""},
+        {Trajectory(good + Station("",
+                                   "<md uom=\"ft\">0</md><incl uom=\"dega\">1</incl>"
+                                   "<azi uom=\"dega\">0</azi>")),
+         "station 2: measured depth 0 ft is not deeper"},
+        {Trajectory(good + Station("b",
+                                   "<md uom=\"ft\">100</md><incl uom=\"dega\">200</incl>"
+                                   "<azi uom=\"dega\">0</azi>")),
+         "station 2 (uid \"b\"): inclination 200 degrees"},
+    };
+    for (const Case& c : cases) {
+        const SurveyReadResult result = ReadWitsmlTrajectory(c.text);
+        EXPECT_FALSE(result.IsOk()) << c.text;
+        EXPECT_TRUE(result.stations.empty());
+        EXPECT_NE(result.error.find(c.message), std::string::npos)
+            << c.message << " not in \"" << result.error << "\"";
+    }
+}
+
+}  // namespace
