@@ -8,6 +8,8 @@
 #include "app/ZalJob.h"
 #include "data/JarCatalogue.h"
 #include "model/DrillString.h"
+#include "output/ColumnPages.h"
+#include "output/FittedLine.h"
 #include "output/PrinterSource.h"
 #include "output/ReportDate.h"
 
@@ -54,6 +56,166 @@ std::string HoleTypeText(std::int32_t holeType) {
         default:
             return "";
     }
+}
+
+struct ReportFonts {
+    CanvasFont title;
+    CanvasFont address;
+    CanvasFont date;
+    CanvasFont text;
+};
+
+ReportFonts MakeReportFonts(const ReportPage& page) {
+    return ReportFonts{
+        page.Font(0.2, ReportPage::kBold, true), page.Font(0.09, ReportPage::kBold, true),
+        page.Font(0.15, ReportPage::kRegular, false), page.Font(0.12, ReportPage::kRegular, false)};
+}
+
+// One line in its cell: where it fits exactly as given, otherwise shrunk or shortened at its
+// end (FitLine). The cell's font stays selected.
+void DrawCellLine(Canvas& canvas, const CanvasFont& font, std::string_view text,
+                  const CanvasRect& box, unsigned modes) {
+    const FittedLine line = FitLine(canvas, font, text, box.Width());
+    if (line.fitted) {
+        canvas.DrawText(text, box, modes);
+        return;
+    }
+    canvas.SetFont(line.font);
+    canvas.DrawText(line.text, box, modes);
+    canvas.SetFont(font);
+}
+
+// The address lines centred in their box: as one block in the address font when every line
+// fits, else in the size at which the widest fits (at least 70 %), longer lines shortened.
+void DrawAddressBlock(Canvas& canvas, const CanvasFont& font, const std::vector<std::string>& lines,
+                      const CanvasRect& box) {
+    std::string block;
+    CanvasFont smallest = font;
+    for (const std::string& line : lines) {
+        const FittedLine fitted = FitLine(canvas, font, line, box.Width());
+        if (fitted.font.pixelHeight < smallest.pixelHeight) {
+            smallest = fitted.font;
+        }
+    }
+    canvas.SetFont(smallest);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool fits =
+            canvas.DrawText(lines[i], CanvasRect{}, kTextMeasureOnly).Width() <= box.Width();
+        block += fits ? lines[i] : ElideEnd(canvas, lines[i], box.Width());
+        block += i + 1 < lines.size() ? "\r\n" : "";
+    }
+    canvas.DrawText(block, box, kTextCenter);
+}
+
+void DrawTitleCells(Canvas& canvas, const ReportPage& page, const ReportFonts& fonts,
+                    const AnalysisReportInput& in) {
+    const int R = page.content.right;
+    const int B = page.content.bottom;
+    const int titleLeft = page.Across(R, -2.75);
+    const unsigned oneLine = kTextSingleLine | kTextCenter | kTextVCenter;
+    canvas.SetFont(fonts.title);
+    DrawCellLine(canvas, fonts.title, "HALCYN TOOL INC.",
+                 CanvasRect{titleLeft, page.Down(B, -1.0), R, page.Down(B, -0.75)}, kTextCenter);
+    canvas.SetFont(fonts.address);
+    DrawAddressBlock(canvas, fonts.address, in.addressLines,
+                     CanvasRect{titleLeft, page.Down(B, -0.82), R, page.Down(B, -0.51)});
+    canvas.SetFont(fonts.title);
+    DrawCellLine(canvas, fonts.title, "Z.A.L. Report",
+                 CanvasRect{titleLeft, page.Down(B, -0.5), R, page.Down(B, -0.25)}, oneLine);
+    canvas.SetFont(fonts.date);
+    DrawCellLine(canvas, fonts.date, in.dateText, CanvasRect{titleLeft, page.Down(B, -0.25), R, B},
+                 oneLine);
+}
+
+void DrawCompanyRows(Canvas& canvas, const ReportPage& page, const ReportFonts& fonts,
+                     const RigInfo& rig) {
+    const int R = page.content.right;
+    const int B = page.content.bottom;
+    const int companyLeft = page.Across(R, -5.25);
+    const int companyMid = page.Across(R, -4.0);
+    const int titleLeft = page.Across(R, -2.75);
+    canvas.SetFont(fonts.text);
+    const std::string* rows[5][2] = {{&rig.companyName, &rig.companyRep},
+                                     {&rig.companyFax, &rig.repPhone},
+                                     {&rig.rigName, &rig.rigContact},
+                                     {&rig.legalLocation, &rig.contactPhone},
+                                     {&rig.wellName, &rig.contactFax}};
+    const double rowEdges[] = {-1.0, -0.8, -0.6, -0.4, -0.2, 0.0};  // in above B
+    const unsigned mode = kTextSingleLine | kTextCenter | kTextVCenter;
+    for (std::size_t row = 0; row < std::size(rows); ++row) {
+        const int top = page.Down(B, rowEdges[row]);
+        const int bottom = page.Down(B, rowEdges[row + 1]);
+        DrawCellLine(canvas, fonts.text, *rows[row][0],
+                     CanvasRect{companyLeft, top, companyMid, bottom}, mode);
+        DrawCellLine(canvas, fonts.text, *rows[row][1],
+                     CanvasRect{companyMid, top, titleLeft, bottom}, mode);
+    }
+}
+
+// The path and the hole size, in the font selected last.
+void DrawPathAndHoleSize(Canvas& canvas, const ReportPage& page, const CanvasFont& font,
+                         const AnalysisReportInput& in) {
+    const int L = page.content.left;
+    const int R = page.content.right;
+    const int B = page.content.bottom;
+    if (!in.path.empty()) {
+        canvas.DrawText(
+            in.path,
+            CanvasRect{page.Across(R, -7.48), page.Down(B, -0.2), page.Across(R, -5.27), B},
+            kTextPathEllipsis | kTextVCenter);
+    }
+    std::string holeSize = "No Hole Size Specified";
+    if (in.hasBit) {
+        holeSize = in.jobUnits == Imperial
+                       ? zal::Format("%.2f%c Hole Size", in.largestOD, INCH_MARK)
+                       : zal::Format("%.1f mm Hole Size", in.largestODmm);
+    }
+    DrawCellLine(canvas, font, holeSize,
+                 CanvasRect{page.Across(L, 1.125), page.Down(B, -0.5), page.Across(L, 4.125), B},
+                 kTextSingleLine | kTextVCenter);
+}
+
+void DrawTitleBlockLines(Canvas& canvas, const ReportPage& page) {
+    const int R = page.content.right;
+    const int B = page.content.bottom;
+    const int companyLeft = page.Across(R, -5.25);
+    const int companyMid = page.Across(R, -4.0);
+    const int titleLeft = page.Across(R, -2.75);
+    DrawLine(canvas, R, page.Down(B, -1.0), titleLeft, page.Down(B, -1.0));
+    canvas.LineTo(titleLeft, B);
+    DrawLine(canvas, R, page.Down(B, -0.5), titleLeft, page.Down(B, -0.5));
+    DrawLine(canvas, R, page.Down(B, -0.25), titleLeft, page.Down(B, -0.25));
+    DrawBox(canvas, CanvasRect{companyMid, page.Down(B, -1.0), titleLeft, B});
+    DrawBox(canvas, CanvasRect{companyLeft, page.Down(B, -1.0), companyMid, B});
+    DrawLine(canvas, titleLeft, page.Down(B, -0.8), companyLeft, page.Down(B, -0.8));
+    canvas.SetPen(ReportPage::kHeavyPen);
+    DrawLine(canvas, titleLeft, page.Down(B, -0.6), companyLeft, page.Down(B, -0.6));
+    canvas.SetPen(ReportPage::kLightPen);
+    DrawLine(canvas, titleLeft, page.Down(B, -0.4), companyLeft, page.Down(B, -0.4));
+    DrawLine(canvas, titleLeft, page.Down(B, -0.2), companyLeft, page.Down(B, -0.2));
+    DrawBox(canvas, CanvasRect{page.Across(R, -7.5), page.Down(B, -0.2), companyLeft, B});
+}
+
+// The border and the title block of a report page; leaves the light pen selected.
+void DrawSheet(Canvas& canvas, const ReportPage& page, const ReportFonts& fonts,
+               const AnalysisReportInput& in) {
+    const CanvasRect& c = page.content;
+    canvas.SetTextColor(kBlack);
+    canvas.SetBackgroundTransparent(false);
+    canvas.SetBrush(CanvasBrush{});
+    canvas.SetPen(ReportPage::kHeavyPen);
+    canvas.MoveTo(c.left, c.top);
+    canvas.LineTo(c.left, c.bottom);
+    canvas.LineTo(c.right, c.bottom);
+    canvas.LineTo(c.right, c.top);
+    canvas.LineTo(c.left, c.top);
+    canvas.SetPen(ReportPage::kLightPen);
+    DrawTitleCells(canvas, page, fonts, in);
+    if (in.rigInfoEntered) {
+        DrawCompanyRows(canvas, page, fonts, in.rig);
+    }
+    DrawPathAndHoleSize(canvas, page, in.rigInfoEntered ? fonts.text : fonts.date, in);
+    DrawTitleBlockLines(canvas, page);
 }
 
 }  // namespace
@@ -148,16 +310,7 @@ std::string ComposeReportRightColumn(const AnalysisReportInput& in) {
 
 bool DrawAnalysisReport(Canvas& canvas, const AnalysisReportInput& in) {
     const ReportPage page = ReportPage::Of(canvas, AnalysisReportContent);
-    const int L = page.content.left;
-    const int T = page.content.top;
-    const int R = page.content.right;
-    const int B = page.content.bottom;
-
-    const CanvasFont titleFont = page.Font(0.2, ReportPage::kBold, true);
-    const CanvasFont addressFont = page.Font(0.09, ReportPage::kBold, true);
-    const CanvasFont dateFont = page.Font(0.15, ReportPage::kRegular, false);
-    const CanvasFont textFont = page.Font(0.12, ReportPage::kRegular, false);
-
+    const ReportFonts fonts = MakeReportFonts(page);
     if (!canvas.StartDocument(kDocumentName)) {
         return false;
     }
@@ -165,103 +318,34 @@ bool DrawAnalysisReport(Canvas& canvas, const AnalysisReportInput& in) {
         canvas.EndDocument();
         return false;
     }
-    canvas.SetTextColor(kBlack);
-    canvas.SetBackgroundTransparent(false);
-    canvas.SetBrush(CanvasBrush{});
+    DrawSheet(canvas, page, fonts, in);
+    DrawReportString(canvas, page, fonts.text, ReportPage::kLightPen, in.drawing);
 
-    canvas.SetPen(ReportPage::kHeavyPen);
-    canvas.MoveTo(L, T);
-    canvas.LineTo(L, B);
-    canvas.LineTo(R, B);
-    canvas.LineTo(R, T);
-    canvas.LineTo(L, T);
-
-    // Title block, right part.
-    canvas.SetPen(ReportPage::kLightPen);
-    const int titleLeft = page.Across(R, -2.75);
-    canvas.SetFont(titleFont);
-    canvas.DrawText("HALCYN TOOL INC.",
-                    CanvasRect{titleLeft, page.Down(B, -1.0), R, page.Down(B, -0.75)}, kTextCenter);
-    std::string address;
-    for (std::size_t i = 0; i < in.addressLines.size(); ++i) {
-        address += in.addressLines[i];
-        address += i + 1 < in.addressLines.size() ? "\r\n" : "";
-    }
-    canvas.SetFont(addressFont);
-    canvas.DrawText(address, CanvasRect{titleLeft, page.Down(B, -0.82), R, page.Down(B, -0.51)},
-                    kTextCenter);
-    canvas.SetFont(titleFont);
-    canvas.DrawText("Z.A.L. Report",
-                    CanvasRect{titleLeft, page.Down(B, -0.5), R, page.Down(B, -0.25)},
-                    kTextSingleLine | kTextCenter | kTextVCenter);
-    canvas.SetFont(dateFont);
-    canvas.DrawText(in.dateText, CanvasRect{titleLeft, page.Down(B, -0.25), R, B},
-                    kTextSingleLine | kTextCenter | kTextVCenter);
-
-    // Company and rig rows.
-    const int companyLeft = page.Across(R, -5.25);
-    const int companyMid = page.Across(R, -4.0);
-    if (in.rigInfoEntered) {
-        canvas.SetFont(textFont);
-        const RigInfo& rig = in.rig;
-        const std::string* rows[5][2] = {{&rig.companyName, &rig.companyRep},
-                                         {&rig.companyFax, &rig.repPhone},
-                                         {&rig.rigName, &rig.rigContact},
-                                         {&rig.legalLocation, &rig.contactPhone},
-                                         {&rig.wellName, &rig.contactFax}};
-        const double rowEdges[] = {-1.0, -0.8, -0.6, -0.4, -0.2, 0.0};  // in above B
-        const unsigned mode = kTextSingleLine | kTextCenter | kTextVCenter;
-        for (std::size_t row = 0; row < std::size(rows); ++row) {
-            const int top = page.Down(B, rowEdges[row]);
-            const int bottom = page.Down(B, rowEdges[row + 1]);
-            canvas.DrawText(*rows[row][0], CanvasRect{companyLeft, top, companyMid, bottom}, mode);
-            canvas.DrawText(*rows[row][1], CanvasRect{companyMid, top, titleLeft, bottom}, mode);
+    const int R = page.content.right;
+    const int columnTop = page.Down(page.content.top, 0.5);
+    const int columnBottom = page.Down(page.content.bottom, -1.25);
+    const CanvasRect leftBox{page.Across(R, -6.0), columnTop, page.Across(R, -3.5), columnBottom};
+    const CanvasRect rightBox{page.Across(R, -3.0), columnTop, page.Across(R, -0.5), columnBottom};
+    const ColumnPages left = LayOutColumn(canvas, fonts.text, ComposeReportLeftColumn(in),
+                                          CanvasSize{leftBox.Width(), leftBox.Height()});
+    const ColumnPages right = LayOutColumn(canvas, fonts.text, ComposeReportRightColumn(in),
+                                           CanvasSize{rightBox.Width(), rightBox.Height()});
+    const std::size_t pageCount = std::max(left.pages.size(), right.pages.size());
+    for (std::size_t p = 0; p < pageCount; ++p) {
+        if (p > 0) {
+            canvas.EndPage();
+            if (!canvas.StartPage()) {
+                break;
+            }
+            DrawSheet(canvas, page, fonts, in);
+        }
+        for (const auto& [column, box] : {std::pair{&left, leftBox}, std::pair{&right, rightBox}}) {
+            if (p < column->pages.size()) {
+                canvas.SetFont(column->font);
+                canvas.DrawText(column->pages[p], box, kTextLeft);
+            }
         }
     }
-
-    // Path and hole size, in the font selected last.
-    if (!in.path.empty()) {
-        canvas.DrawText(
-            in.path,
-            CanvasRect{page.Across(R, -7.48), page.Down(B, -0.2), page.Across(R, -5.27), B},
-            kTextPathEllipsis | kTextVCenter);
-    }
-    std::string holeSize = "No Hole Size Specified";
-    if (in.hasBit) {
-        holeSize = in.jobUnits == Imperial
-                       ? zal::Format("%.2f%c Hole Size", in.largestOD, INCH_MARK)
-                       : zal::Format("%.1f mm Hole Size", in.largestODmm);
-    }
-    canvas.DrawText(holeSize,
-                    CanvasRect{page.Across(L, 1.125), page.Down(B, -0.5), page.Across(L, 4.125), B},
-                    kTextSingleLine | kTextVCenter);
-
-    // Title block lines.
-    DrawLine(canvas, R, page.Down(B, -1.0), titleLeft, page.Down(B, -1.0));
-    canvas.LineTo(titleLeft, B);
-    DrawLine(canvas, R, page.Down(B, -0.5), titleLeft, page.Down(B, -0.5));
-    DrawLine(canvas, R, page.Down(B, -0.25), titleLeft, page.Down(B, -0.25));
-    DrawBox(canvas, CanvasRect{companyMid, page.Down(B, -1.0), titleLeft, B});
-    DrawBox(canvas, CanvasRect{companyLeft, page.Down(B, -1.0), companyMid, B});
-    DrawLine(canvas, titleLeft, page.Down(B, -0.8), companyLeft, page.Down(B, -0.8));
-    canvas.SetPen(ReportPage::kHeavyPen);
-    DrawLine(canvas, titleLeft, page.Down(B, -0.6), companyLeft, page.Down(B, -0.6));
-    canvas.SetPen(ReportPage::kLightPen);
-    DrawLine(canvas, titleLeft, page.Down(B, -0.4), companyLeft, page.Down(B, -0.4));
-    DrawLine(canvas, titleLeft, page.Down(B, -0.2), companyLeft, page.Down(B, -0.2));
-    DrawBox(canvas, CanvasRect{page.Across(R, -7.5), page.Down(B, -0.2), companyLeft, B});
-
-    DrawReportString(canvas, page, textFont, ReportPage::kLightPen, in.drawing);
-
-    canvas.SetFont(textFont);
-    const int columnTop = page.Down(T, 0.5);
-    const int columnBottom = page.Down(B, -1.25);
-    canvas.DrawText(ComposeReportLeftColumn(in),
-                    CanvasRect{page.Across(R, -6.0), columnTop, page.Across(R, -3.5), columnBottom},
-                    kTextLeft);
-    canvas.DrawText(ComposeReportRightColumn(in),
-                    CanvasRect{page.Across(R, -3.0), columnTop, page.Across(R, -0.5), columnBottom},
-                    kTextLeft);
     canvas.EndPage();
     canvas.EndDocument();
     return true;

@@ -35,13 +35,80 @@ const fs::path kSourceDir = ZAL_SOURCE_DIR;
 const fs::path kGoldenDir = fs::path(ZAL_TEST_DATA_DIR) / "report-text-boxes";
 constexpr const char* kDate = "Friday, December 18, 2026";
 
+// A box of the analysis report's page in points from the paper's top left corner, whose text
+// did not fit today's layout and is laid out anew.
+struct Region {
+    double left, top, right, bottom;
+    const char* what;
+};
+// The left text column and the gap beside it: in metric the connection names were cut at the
+// column's right edge (the PDF's text still holds the words cut off).
+constexpr Region kLeftColumn{324, 108, 540, 486, "left column"};
+// The company and rig cells (1.25 in wide, 0.2 in high), row and column from the top left.
+constexpr Region CompanyCell(int row, int column) {
+    return Region{378.0 + 90 * column, 504 + 14.4 * row, 468.0 + 90 * column, 518.4 + 14.4 * row,
+                  "company cell"};
+}
+constexpr Region kLegalLocation = CompanyCell(3, 0);  // "LSD ..." was cut at both ends
+constexpr Region kCompanyName = CompanyCell(0, 0);
+
 struct Example {
     const char* name;
     bool tk5;
+    std::vector<Region> changed;  // in both unit systems
 };
-constexpr Example kExamples[] = {{"vertical-compression", false}, {"directional", false},
-                                 {"horizontal-dogleg", false},    {"tension", false},
-                                 {"tk5-specific-loads", true},    {"no-placement", false}};
+const Example kExamples[] = {
+    {"vertical-compression", false, {kLegalLocation}},
+    {"directional", false, {kLegalLocation}},
+    {"horizontal-dogleg", false, {kLegalLocation}},
+    {"tension", false, {kLegalLocation}},
+    {"tk5-specific-loads", true, {kLegalLocation, kCompanyName}},
+    {"no-placement", false, {}},
+};
+
+// The lines only one of the two sorted lists has, each marked "-" (only in the first) or "+".
+std::string Difference(const std::vector<std::string>& first,
+                       const std::vector<std::string>& second) {
+    std::vector<std::string> onlyFirst;
+    std::vector<std::string> onlySecond;
+    std::set_difference(first.begin(), first.end(), second.begin(), second.end(),
+                        std::back_inserter(onlyFirst));
+    std::set_difference(second.begin(), second.end(), first.begin(), first.end(),
+                        std::back_inserter(onlySecond));
+    std::string text;
+    for (const std::string& line : onlyFirst) {
+        text += "- " + line + "\n";
+    }
+    for (const std::string& line : onlySecond) {
+        text += "+ " + line + "\n";
+    }
+    return text;
+}
+
+// The words of the report pages that lie in none of the regions, and every activity page word.
+std::vector<std::string> OutsideRegions(const std::vector<std::string>& lines,
+                                        const std::vector<Region>& regions) {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string report;
+        int page = 0;
+        double x0 = 0;
+        double y0 = 0;
+        double x1 = 0;
+        double y1 = 0;
+        in >> report >> page >> x0 >> y0 >> x1 >> y1;
+        const double y = (y0 + y1) / 2;
+        const bool inside =
+            report == "report" && std::any_of(regions.begin(), regions.end(), [&](const Region& r) {
+                return x1 > r.left && x0 < r.right && y >= r.top && y <= r.bottom;
+            });
+        if (!inside) {
+            kept.push_back(line);
+        }
+    }
+    return kept;
+}
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -143,9 +210,16 @@ TEST_F(ExampleReportTextBoxes, TextsThatFitStayWhereTheyWere) {
             if (out != nullptr) {
                 std::ofstream(fs::path(out) / file, std::ios::binary) << actual;
             }
+            std::vector<Region> changed = example.changed;
+            if (units == Metric && std::string_view(example.name) != "no-placement") {
+                changed.push_back(kLeftColumn);
+            }
             const std::vector<std::string> expected = Lines(ReadFile(kGoldenDir / file));
             const std::vector<std::string> got = Lines(actual);
-            EXPECT_EQ(got, expected);
+            EXPECT_EQ(Difference(OutsideRegions(got, changed), OutsideRegions(expected, changed)),
+                      "");
+            // The texts that did not fit are all still there.
+            EXPECT_EQ(got.size(), expected.size());
         }
     }
 }
