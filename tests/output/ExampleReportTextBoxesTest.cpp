@@ -51,6 +51,13 @@ constexpr Region CompanyCell(int row, int column) {
 }
 constexpr Region kLegalLocation = CompanyCell(3, 0);  // "LSD ..." was cut at both ends
 constexpr Region kCompanyName = CompanyCell(0, 0);
+// Beside the string: the jar note covered the label of the 1-joint collar below it.
+constexpr Region kDirectionalJarNote{117, 385, 333, 416, "jar note and collar label"};
+// The jar note touched the stabilizer's label below it, and the heavy weight's label was
+// clipped to its short section.
+constexpr Region kTensionJarNote{117, 362, 333, 412, "jar note and heavy weight label"};
+// The neutral point lies in the jewellery band and was marked at the band's top.
+constexpr Region kTensionDimension{36, 440, 72, 520, "neutral point dimension"};
 
 struct Example {
     const char* name;
@@ -59,9 +66,9 @@ struct Example {
 };
 const Example kExamples[] = {
     {"vertical-compression", false, {kLegalLocation}},
-    {"directional", false, {kLegalLocation}},
+    {"directional", false, {kLegalLocation, kDirectionalJarNote}},
     {"horizontal-dogleg", false, {kLegalLocation}},
-    {"tension", false, {kLegalLocation}},
+    {"tension", false, {kLegalLocation, kTensionJarNote, kTensionDimension}},
     {"tk5-specific-loads", true, {kLegalLocation, kCompanyName}},
     {"no-placement", false, {}},
 };

@@ -266,7 +266,9 @@ TEST(ReportString, NoPipeAboveTheJewelleryDrawsWithoutScale) {
     EXPECT_EQ(rects.back().rect.top, kBitTop - 1800);
     const auto lines = canvas.Of(Kind::Line);
     ASSERT_EQ(lines.size(), 11u);
-    EXPECT_EQ(lines[7].from.y, 9600 - 3000);  // the base of the pipe part: B - 2.5 in
+    // The neutral point, 256 ft above the bit, stands at its own depth in the band: 250 ft up
+    // the collar section (6 to 306 ft), the middle one of three 0.5 in high.
+    EXPECT_EQ(lines[7].from.y, kBitTop - 600 - 500);
 }
 
 }  // namespace
