@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/TextFormat.h"
 #include "app/ZalJob.h"
 #include "model/DrillingParams.h"
+#include "output/FittedLine.h"
 #include "output/PrinterSource.h"
 #include "output/ReportDate.h"
 #include "output/ReportPage.h"
@@ -33,16 +35,6 @@ bool IsAbsent(std::string_view text) {
     });
 }
 
-std::string JoinLines(const std::vector<std::string_view>& lines, std::size_t first,
-                      std::size_t count) {
-    std::string text;
-    for (std::size_t i = first; i < std::min(lines.size(), first + count); ++i) {
-        text += lines[i];
-        text += "\r\n";
-    }
-    return text;
-}
-
 struct Fonts {
     CanvasFont name;
     CanvasFont title;
@@ -50,6 +42,86 @@ struct Fonts {
     CanvasFont body;
     CanvasFont footer;
 };
+
+// The company name and the representative in the header. A text that is not "n/a" is always
+// printed in its own cell: as given where it fits, else shrunk or shortened at its end; it
+// stops short of the date.
+void DrawCompanyCells(Canvas& canvas, const ReportPage& page, const Fonts& fonts,
+                      const ActivityReportInput& in, int dateWidth) {
+    const int L = page.content.left;
+    const int T = page.content.top;
+    const int R = page.content.right;
+    const int x1 = R / 3 + 2 * L / 3;
+    const int x2 = 2 * R / 3 + L / 3;
+    const int cellTop = page.Down(T, 0.625);
+    const int cellBottom = page.Down(T, 0.84375);
+    const int left = page.AcrossSum(L, kInset);
+    const int dateLeft = page.AcrossSum(R, -kInset) - dateWidth - page.Width(kInset);
+    const unsigned bottomLine = kTextSingleLine | kTextBottom;
+    const bool name = !IsAbsent(in.companyName);
+    const bool rep = !IsAbsent(in.companyRep);
+    canvas.SetFont(fonts.title);
+    auto narrowerThanAThird = [&](const std::string& text) {
+        return MeasureWidth(canvas, fonts.title, text) < (R - L) / 3;
+    };
+    if (name && rep) {
+        DrawFittedLine(canvas, fonts.title, in.companyName,
+                       CanvasRect{left, cellTop, page.AcrossSum(x1, -kInset), cellBottom},
+                       bottomLine);
+        DrawFittedLine(canvas, fonts.title, in.companyRep,
+                       CanvasRect{page.AcrossSum(x1, kInset), cellTop,
+                                  std::min(page.AcrossSum(x2, -kInset), dateLeft), cellBottom},
+                       bottomLine);
+    } else if (name || rep) {
+        const std::string& text = name ? in.companyName : in.companyRep;
+        const CanvasRect wide{left, cellTop, page.AcrossSum(R, -kInset), cellBottom};
+        if (narrowerThanAThird(text)) {
+            canvas.DrawText(text, wide, bottomLine);
+        } else {
+            DrawFittedLine(canvas, fonts.title, text,
+                           CanvasRect{left, cellTop,
+                                      std::min(page.AcrossSum(x2, -kInset), dateLeft), cellBottom},
+                           bottomLine);
+        }
+    }
+}
+
+// The log's lines spread over the columns of as many pages as they need, each column taking
+// the lines that fit its box in the font selected, in order; a line that would run under the
+// footer goes on in the next column.
+std::vector<std::vector<std::string>> SpreadLog(Canvas& canvas, std::string_view log,
+                                                const std::vector<CanvasRect>& columns,
+                                                const CanvasRect& footer) {
+    const std::vector<std::string_view> lines = SplitTextLines(log);
+    const int lineHeight = canvas.DrawText("X", CanvasRect{}, kTextMeasureOnly).Height();
+    std::vector<std::vector<std::string>> pages;
+    std::size_t next = 0;
+    while (pages.empty() || next < lines.size()) {
+        std::vector<std::string>& page = pages.emplace_back();
+        for (const CanvasRect& column : columns) {
+            if (next >= lines.size() && !page.empty()) {
+                break;
+            }
+            std::string text;
+            std::size_t count = 0;
+            for (int y = column.top; next < lines.size(); y += lineHeight, ++next, ++count) {
+                const int right =
+                    column.left +
+                    canvas.DrawText(lines[next], CanvasRect{}, kTextMeasureOnly).Width();
+                const bool underFooter = y + lineHeight > footer.top && right > footer.left &&
+                                         column.left < footer.right;
+                // A column takes at least one line, so that the log always goes on.
+                if (count > 0 && (y + lineHeight > column.bottom || underFooter)) {
+                    break;
+                }
+                text += lines[next];
+                text += "\r\n";
+            }
+            page.push_back(std::move(text));
+        }
+    }
+    return pages;
+}
 
 void DrawPageFrame(Canvas& canvas, const ReportPage& page, const Fonts& fonts,
                    const ActivityReportInput& in) {
@@ -88,36 +160,13 @@ void DrawPageFrame(Canvas& canvas, const ReportPage& page, const Fonts& fonts,
     }
 
     const int cellTop = page.Down(T, 0.625);
+    const CanvasRect dateBox{page.AcrossSum(x1, kInset), cellTop, page.AcrossSum(R, -kInset),
+                             page.Down(T, 0.828125)};
     if (in.rigInfoEntered) {
-        canvas.SetFont(fonts.title);
-        auto counts = [&](const std::string& text) {
-            return !IsAbsent(text) &&
-                   canvas.DrawText(text, CanvasRect{}, kTextMeasureOnly).Width() < (R - L) / 3;
-        };
-        const bool name = counts(in.companyName);
-        const bool rep = counts(in.companyRep);
-        const int cellBottom = page.Down(T, 0.84375);
-        if (name && rep) {
-            canvas.DrawText(in.companyName,
-                            CanvasRect{page.AcrossSum(L, kInset), cellTop,
-                                       page.AcrossSum(x1, -kInset), cellBottom},
-                            bottomLine);
-            canvas.DrawText(in.companyRep,
-                            CanvasRect{page.AcrossSum(x1, kInset), cellTop,
-                                       page.AcrossSum(x2, -kInset), cellBottom},
-                            bottomLine);
-        } else if (name || rep) {
-            canvas.DrawText(name ? in.companyName : in.companyRep,
-                            CanvasRect{page.AcrossSum(L, kInset), cellTop,
-                                       page.AcrossSum(R, -kInset), cellBottom},
-                            bottomLine);
-        }
+        DrawCompanyCells(canvas, page, fonts, in, MeasureWidth(canvas, fonts.date, in.dateText));
     }
     canvas.SetFont(fonts.date);
-    canvas.DrawText(in.dateText,
-                    CanvasRect{page.AcrossSum(x1, kInset), cellTop, page.AcrossSum(R, -kInset),
-                               page.Down(T, 0.828125)},
-                    bottomLine | kTextRight);
+    DrawFittedLine(canvas, fonts.date, in.dateText, dateBox, bottomLine | kTextRight);
 }
 
 }  // namespace
@@ -157,57 +206,50 @@ bool DrawActivityReport(Canvas& canvas, const ActivityReportInput& in) {
     const int w = static_cast<int>((R - kInset * page.dx) - (L + kInset * page.dx));
     const CanvasRect body{bodyLeft, bodyTop, bodyRight, bodyBottom};
 
+    canvas.SetFont(fonts.footer);
+    const CanvasRect credit =
+        canvas.DrawText(kActivityReportFooter, CanvasRect{}, kTextMeasureOnly);
+    const CanvasRect footer{bodyRight - credit.Width(), bodyBottom - credit.Height(), bodyRight,
+                            bodyBottom};
     canvas.SetFont(fonts.body);
     const CanvasRect measured = canvas.DrawText(in.logText, CanvasRect{}, kTextMeasureOnly);
-    const int tw = measured.Width();
-    const int th = measured.Height();
-
-    // Whole lines per column and columns per page; a log that fits is drawn as it is.
-    const std::vector<std::string_view> lines = SplitTextLines(in.logText);
-    const bool fits = th <= h;
-    int columns = 1;
-    std::size_t perColumn = lines.size();
-    if (!fits) {
-        columns = tw < w / 2 - page.Width(kInset) ? 2 : 1;
-        const auto n =
-            static_cast<std::int64_t>(std::count(in.logText.begin(), in.logText.end(), '\r'));
-        perColumn = static_cast<std::size_t>(std::max<std::int64_t>(1, n * h / th));
-    }
-    const std::size_t perPage = perColumn * static_cast<std::size_t>(columns);
-    const std::size_t pageCount =
-        fits ? 1 : std::max<std::size_t>(1, (lines.size() + perPage - 1) / perPage);
     const int mid = R / 2 + L / 2;
+    const bool twoColumns = measured.Height() > h && measured.Width() < w / 2 - page.Width(kInset);
+    std::vector<CanvasRect> columns{body};
+    if (twoColumns) {
+        columns = {CanvasRect{bodyLeft, bodyTop, page.AcrossSum(mid, -kInset), bodyBottom},
+                   CanvasRect{page.AcrossSum(mid, kInset), bodyTop, bodyRight, bodyBottom}};
+    }
+    const std::vector<std::vector<std::string>> pages =
+        SpreadLog(canvas, in.logText, columns, footer);
 
     if (!canvas.StartDocument(kDocumentName)) {
         return false;
     }
     canvas.SetTextColor(kBlack);
     canvas.SetBackgroundTransparent(false);
-    for (std::size_t p = 0; p < pageCount; ++p) {
+    for (std::size_t p = 0; p < pages.size(); ++p) {
         if (!canvas.StartPage()) {
             break;
         }
         DrawPageFrame(canvas, page, fonts, in);
         canvas.SetFont(fonts.body);
-        if (fits) {
-            canvas.DrawText(in.logText, body, kTextLeft);
-        } else if (columns == 1) {
-            canvas.DrawText(JoinLines(lines, p * perPage, perColumn), body, kTextLeft);
-        } else {
-            canvas.DrawText(JoinLines(lines, p * perPage, perColumn),
-                            CanvasRect{bodyLeft, bodyTop, page.AcrossSum(mid, -kInset), bodyBottom},
+        const bool asOneText = pages.size() == 1 && pages[0].size() == 1 &&
+                               measured.Height() <= h;  // the whole log as it is
+        for (std::size_t c = 0; c < pages[p].size(); ++c) {
+            canvas.DrawText(asOneText ? std::string_view(in.logText) : pages[p][c], columns[c],
                             kTextLeft);
-            const std::string second = JoinLines(lines, p * perPage + perColumn, perColumn);
-            if (!second.empty()) {
-                canvas.DrawText(
-                    second, CanvasRect{page.AcrossSum(mid, kInset), bodyTop, bodyRight, bodyBottom},
-                    kTextLeft);
-                canvas.MoveTo(mid, bodyTop);
-                canvas.LineTo(mid, bodyBottom);
-            }
+        }
+        if (twoColumns && pages[p].size() > 1) {
+            canvas.MoveTo(mid, bodyTop);
+            canvas.LineTo(mid, bodyBottom);
         }
         canvas.SetFont(fonts.footer);
         canvas.DrawText(kActivityReportFooter, body, kTextSingleLine | kTextRight | kTextBottom);
+        canvas.DrawText(
+            zal::Format("Page %i of %i", static_cast<int>(p + 1), static_cast<int>(pages.size())),
+            CanvasRect{bodyLeft, bodyBottom, bodyRight, bodyBottom + credit.Height()},
+            kTextSingleLine | kTextRight);
         canvas.EndPage();
     }
     canvas.EndDocument();

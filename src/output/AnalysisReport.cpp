@@ -71,20 +71,6 @@ ReportFonts MakeReportFonts(const ReportPage& page) {
         page.Font(0.15, ReportPage::kRegular, false), page.Font(0.12, ReportPage::kRegular, false)};
 }
 
-// One line in its cell: where it fits exactly as given, otherwise shrunk or shortened at its
-// end (FitLine). The cell's font stays selected.
-void DrawCellLine(Canvas& canvas, const CanvasFont& font, std::string_view text,
-                  const CanvasRect& box, unsigned modes) {
-    const FittedLine line = FitLine(canvas, font, text, box.Width());
-    if (line.fitted) {
-        canvas.DrawText(text, box, modes);
-        return;
-    }
-    canvas.SetFont(line.font);
-    canvas.DrawText(line.text, box, modes);
-    canvas.SetFont(font);
-}
-
 // The address lines centred in their box: as one block in the address font when every line
 // fits, else in the size at which the widest fits (at least 70 %), longer lines shortened.
 void DrawAddressBlock(Canvas& canvas, const CanvasFont& font, const std::vector<std::string>& lines,
@@ -114,17 +100,17 @@ void DrawTitleCells(Canvas& canvas, const ReportPage& page, const ReportFonts& f
     const int titleLeft = page.Across(R, -2.75);
     const unsigned oneLine = kTextSingleLine | kTextCenter | kTextVCenter;
     canvas.SetFont(fonts.title);
-    DrawCellLine(canvas, fonts.title, "HALCYN TOOL INC.",
-                 CanvasRect{titleLeft, page.Down(B, -1.0), R, page.Down(B, -0.75)}, kTextCenter);
+    DrawFittedLine(canvas, fonts.title, "HALCYN TOOL INC.",
+                   CanvasRect{titleLeft, page.Down(B, -1.0), R, page.Down(B, -0.75)}, kTextCenter);
     canvas.SetFont(fonts.address);
     DrawAddressBlock(canvas, fonts.address, in.addressLines,
                      CanvasRect{titleLeft, page.Down(B, -0.82), R, page.Down(B, -0.51)});
     canvas.SetFont(fonts.title);
-    DrawCellLine(canvas, fonts.title, "Z.A.L. Report",
-                 CanvasRect{titleLeft, page.Down(B, -0.5), R, page.Down(B, -0.25)}, oneLine);
+    DrawFittedLine(canvas, fonts.title, "Z.A.L. Report",
+                   CanvasRect{titleLeft, page.Down(B, -0.5), R, page.Down(B, -0.25)}, oneLine);
     canvas.SetFont(fonts.date);
-    DrawCellLine(canvas, fonts.date, in.dateText, CanvasRect{titleLeft, page.Down(B, -0.25), R, B},
-                 oneLine);
+    DrawFittedLine(canvas, fonts.date, in.dateText,
+                   CanvasRect{titleLeft, page.Down(B, -0.25), R, B}, oneLine);
 }
 
 void DrawCompanyRows(Canvas& canvas, const ReportPage& page, const ReportFonts& fonts,
@@ -145,10 +131,10 @@ void DrawCompanyRows(Canvas& canvas, const ReportPage& page, const ReportFonts& 
     for (std::size_t row = 0; row < std::size(rows); ++row) {
         const int top = page.Down(B, rowEdges[row]);
         const int bottom = page.Down(B, rowEdges[row + 1]);
-        DrawCellLine(canvas, fonts.text, *rows[row][0],
-                     CanvasRect{companyLeft, top, companyMid, bottom}, mode);
-        DrawCellLine(canvas, fonts.text, *rows[row][1],
-                     CanvasRect{companyMid, top, titleLeft, bottom}, mode);
+        DrawFittedLine(canvas, fonts.text, *rows[row][0],
+                       CanvasRect{companyLeft, top, companyMid, bottom}, mode);
+        DrawFittedLine(canvas, fonts.text, *rows[row][1],
+                       CanvasRect{companyMid, top, titleLeft, bottom}, mode);
     }
 }
 
@@ -170,9 +156,9 @@ void DrawPathAndHoleSize(Canvas& canvas, const ReportPage& page, const CanvasFon
                        ? zal::Format("%.2f%c Hole Size", in.largestOD, INCH_MARK)
                        : zal::Format("%.1f mm Hole Size", in.largestODmm);
     }
-    DrawCellLine(canvas, font, holeSize,
-                 CanvasRect{page.Across(L, 1.125), page.Down(B, -0.5), page.Across(L, 4.125), B},
-                 kTextSingleLine | kTextVCenter);
+    DrawFittedLine(canvas, font, holeSize,
+                   CanvasRect{page.Across(L, 1.125), page.Down(B, -0.5), page.Across(L, 4.125), B},
+                   kTextSingleLine | kTextVCenter);
 }
 
 void DrawTitleBlockLines(Canvas& canvas, const ReportPage& page) {

@@ -65,3 +65,15 @@ FittedLine FitLine(Canvas& canvas, const CanvasFont& font, std::string_view text
     fitted.text = ElideEnd(canvas, line, width);
     return fitted;
 }
+
+void DrawFittedLine(Canvas& canvas, const CanvasFont& font, std::string_view text,
+                    const CanvasRect& box, unsigned modes) {
+    const FittedLine line = FitLine(canvas, font, text, box.Width());
+    if (line.fitted) {
+        canvas.DrawText(text, box, modes);
+        return;
+    }
+    canvas.SetFont(line.font);
+    canvas.DrawText(line.text, box, modes);
+    canvas.SetFont(font);
+}

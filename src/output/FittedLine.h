@@ -35,3 +35,8 @@ FittedLine FitLine(Canvas& canvas, const CanvasFont& font, std::string_view text
 // The longest start of the text that, followed by "...", is at most width wide in the font
 // selected; "..." alone when nothing of the text fits.
 std::string ElideEnd(Canvas& canvas, std::string_view text, int width);
+
+// One line drawn in its box: where it fits exactly as given, otherwise shrunk or shortened at
+// its end (FitLine). The given font is selected afterwards.
+void DrawFittedLine(Canvas& canvas, const CanvasFont& font, std::string_view text,
+                    const CanvasRect& box, unsigned modes);

@@ -162,7 +162,7 @@ TEST(ActivityReport, EveryPageHasHeaderDateAndFooter) {
     EXPECT_EQ(lines[6].to, (CanvasPoint{R, T + 1050}));
 }
 
-TEST(ActivityReport, CompanyCellsCountOnlyPresentTextsThatFit) {
+TEST(ActivityReport, CompanyCellsShowEveryPresentText) {
     const std::string tooWide(50, 'W');  // 50 x 120 units: wider than a third of the page
     struct Case {
         const char* name;
@@ -176,7 +176,8 @@ TEST(ActivityReport, CompanyCellsCountOnlyPresentTextsThatFit) {
         {"both", true, "Prairie Energy", "J. Smith", {"Prairie Energy", "J. Smith"}},
         {"N/A counts as absent", true, "N/A", "J. Smith", {"J. Smith"}},
         {"n/a rep", true, "Prairie Energy", "n/a", {"Prairie Energy"}},
-        {"too wide", true, tooWide, "J. Smith", {"J. Smith"}},
+        // Too wide a name still shows, shortened in its own cell.
+        {"too wide", true, tooWide, "J. Smith", {std::string(26, 'W') + "...", "J. Smith"}},
     };
     for (const Case& c : cases) {
         ActivityReportInput in = Input("log\r\n");
@@ -201,7 +202,8 @@ TEST(ActivityReport, CompanyCellsCountOnlyPresentTextsThatFit) {
 
 TEST(ActivityReport, LogThatFitsPrintsInOneColumnOnOnePage) {
     const int lines = kBodyHeight / kLineHeight;  // 50 lines fill the body exactly
-    const std::string log = Log(lines, 80);
+    // 40 characters (3000 units) end left of the footer's credit line.
+    const std::string log = Log(lines, 40);
     const auto pages = Pages(Print(Input(log)));
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].body.size(), 1u);
@@ -209,6 +211,28 @@ TEST(ActivityReport, LogThatFitsPrintsInOneColumnOnOnePage) {
     EXPECT_EQ(pages[0].body[0].rect, (CanvasRect{L + 150, kBodyTop, R - 150, kBodyBottom}));
     EXPECT_EQ(pages[0].body[0].modes, kTextLeft);
     EXPECT_FALSE(HasSeparator(pages[0]));
+}
+
+TEST(ActivityReport, BodyEndsAboveTheFooterAndPageNumbersStandBelowIt) {
+    // 50 lines fill the body, but the last of 80 characters (6000 units) would run under the
+    // credit line at the foot of the body: it goes on on a second page.
+    const std::string log = Log(kBodyHeight / kLineHeight, 80);
+    const RecordingCanvas canvas = Print(Input(log));
+    const auto pages = Pages(canvas);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(SplitTextLines(pages[0].body.at(0).text).size(), 49u);
+    EXPECT_EQ(Reassembled(pages), log);
+    const auto credit = canvas.TextsContaining(kActivityReportFooter).at(0);
+    const int creditWidth = RecordingCanvas::TextWidth(credit.font, kActivityReportFooter);
+    const int creditTop = kBodyBottom - RecordingCanvas::LineHeight(credit.font);
+    EXPECT_LE(kBodyTop + 49 * kLineHeight, creditTop);
+    EXPECT_GT(L + 150 + 80 * 75, R - 150 - creditWidth);  // the 50th line would have met it
+    const auto numbers = canvas.TextsContaining(" of 2");
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0].text, "Page 1 of 2");
+    EXPECT_EQ(numbers[1].text, "Page 2 of 2");
+    EXPECT_EQ(numbers[0].rect.top, kBodyBottom);  // below the body, never over it
+    EXPECT_EQ(numbers[0].modes, kTextSingleLine | kTextRight);
 }
 
 TEST(ActivityReport, TallLogOfShortLinesPrintsInTwoColumns) {
@@ -262,6 +286,9 @@ TEST(ActivityReport, LogTooTallForOnePageContinuesOnMorePages) {
             EXPECT_TRUE(has("Z.A.L. Activity Report")) << c.name << ", page " << p;
             EXPECT_TRUE(has("Friday, December 18, 2026")) << c.name << ", page " << p;
             EXPECT_TRUE(has(kActivityReportFooter)) << c.name << ", page " << p;
+            EXPECT_TRUE(has(zal::Format("Page %i of %i", static_cast<int>(p + 1),
+                                        static_cast<int>(pages.size()))))
+                << c.name << ", page " << p;
         }
     }
 }

@@ -35,29 +35,37 @@ const fs::path kSourceDir = ZAL_SOURCE_DIR;
 const fs::path kGoldenDir = fs::path(ZAL_TEST_DATA_DIR) / "report-text-boxes";
 constexpr const char* kDate = "Friday, December 18, 2026";
 
-// A box of the analysis report's page in points from the paper's top left corner, whose text
-// did not fit today's layout and is laid out anew.
+// A box of a report page in points from the paper's top left corner, whose text did not fit
+// the earlier layout and is laid out anew.
 struct Region {
+    const char* report;  // "report" or "activity"
     double left, top, right, bottom;
     const char* what;
 };
 // The left text column and the gap beside it: in metric the connection names were cut at the
 // column's right edge (the PDF's text still holds the words cut off).
-constexpr Region kLeftColumn{324, 108, 540, 486, "left column"};
+constexpr Region kLeftColumn{"report", 324, 108, 540, 486, "left column"};
 // The company and rig cells (1.25 in wide, 0.2 in high), row and column from the top left.
 constexpr Region CompanyCell(int row, int column) {
-    return Region{378.0 + 90 * column, 504 + 14.4 * row, 468.0 + 90 * column, 518.4 + 14.4 * row,
-                  "company cell"};
+    return Region{"report",           378.0 + 90 * column, 504 + 14.4 * row, 468.0 + 90 * column,
+                  518.4 + 14.4 * row, "company cell"};
 }
 constexpr Region kLegalLocation = CompanyCell(3, 0);  // "LSD ..." was cut at both ends
 constexpr Region kCompanyName = CompanyCell(0, 0);
 // Beside the string: the jar note covered the label of the 1-joint collar below it.
-constexpr Region kDirectionalJarNote{117, 385, 333, 416, "jar note and collar label"};
+constexpr Region kDirectionalJarNote{"report", 117, 385, 333, 416, "jar note and collar label"};
 // The jar note touched the stabilizer's label below it, and the heavy weight's label was
 // clipped to its short section.
-constexpr Region kTensionJarNote{117, 362, 333, 412, "jar note and heavy weight label"};
+constexpr Region kTensionJarNote{"report", 117, 362, 333, 412, "jar note and heavy weight label"};
 // The neutral point lies in the jewellery band and was marked at the band's top.
-constexpr Region kTensionDimension{36, 440, 72, 520, "neutral point dimension"};
+constexpr Region kTensionDimension{"report", 36, 440, 72, 520, "neutral point dimension"};
+// The activity report's company name cell: a name a little wider than the cell was cut.
+constexpr Region kActivityCompany{"activity", 63, 99, 213, 115, "company name"};
+// The activity report dropped a company name wider than a third of the page, and printed
+// the representative in its place.
+constexpr Region kActivityCompanyCells{"activity", 63, 99, 381, 115, "company cells"};
+// Below the body, new on every page: "Page N of M".
+constexpr Region kPageNumber{"activity", 63, 701, 549, 712, "page number"};
 
 struct Example {
     const char* name;
@@ -65,11 +73,11 @@ struct Example {
     std::vector<Region> changed;  // in both unit systems
 };
 const Example kExamples[] = {
-    {"vertical-compression", false, {kLegalLocation}},
+    {"vertical-compression", false, {kLegalLocation, kActivityCompany}},
     {"directional", false, {kLegalLocation, kDirectionalJarNote}},
     {"horizontal-dogleg", false, {kLegalLocation}},
     {"tension", false, {kLegalLocation, kTensionJarNote, kTensionDimension}},
-    {"tk5-specific-loads", true, {kLegalLocation, kCompanyName}},
+    {"tk5-specific-loads", true, {kLegalLocation, kCompanyName, kActivityCompanyCells}},
     {"no-placement", false, {}},
 };
 
@@ -92,7 +100,7 @@ std::string Difference(const std::vector<std::string>& first,
     return text;
 }
 
-// The words of the report pages that lie in none of the regions, and every activity page word.
+// The words that lie in none of the regions.
 std::vector<std::string> OutsideRegions(const std::vector<std::string>& lines,
                                         const std::vector<Region>& regions) {
     std::vector<std::string> kept;
@@ -106,10 +114,9 @@ std::vector<std::string> OutsideRegions(const std::vector<std::string>& lines,
         double y1 = 0;
         in >> report >> page >> x0 >> y0 >> x1 >> y1;
         const double y = (y0 + y1) / 2;
-        const bool inside =
-            report == "report" && std::any_of(regions.begin(), regions.end(), [&](const Region& r) {
-                return x1 > r.left && x0 < r.right && y >= r.top && y <= r.bottom;
-            });
+        const bool inside = std::any_of(regions.begin(), regions.end(), [&](const Region& r) {
+            return report == r.report && x1 > r.left && x0 < r.right && y >= r.top && y <= r.bottom;
+        });
         if (!inside) {
             kept.push_back(line);
         }
@@ -218,6 +225,7 @@ TEST_F(ExampleReportTextBoxes, TextsThatFitStayWhereTheyWere) {
                 std::ofstream(fs::path(out) / file, std::ios::binary) << actual;
             }
             std::vector<Region> changed = example.changed;
+            changed.push_back(kPageNumber);
             if (units == Metric && std::string_view(example.name) != "no-placement") {
                 changed.push_back(kLeftColumn);
             }
@@ -225,8 +233,9 @@ TEST_F(ExampleReportTextBoxes, TextsThatFitStayWhereTheyWere) {
             const std::vector<std::string> got = Lines(actual);
             EXPECT_EQ(Difference(OutsideRegions(got, changed), OutsideRegions(expected, changed)),
                       "");
-            // The texts that did not fit are all still there.
-            EXPECT_EQ(got.size(), expected.size());
+            // The texts that did not fit are all still there (a company name that was dropped
+            // now shows), and the page number's four words ("Page 1 of 1") are new.
+            EXPECT_GE(got.size(), expected.size() + 4);
         }
     }
 }
