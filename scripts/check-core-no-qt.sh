@@ -3,7 +3,7 @@
 # fail when any of its files includes a Qt header or its CMake code mentions Qt.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
-core=(src/app src/model src/data src/analysis src/persist src/wellpath)
+core=(src/app src/model src/data src/analysis src/persist src/wellpath src/advice)
 if grep -rnE '#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|qt)' "${core[@]}"; then
     echo "core sources include Qt headers (listed above)" >&2
     exit 1

@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/AdviseCommand.h"
 #include "cli/AnalyseCommand.h"
 #include "cli/CatalogueCommands.h"
+#include "cli/EnvelopeCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/JobCommands.h"
 #include "cli/SurveyCommand.h"
@@ -22,10 +24,16 @@ struct Command {
     CommandFunction run;
 };
 
+// The envelope without pictures: the drawing layer is not part of the core command line.
+int RunEnvelope(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return RunEnvelopeCommand(args, out, err);
+}
+
 // The command words; each command parses its own arguments.
 constexpr Command kCommands[] = {
     {"analyse", RunAnalyseCommand},     {"dump", RunDumpCommand},     {"build", RunBuildCommand},
     {"catalogue", RunCatalogueCommand}, {"survey", RunSurveyCommand}, {"tnd", RunTndCommand},
+    {"advise", RunAdviseCommand},       {"envelope", RunEnvelope},
 };
 
 void PrintUsage(std::ostream& out) {
@@ -49,6 +57,16 @@ void PrintUsage(std::ostream& out) {
            "  zal report [analyse options] FILE.da --pdf OUT.pdf [--activity-pdf OUT.pdf]\n"
            "                                      print the analysis report (and the activity "
            "report) to PDF, no window\n"
+           "  zal advise [analyse options] FILE.da [--check NAME=VALUE,...] [--json]\n"
+           "                                      the placement check of every candidate "
+           "position (exit 0 a recommended range, 1 none)\n"
+           "  zal envelope [analyse options] FILE.da --wob FROM:TO:STEP --mud FROM:TO:STEP\n"
+           "               [--json] [--csv OUT.csv] [--png OUT.png] [--position SECTION:JOINTS]\n"
+           "                                      the placement over a grid of weight on bit "
+           "(lb) and mud weight (lb/gal)\n"
+           "  zal study [analyse options] FILE.da --pdf OUT.pdf\n"
+           "                                      the report, the check and the envelope as one "
+           "PDF\n"
            "  zal dump FILE.da                    the job as readable JSON\n"
            "  zal build FILE.json -o FILE.da      a job file from that JSON\n"
            "  zal catalogue build FILE.csv -o TK.zjar\n"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/Units.h"
+
+class CDrillString;
+struct CheckResult;
+struct OperatingEnvelope;
+
+// The check as lines of text, as the command line prints it and the study prints it: a
+// heading line, per candidate its position and findings, the string's findings and the
+// recommended range.
+std::vector<std::string> CheckTextLines(const CheckResult& result, const CDrillString& string,
+                                        UnitSystem units);
+
+// "3 to 7 Drill Collars below the Jar", or "No recommended range" when there is none.
+std::string RecommendedRangeText(const CheckResult& result, const CDrillString& string);
+
+// The envelope as a character map, one line per mud weight from the heaviest down:
+// c compression, t tension, . none; the cell nearest the job's own point in capitals (* when
+// none); with the axes and a legend.
+std::vector<std::string> EnvelopeMapLines(const OperatingEnvelope& envelope);

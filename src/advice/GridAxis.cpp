@@ -1,0 +1,68 @@
+#include "advice/GridAxis.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr double kStepTolerance = 1e-6;
+
+bool ReadFinite(std::string_view text, double& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+}  // namespace
+
+std::size_t GridAxis::Count() const {
+    if (!(step > 0) || !(to >= from)) {
+        return 0;
+    }
+    const double steps = std::floor((to - from) / step + kStepTolerance);
+    // Far more than any grid may hold; the caller refuses it by its count.
+    if (!(steps < 1e15)) {
+        return static_cast<std::size_t>(1e15);
+    }
+    return static_cast<std::size_t>(steps) + 1;
+}
+
+std::vector<double> GridAxis::Values() const {
+    const std::size_t count = Count();
+    std::vector<double> values;
+    values.reserve(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        // From the start each time, so that no rounding piles up along the axis.
+        values.push_back(from + static_cast<double>(k) * step);
+    }
+    return values;
+}
+
+bool ParseGridAxis(std::string_view text, GridAxis& axis, std::string& error) {
+    const std::size_t first = text.find(':');
+    const std::size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
+    if (second == std::string_view::npos || text.find(':', second + 1) != std::string_view::npos) {
+        error = "\"" + std::string(text) + "\" is not FROM:TO:STEP";
+        return false;
+    }
+    GridAxis read;
+    if (!ReadFinite(text.substr(0, first), read.from) ||
+        !ReadFinite(text.substr(first + 1, second - first - 1), read.to) ||
+        !ReadFinite(text.substr(second + 1), read.step)) {
+        error = "\"" + std::string(text) + "\" is not FROM:TO:STEP with three numbers";
+        return false;
+    }
+    if (read.step == 0) {
+        error = "the step of \"" + std::string(text) + "\" is 0";
+        return false;
+    }
+    if (read.step < 0) {
+        error = "the step of \"" + std::string(text) + "\" is below 0";
+        return false;
+    }
+    if (read.to < read.from) {
+        error = "\"" + std::string(text) + "\" ends below its start";
+        return false;
+    }
+    axis = read;
+    return true;
+}

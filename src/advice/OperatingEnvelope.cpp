@@ -1,0 +1,109 @@
+#include "advice/OperatingEnvelope.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "advice/PlacementJob.h"
+
+EnvelopeCell EnvelopeCell::From(const PlacementOutcome& outcome) {
+    EnvelopeCell cell;
+    cell.placementFound = outcome.placementFound;
+    cell.tensionPlacement = outcome.tensionPlacement;
+    if (outcome.placementFound) {
+        cell.sectionIndex = outcome.rangeBottom.sectionIndex;
+        cell.bottomJointsBelow = outcome.rangeBottom.jointsBelow;
+        cell.topJointsBelow = outcome.rangeTop.jointsBelow;
+    }
+    return cell;
+}
+
+namespace {
+
+std::vector<double> Scaled(const std::vector<double>& values, double factor) {
+    std::vector<double> scaled;
+    scaled.reserve(values.size());
+    for (double value : values) {
+        scaled.push_back(value * factor);
+    }
+    return scaled;
+}
+
+}  // namespace
+
+OperatingEnvelope ComputeEnvelope(const CPlacementJob& job, const std::vector<double>& shownWob,
+                                  const std::vector<double>& shownMud, UnitSystem units,
+                                  unsigned threads) {
+    OperatingEnvelope envelope;
+    envelope.units = units;
+    envelope.shownWob = shownWob;
+    envelope.shownMud = shownMud;
+    const bool metric = units == Metric;
+    envelope.wob = metric ? Scaled(shownWob, DAN_TO_LB_DRILLING_PROPS) : shownWob;
+    envelope.mud = metric ? Scaled(shownMud, KGM3_TO_PPG) : shownMud;
+    const std::vector<double>& wob = envelope.wob;
+    const std::vector<double>& mud = envelope.mud;
+    envelope.jobWob = job.Params().GetWeightOnBit();
+    envelope.jobMud = job.Params().GetMudWeight();
+    envelope.jobCell = EnvelopeCell::From(job.Run());
+    const std::size_t count = wob.size() * mud.size();
+    envelope.cells.resize(count);
+    if (count == 0) {
+        return envelope;
+    }
+    if (threads == 0) {
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    }
+    threads = static_cast<unsigned>(std::min<std::size_t>(threads, count));
+
+    // Each thread takes the next cell not yet taken; every cell is written by one thread only.
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t k = next.fetch_add(1); k < count; k = next.fetch_add(1)) {
+            const double w = wob[k % wob.size()];
+            const double m = mud[k / wob.size()];
+            envelope.cells[k] = EnvelopeCell::From(job.RunWith(w, m));
+        }
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(threads - 1);
+    for (unsigned t = 1; t < threads; ++t) {
+        pool.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    return envelope;
+}
+
+std::vector<WobInterval> FixedPositionIntervals(const OperatingEnvelope& envelope, int sectionIndex,
+                                                std::int32_t jointsBelow) {
+    std::vector<WobInterval> intervals(envelope.mud.size());
+    for (std::size_t m = 0; m < envelope.mud.size(); ++m) {
+        std::size_t bestStart = 0;
+        std::size_t bestLength = 0;
+        std::size_t runStart = 0;
+        for (std::size_t w = 0; w <= envelope.wob.size(); ++w) {
+            bool inside = false;
+            if (w < envelope.wob.size()) {
+                const EnvelopeCell& cell = envelope.At(m, w);
+                inside = cell.placementFound && cell.sectionIndex == sectionIndex &&
+                         cell.bottomJointsBelow <= jointsBelow &&
+                         jointsBelow <= cell.topJointsBelow;
+            }
+            if (inside) {
+                continue;
+            }
+            if (w - runStart > bestLength) {
+                bestLength = w - runStart;
+                bestStart = runStart;
+            }
+            runStart = w + 1;
+        }
+        if (bestLength > 0) {
+            intervals[m] = {true, bestStart, bestStart + bestLength - 1};
+        }
+    }
+    return intervals;
+}

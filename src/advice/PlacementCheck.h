@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "advice/CandidateRules.h"
+#include "advice/CheckSettings.h"
+#include "advice/Finding.h"
+#include "advice/PlacementOutcome.h"
+#include "app/Units.h"
+
+class AxialForceProfile;
+class CDrillString;
+class CDrillingParams;
+
+// What the check reads: the prepared string and the parameters of one analysis and that
+// analysis's outcome. A survey-based axial force profile, when there is one, takes the place
+// of the one from the string's weights; further candidate rules can be added to the default
+// ones.
+struct CheckInput {
+    CheckInput(const CDrillString& s, const CDrillingParams& p, const PlacementOutcome& o,
+               std::int32_t jar)
+        : string(s), params(p), outcome(o), jarType(jar) {}
+
+    const CDrillString& string;
+    const CDrillingParams& params;
+    const PlacementOutcome& outcome;
+    std::int32_t jarType = 6;
+    const AxialForceProfile* drilling = nullptr;
+    std::vector<CandidateRule> extraRules;
+    UnitSystem units = Imperial;  // of the finding texts
+};
+
+// One candidate jar position of the engine's range: the jar's bottom is the top of joint
+// jointsBelow of the section.
+struct CheckCandidate {
+    std::int32_t jointsBelow = 0;
+    int sectionIndex = -1;
+    double jarBottomFeet = 0;
+    double jarTopFeet = 0;
+    double axialForceAtJarTop = 0;  // lb, compression positive
+    std::vector<Finding> findings;
+
+    bool HasWarning() const;
+};
+
+// The candidates in a row without a warning, the longest such run.
+struct RecommendedRange {
+    std::int32_t firstJointsBelow = 0;
+    std::int32_t lastJointsBelow = 0;
+    int sectionIndex = -1;
+};
+
+struct CheckResult {
+    bool placementFound = false;
+    bool tensionPlacement = false;
+    double jarLengthFeet = 0;
+    std::vector<CheckCandidate> candidates;  // from the lowest
+    std::vector<Finding> stringFindings;
+    std::optional<RecommendedRange> recommendedRange;
+};
+
+// Checks every candidate position of the engine's range against the rules switched on, and
+// the string as a whole; the recommended range is the longest run of candidates without a
+// warning (the lowest of equally long ones).
+CheckResult RunPlacementCheck(const CheckInput& input, const CheckSettings& settings);

@@ -1,0 +1,72 @@
+#include "advice/PlacementJob.h"
+
+#include <sstream>
+#include <string_view>
+
+#include "model/DrillString.h"
+#include "persist/Archive.h"
+
+namespace {
+
+// The archive form of the current file version, which carries every field of every section.
+constexpr std::string_view kCopyVersionTag = "ZAL V1.3 V001";
+
+std::unique_ptr<CDrillString> CopyString(const CDrillString& source) {
+    std::ostringstream stored(std::ios::binary);
+    {
+        Archive out(static_cast<std::ostream&>(stored));
+        // Storing does not change the string; ArchiveString serves both directions.
+        if (!const_cast<CDrillString&>(source).ArchiveString(out, kCopyVersionTag) ||
+            !out.Close()) {
+            return nullptr;
+        }
+    }
+    std::istringstream bytes(stored.str(), std::ios::binary);
+    auto copy = std::make_unique<CDrillString>();
+    Archive in(static_cast<std::istream&>(bytes));
+    if (!copy->ArchiveString(in, kCopyVersionTag) || !in.Close()) {
+        return nullptr;
+    }
+    return copy;
+}
+
+}  // namespace
+
+CPlacementJob::CPlacementJob(const CDrillString& string, const CDrillingParams& params,
+                             const CJarCatalogue& catalogue, const PlacementChoices& choices)
+    : string_(CopyString(string)), params_(params), catalogue_(catalogue), choices_(choices) {
+    if (string_ == nullptr) {
+        string_ = std::make_unique<CDrillString>();
+        return;
+    }
+    analysable_ = string_->HasAnalysableQuantities();
+    if (analysable_) {
+        string_->PrepareJointArrays(params_);
+        string_->usePressure = choices_.usePressure;
+    }
+}
+
+CPlacementJob::~CPlacementJob() = default;
+
+PlacementOutcome CPlacementJob::Run(bool keepSummaries) const {
+    if (!analysable_) {
+        return {};
+    }
+    return RunPlacementSearch(*string_, params_, catalogue_, choices_, keepSummaries);
+}
+
+CDrillingParams CPlacementJob::ParamsWith(double weightOnBit, double mudWeight) const {
+    CDrillingParams params = params_;
+    params.SetDrillingProperties(params_.GetHoleDrag(), params_.GetMaxOverpull(), mudWeight,
+                                 params_.GetDiffPressure(), weightOnBit);
+    return params;
+}
+
+PlacementOutcome CPlacementJob::RunWith(double weightOnBit, double mudWeight,
+                                        bool keepSummaries) const {
+    if (!analysable_) {
+        return {};
+    }
+    return RunPlacementSearch(*string_, ParamsWith(weightOnBit, mudWeight), catalogue_, choices_,
+                              keepSummaries);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/StringPosition.h"
+
+class CDrillString;
+class CDrillingParams;
+class CJarCatalogue;
+struct JarRecord;
+
+// The job-wide choices one analysis runs with, besides the string and the parameters.
+struct PlacementChoices {
+    std::int32_t jarType = 6;  // TK9
+    bool forceTension = false;
+    bool usePressure = true;
+    std::int32_t useSpecificSettings = 0;
+    double lockUpLoad = 0.0;    // lb
+    double lockDownLoad = 0.0;  // lb
+};
+
+// What one run of the placement search answers, read from the engine in one place so that
+// the check and the envelope do not depend on how the engine hands its results out.
+struct PlacementOutcome {
+    bool placementFound = false;
+    // The job's value after the run: false when nothing was found.
+    bool tensionPlacement = false;
+    StringPosition neutralPoint;
+    StringPosition topOfJewellery;
+    StringPosition rangeBottom;  // meaningful only when a placement was found
+    StringPosition rangeTop;
+    const JarRecord* chosenJar = nullptr;
+    double lockUpLoad = 0.0;
+    double lockDownLoad = 0.0;
+    std::string summaryImperial;  // kept only when asked for
+    std::string summaryMetric;
+};
+
+// Runs the unchanged placement search on a string whose per-joint arrays are prepared for
+// these parameters and whose pressure setting is set, as the job's analysis call does.
+PlacementOutcome RunPlacementSearch(const CDrillString& prepared, const CDrillingParams& params,
+                                    const CJarCatalogue& catalogue, const PlacementChoices& choices,
+                                    bool keepSummaries);

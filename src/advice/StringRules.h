@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "advice/Finding.h"
+#include "app/Units.h"
+
+class AxialForceProfile;
+class CStringLayout;
+struct CheckSettings;
+struct PlacementOutcome;
+
+struct StringCheckInput {
+    const CStringLayout& layout;
+    const CheckSettings& settings;
+    const AxialForceProfile& drilling;
+    const PlacementOutcome& outcome;
+    std::int32_t jarType = 6;
+    UnitSystem units = Imperial;
+};
+
+// The findings about the string as a whole: drill-pipe-in-compression (the neutral point lies
+// in drill pipe) and jar-family (a note on the family for the kind of placement).
+std::vector<Finding> CheckString(const StringCheckInput& input);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+struct CheckResult;
+struct OperatingEnvelope;
+
+// The placement check as one JSON object: placementFound, candidates (jointsBelow,
+// sectionIndex, jarBottomFeet, jarTopFeet, axialForceAtJarTop, findings), stringFindings and
+// recommendedRange (or null). Findings are {rule, severity, value, limit, text}.
+std::string CheckResultJson(const CheckResult& result);
+
+// The envelope as one JSON object: wob and mud as given, and cells[mudIndex][wobIndex], each
+// {placementFound, tensionPlacement, sectionIndex, bottomJointsBelow, topJointsBelow} with the
+// last three null when no placement was found.
+std::string EnvelopeJson(const OperatingEnvelope& envelope);

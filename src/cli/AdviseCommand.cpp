@@ -1,0 +1,72 @@
+#include "cli/AdviseCommand.h"
+
+#include <memory>
+
+#include "advice/CheckText.h"
+#include "advice/PlacementCheck.h"
+#include "app/ZalJob.h"
+#include "cli/AdviceJob.h"
+#include "cli/AdviceJson.h"
+#include "cli/AnalyseCommand.h"
+#include "cli/CliOptions.h"
+#include "cli/CliPrompts.h"
+#include "cli/CliSettingsStore.h"
+#include "cli/ExitStatus.h"
+
+namespace {
+
+constexpr std::string_view kCommandPrefix = "zal advise: ";
+constexpr std::string_view kUsage =
+    " (usage: zal advise [analyse options] FILE.da [--check NAME=VALUE,...] [--json])";
+constexpr std::string_view kCheckOption = "--check";
+
+std::vector<OptionRule> AdviseOptionRules() {
+    std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
+    rules.push_back(OptionRule{kCheckOption, true});
+    return rules;
+}
+
+}  // namespace
+
+int RunAdviseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const std::vector<OptionRule> rules = AdviseOptionRules();
+    ParsedArgs parsed;
+    AnalyseOptions options;
+    CheckSettings settings;
+    std::string error;
+    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error)) {
+        err << kCommandPrefix << error << kUsage << "\n";
+        return kExitBadInput;
+    }
+    if (const std::string* list = parsed.Value(kCheckOption);
+        list != nullptr && !SetCheckSettings(settings, *list, error)) {
+        err << kCommandPrefix << error << kUsage << "\n";
+        return kExitBadInput;
+    }
+
+    CCliSettingsStore store(CCliSettingsStore::DefaultPath());
+    CCliPrompts prompts(err);
+    CZalJob job(store, prompts);
+    if (!LoadJobForAnalysis(options, job, error)) {
+        err << kCommandPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    const std::unique_ptr<CPlacementJob> placement = MakePlacementJob(job, error);
+    if (placement == nullptr) {
+        err << kCommandPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    const PlacementOutcome outcome = placement->Run();
+    CheckInput input(placement->PreparedString(), placement->Params(), outcome, job.jarType);
+    input.units = job.units;
+    const CheckResult result = RunPlacementCheck(input, settings);
+    if (options.json) {
+        out << CheckResultJson(result);
+    } else {
+        for (const std::string& line : CheckTextLines(result, job.GetDrillString(), job.units)) {
+            out << line << "\n";
+        }
+    }
+    out.flush();
+    return result.recommendedRange ? kExitSuccess : kExitNoPlacement;
+}

@@ -1,0 +1,178 @@
+#include "cli/EnvelopeCommand.h"
+
+#include <charconv>
+#include <fstream>
+#include <memory>
+
+#include "advice/CheckText.h"
+#include "advice/EnvelopeCsv.h"
+#include "advice/GridAxis.h"
+#include "advice/OperatingEnvelope.h"
+#include "app/TextFormat.h"
+#include "app/ZalJob.h"
+#include "cli/AdviceJob.h"
+#include "cli/AdviceJson.h"
+#include "cli/AnalyseCommand.h"
+#include "cli/CliOptions.h"
+#include "cli/CliPrompts.h"
+#include "cli/CliSettingsStore.h"
+#include "cli/ExitStatus.h"
+
+namespace {
+
+constexpr std::string_view kCommandPrefix = "zal envelope: ";
+constexpr std::string_view kUsage =
+    " (usage: zal envelope [analyse options] FILE.da --wob FROM:TO:STEP --mud FROM:TO:STEP "
+    "[--json] [--csv OUT.csv] [--png OUT.png] [--position SECTION:JOINTS])";
+
+struct EnvelopeOptions {
+    GridAxis wob;
+    GridAxis mud;
+    const std::string* csv = nullptr;
+    const std::string* png = nullptr;
+    bool fixedPosition = false;
+    int positionSection = -1;
+    std::int32_t positionJoints = 0;
+};
+
+std::vector<OptionRule> EnvelopeOptionRules() {
+    std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
+    for (std::string_view name : {"--wob", "--mud", "--csv", "--png", "--position"}) {
+        rules.push_back(OptionRule{name, true});
+    }
+    return rules;
+}
+
+bool ReadPosition(std::string_view text, EnvelopeOptions& options) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return false;
+    }
+    const char* end = text.data() + text.size();
+    const auto first = std::from_chars(text.data(), text.data() + colon, options.positionSection);
+    const auto second = std::from_chars(text.data() + colon + 1, end, options.positionJoints);
+    return first.ec == std::errc() && first.ptr == text.data() + colon &&
+           second.ec == std::errc() && second.ptr == end && options.positionSection >= 0 &&
+           options.positionJoints >= 0;
+}
+
+bool ReadEnvelopeOptions(const ParsedArgs& parsed, EnvelopeOptions& options, std::string& error) {
+    const std::string* wob = parsed.Value("--wob");
+    const std::string* mud = parsed.Value("--mud");
+    if (wob == nullptr || mud == nullptr) {
+        error = "--wob and --mud are both needed";
+        return false;
+    }
+    if (!ParseGridAxis(*wob, options.wob, error) || !ParseGridAxis(*mud, options.mud, error)) {
+        return false;
+    }
+    const std::size_t wobCount = options.wob.Count();
+    const std::size_t mudCount = options.mud.Count();
+    if (wobCount > kMaxEnvelopeCells || mudCount > kMaxEnvelopeCells / wobCount) {
+        error = "the grid would hold more than 250000 cells; take larger steps";
+        return false;
+    }
+    options.csv = parsed.Value("--csv");
+    options.png = parsed.Value("--png");
+    if ((options.csv != nullptr && options.csv->empty()) ||
+        (options.png != nullptr && options.png->empty())) {
+        error = "--csv and --png need an output file";
+        return false;
+    }
+    if (const std::string* position = parsed.Value("--position")) {
+        options.fixedPosition = true;
+        if (!ReadPosition(*position, options)) {
+            error = "--position takes SECTION:JOINTS, two whole numbers from 0";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& text, std::string& error) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    if (!file) {
+        error = "cannot write \"" + path + "\"";
+        return false;
+    }
+    return true;
+}
+
+void PrintIntervals(const OperatingEnvelope& envelope, const EnvelopeOptions& options,
+                    std::ostream& out) {
+    const char* unit = envelope.units == Metric ? " daN" : " lb";
+    out << "Jar position " << options.positionJoints << " joints below in section "
+        << options.positionSection << ", inside the range:\n";
+    const std::vector<WobInterval> intervals =
+        FixedPositionIntervals(envelope, options.positionSection, options.positionJoints);
+    for (std::size_t m = 0; m < intervals.size(); ++m) {
+        out << "  mud " << NumberText(envelope.shownMud[m]) << ": ";
+        if (!intervals[m].inside) {
+            out << "at no weight on bit of the grid\n";
+            continue;
+        }
+        out << "weight on bit " << NumberText(envelope.shownWob[intervals[m].fromIndex]) << unit
+            << " to " << NumberText(envelope.shownWob[intervals[m].toIndex]) << unit << "\n";
+    }
+}
+
+}  // namespace
+
+int RunEnvelopeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                       const EnvelopeImageWriter& writePng) {
+    const std::vector<OptionRule> rules = EnvelopeOptionRules();
+    ParsedArgs parsed;
+    AnalyseOptions options;
+    EnvelopeOptions grid;
+    std::string error;
+    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error) ||
+        !ReadEnvelopeOptions(parsed, grid, error)) {
+        err << kCommandPrefix << error << kUsage << "\n";
+        return kExitBadInput;
+    }
+    if (grid.png != nullptr && !writePng) {
+        err << kCommandPrefix
+            << "this program was built without its drawing layer and cannot "
+               "write --png\n";
+        return kExitBadInput;
+    }
+
+    CCliSettingsStore store(CCliSettingsStore::DefaultPath());
+    CCliPrompts prompts(err);
+    CZalJob job(store, prompts);
+    if (!LoadJobForAnalysis(options, job, error)) {
+        err << kCommandPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    const std::unique_ptr<CPlacementJob> placement = MakePlacementJob(job, error);
+    if (placement == nullptr) {
+        err << kCommandPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    // The grid is read in the units asked for on the command line, whatever the settings say.
+    const UnitSystem units = options.units.value_or(Imperial) == Metric ? Metric : Imperial;
+    const OperatingEnvelope envelope =
+        ComputeEnvelope(*placement, grid.wob.Values(), grid.mud.Values(), units);
+
+    if (grid.csv != nullptr && !WriteTextFile(*grid.csv, EnvelopeCsv(envelope), error)) {
+        err << kCommandPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    if (grid.png != nullptr && !writePng(envelope, *grid.png, error)) {
+        err << kCommandPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    if (options.json) {
+        out << EnvelopeJson(envelope);
+    } else if (grid.fixedPosition) {
+        PrintIntervals(envelope, grid, out);
+    } else {
+        for (const std::string& line : EnvelopeMapLines(envelope)) {
+            out << line << "\n";
+        }
+    }
+    out.flush();
+    return kExitSuccess;
+}
