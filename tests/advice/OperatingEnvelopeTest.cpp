@@ -1,0 +1,148 @@
+#include "advice/OperatingEnvelope.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "advice/AdviceFixtures.h"
+#include "advice/EnvelopeCsv.h"
+#include "advice/GridAxis.h"
+#include "advice/PlacementJob.h"
+#include "analysis/AnalysisFixtures.h"
+#include "model/DrillString.h"
+#include "model/DrillingParams.h"
+
+namespace {
+
+using zaltest::ExampleJob;
+
+TEST(OperatingEnvelope, EveryCellEqualsASeparateAnalysisOfTheJob) {
+    for (const char* name : {"vertical-compression", "directional", "tension"}) {
+        const ExampleJob example(name);
+        const auto placement = example.Placement();
+        const std::vector<double> wob = {10000, 25000, 40000, 60000};
+        const std::vector<double> mud = {8.5, 10.0, 12.5};
+        const OperatingEnvelope envelope = ComputeEnvelope(*placement, wob, mud, Imperial, 3);
+        ASSERT_EQ(envelope.cells.size(), wob.size() * mud.size());
+        for (std::size_t m = 0; m < mud.size(); ++m) {
+            for (std::size_t w = 0; w < wob.size(); ++w) {
+                // A job of its own, as `zal analyse` on a copy with these two values runs it.
+                ExampleJob copy(name);
+                CDrillingParams& params = copy.job.GetDrillingParams();
+                params.SetDrillingProperties(params.GetHoleDrag(), params.GetMaxOverpull(), mud[m],
+                                             params.GetDiffPressure(), wob[w]);
+                EnvelopeCell expected;
+                expected.placementFound = copy.job.RunAnalysis();
+                if (expected.placementFound) {
+                    expected.tensionPlacement = copy.job.tensionPlacement;
+                    expected.sectionIndex = copy.job.jarRangeBottom.sectionIndex;
+                    expected.bottomJointsBelow = copy.job.jarRangeBottom.jointsBelow;
+                    expected.topJointsBelow = copy.job.jarRangeTop.jointsBelow;
+                }
+                EXPECT_EQ(envelope.At(m, w), expected)
+                    << name << " wob " << wob[w] << " mud " << mud[m];
+            }
+        }
+        // The job's own point is the job's own analysis.
+        EXPECT_EQ(envelope.jobWob, example.job.GetDrillingParams().GetWeightOnBit());
+        ExampleJob own(name);
+        EXPECT_EQ(envelope.jobCell.placementFound, own.job.RunAnalysis());
+    }
+}
+
+// Ten 30 ft collars of 100 lb/ft over a weightless bit, no mud, no pressure: each collar weighs
+// 3000 lb. A compression candidate needs a joint below the jar and the neutral point above the
+// next joint, two collars up: at 6000 lb on bit the second collar's weight is used up exactly
+// (E = 0, neutral point 2 joints up) and joint 1 is tested in compression; at 5990 lb the
+// neutral point truncates to 1 joint, the compression stage has no candidate, and the jar goes
+// above the neutral point in tension.
+TEST(OperatingEnvelope, TensionTurnsToCompressionAtTheWeightOfTwoCollars) {
+    CDrillString string;
+    fixtures::AddCollars(string, 10, 100.0);
+    fixtures::AddBit(string, 12, 0);
+    const CDrillingParams params = fixtures::Params({6000, 0, 1e7, 0, 0, Vertical});
+    CJarCatalogue catalogue;
+    fixtures::AddTk9(catalogue, 6.5, 60000, 60000, 40000, 40000);
+    PlacementChoices choices;
+    choices.usePressure = false;
+    const CPlacementJob job(string, params, catalogue, choices);
+    GridAxis axis;
+    std::string error;
+    ASSERT_TRUE(ParseGridAxis("5980:6010:10", axis, error)) << error;
+    const OperatingEnvelope envelope = ComputeEnvelope(job, axis.Values(), {0.0});
+    ASSERT_EQ(envelope.cells.size(), 4u);
+    for (std::size_t w = 0; w < 2; ++w) {
+        EXPECT_TRUE(envelope.At(0, w).placementFound);
+        EXPECT_TRUE(envelope.At(0, w).tensionPlacement) << envelope.wob[w];
+        EXPECT_EQ(envelope.At(0, w).bottomJointsBelow, 2) << envelope.wob[w];
+    }
+    for (std::size_t w = 2; w < 4; ++w) {
+        EXPECT_TRUE(envelope.At(0, w).placementFound);
+        EXPECT_FALSE(envelope.At(0, w).tensionPlacement) << envelope.wob[w];
+        EXPECT_EQ(envelope.At(0, w).bottomJointsBelow, 1) << envelope.wob[w];
+        EXPECT_EQ(envelope.At(0, w).topJointsBelow, 1) << envelope.wob[w];
+    }
+    // Joint 1 is inside the range from 6000 lb on; joint 2 only in tension, below 6000 lb.
+    const std::vector<WobInterval> one = FixedPositionIntervals(envelope, 0, 1);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_TRUE(one[0].inside);
+    EXPECT_EQ(envelope.wob[one[0].fromIndex], 6000.0);
+    EXPECT_EQ(envelope.wob[one[0].toIndex], 6010.0);
+    const WobInterval two = FixedPositionIntervals(envelope, 0, 2)[0];
+    ASSERT_TRUE(two.inside);
+    EXPECT_EQ(envelope.wob[two.fromIndex], 5980.0);
+    EXPECT_EQ(envelope.wob[two.toIndex], 5990.0);
+}
+
+TEST(OperatingEnvelope, MetricAxesAreConvertedAndShownAsGiven) {
+    const ExampleJob example("vertical-compression");
+    const auto placement = example.Placement();
+    const OperatingEnvelope envelope = ComputeEnvelope(*placement, {13350.0}, {1198.6}, Metric, 1);
+    EXPECT_DOUBLE_EQ(envelope.wob[0], 13350.0 * DAN_TO_LB_DRILLING_PROPS);
+    EXPECT_DOUBLE_EQ(envelope.mud[0], 1198.6 * KGM3_TO_PPG);
+    EXPECT_EQ(envelope.At(0, 0),
+              EnvelopeCell::From(placement->RunWith(envelope.wob[0], envelope.mud[0])));
+    const std::string csv = EnvelopeCsv(envelope);
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+              "wob (daN),mud (kg/m3),placement,section,bottom joints below,top joints below,"
+              "job point");
+    EXPECT_NE(csv.find("\r\n13350,1198.6,compression,2,"), std::string::npos) << csv;
+}
+
+struct AxisCase {
+    const char* text;
+    bool ok;
+    std::size_t count;
+};
+
+TEST(GridAxis, ReadsFromToStepAndCountsTheEndWithinAMillionthOfAStep) {
+    const AxisCase cases[] = {
+        {"0:10:2", true, 6},
+        {"0:1:0.1", true, 11},           // 10 steps of 0.1 fall short of 1 by rounding
+        {"0:0.9999995:0.1", true, 10},   // 5e-6 of a step short: not counted
+        {"0:0.99999995:0.1", true, 11},  // 5e-7 of a step short: counted
+        {"5:5:1", true, 1},
+        {"1:2:0", false, 0},
+        {"1:2:-1", false, 0},
+        {"2:1:1", false, 0},
+        {"1:2", false, 0},
+        {"1:2:3:4", false, 0},
+        {"a:2:1", false, 0},
+        {"nan:2:1", false, 0},
+        {"1:inf:1", false, 0},
+    };
+    for (const AxisCase& c : cases) {
+        GridAxis axis;
+        std::string error;
+        EXPECT_EQ(ParseGridAxis(c.text, axis, error), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(axis.Count(), c.count) << c.text;
+            EXPECT_EQ(axis.Values().size(), c.count) << c.text;
+        } else {
+            EXPECT_FALSE(error.empty()) << c.text;
+        }
+    }
+}
+
+}  // namespace

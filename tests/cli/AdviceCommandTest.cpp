@@ -1,0 +1,123 @@
+// zal advise and zal envelope through the real executable on the example jobs.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/JobFixture.h"
+#include "cli/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+using zaltest::RunResult;
+using zaltest::TempFolder;
+
+const fs::path kInstall = fs::path(ZAL_SOURCE_DIR) / "install";
+const fs::path kExamples = ZAL_EXAMPLES_DIR;
+
+RunResult RunZal(const TempFolder& folder, std::vector<std::string> args) {
+    args.insert(args.begin() + 1, {"--install", kInstall.string()});
+    return zaltest::RunProgram(args, folder.Path(), folder / "none.ini");
+}
+
+std::vector<std::string> Keys(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) {
+        keys.push_back(item.key());
+    }
+    return keys;
+}
+
+TEST(AdviseCommand, JsonHoldsTheCandidatesFindingsAndRange) {
+    TempFolder folder("advise");
+    const RunResult run =
+        RunZal(folder, {"advise", (kExamples / "vertical-compression.da").string(), "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json json = Json::parse(run.out);
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{"placementFound", "candidates",
+                                                    "stringFindings", "recommendedRange"}));
+    EXPECT_EQ(json["recommendedRange"].dump(),
+              R"({"firstJointsBelow":3,"lastJointsBelow":7,"sectionIndex":2})");
+    const Json& first = json["candidates"][0];
+    EXPECT_EQ(Keys(first),
+              (std::vector<std::string>{"jointsBelow", "sectionIndex", "jarBottomFeet",
+                                        "jarTopFeet", "axialForceAtJarTop", "findings"}));
+    EXPECT_EQ(first["jointsBelow"], 1);
+    EXPECT_NEAR(first["jarBottomFeet"].get<double>(), 7.5417 + 30, 1e-3);
+    EXPECT_NEAR(first["jarTopFeet"].get<double>(), 7.5417 + 61, 1e-3);
+    const Json& finding = first["findings"][0];
+    EXPECT_EQ(Keys(finding),
+              (std::vector<std::string>{"rule", "severity", "value", "limit", "text"}));
+    EXPECT_EQ(finding["rule"], "bit-distance");
+    EXPECT_EQ(finding["severity"], "warning");
+    EXPECT_EQ(finding["limit"], 90.0);
+}
+
+TEST(AdviseCommand, ExitStatusSaysWhetherARangeIsRecommended) {
+    TempFolder folder("advise");
+    const std::string job = (kExamples / "vertical-compression.da").string();
+    // Stricter than any candidate can be: no range.
+    RunResult run = RunZal(folder, {"advise", job, "--check", "bit-distance=400"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("Recommended: No recommended range"), std::string::npos) << run.out;
+    run = RunZal(folder, {"advise", (kExamples / "no-placement.da").string()});
+    EXPECT_EQ(run.status, 1) << run.err;
+    run = RunZal(folder, {"advise", job, "--check", "bit-distance=far"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("zal advise: the setting bit-distance takes a distance"),
+              std::string::npos)
+        << run.err;
+    run = RunZal(folder, {"advise", (folder / "missing.da").string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(EnvelopeCommand, JsonHoldsTheAxesAndACellPerPoint) {
+    TempFolder folder("envelope");
+    const fs::path csv = folder / "grid.csv";
+    const RunResult run =
+        RunZal(folder, {"envelope", (kExamples / "vertical-compression.da").string(), "--wob",
+                        "20000:40000:10000", "--mud", "10:11:1", "--json", "--csv", csv.string()});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json json = Json::parse(run.out);
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{"wob", "mud", "cells"}));
+    EXPECT_EQ(json["wob"], Json::parse("[20000.0, 30000.0, 40000.0]"));
+    EXPECT_EQ(json["mud"], Json::parse("[10.0, 11.0]"));
+    ASSERT_EQ(json["cells"].size(), 2u);
+    ASSERT_EQ(json["cells"][0].size(), 3u);
+    // The job's own point: 30000 lb at 10 lb/gal, as `zal analyse` finds it.
+    EXPECT_EQ(json["cells"][0][1].dump(),
+              R"({"placementFound":true,"tensionPlacement":false,"sectionIndex":2,)"
+              R"("bottomJointsBelow":1,"topJointsBelow":10})");
+    const std::string table = zaltest::ReadBytes(csv);
+    EXPECT_NE(table.find("\r\n30000,10,compression,2,1,10,yes\r\n"), std::string::npos) << table;
+}
+
+TEST(EnvelopeCommand, RefusesBadGrids) {
+    TempFolder folder("envelope");
+    const std::string job = (kExamples / "vertical-compression.da").string();
+    const struct {
+        std::vector<std::string> grid;
+        const char* message;
+    } cases[] = {
+        {{"--wob", "0:500:1", "--mud", "0:499:1"}, "more than 250000 cells"},
+        {{"--wob", "0:1000:0", "--mud", "10:11:1"}, "the step of \"0:1000:0\" is 0"},
+        {{"--wob", "0:1000:100"}, "--wob and --mud are both needed"},
+        {{"--wob", "0:1000:100", "--mud", "12:10:1"}, "ends below its start"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"envelope", job};
+        args.insert(args.end(), c.grid.begin(), c.grid.end());
+        const RunResult run = RunZal(folder, args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
