@@ -83,11 +83,11 @@ std::vector<std::string> EnvelopeMapLines(const OperatingEnvelope& envelope) {
     lines.push_back(
         std::string("Operating envelope: rows mud weight (") + (metric ? "kg/m3" : "lb/gal") +
         "), columns weight on bit (" + (metric ? "daN" : "lb") + ") from " +
-        (envelope.shownWob.empty() ? "-" : NumberText(envelope.shownWob.front())) + " to " +
-        (envelope.shownWob.empty() ? "-" : NumberText(envelope.shownWob.back())));
+        (envelope.shownWob.empty() ? "-" : ExactNumberText(envelope.shownWob.front())) + " to " +
+        (envelope.shownWob.empty() ? "-" : ExactNumberText(envelope.shownWob.back())));
     const std::size_t jobCell = JobCellIndex(envelope);
     for (std::size_t m = envelope.mud.size(); m-- > 0;) {
-        std::string row = zal::Format("%10s ", NumberText(envelope.shownMud[m]));
+        std::string row = zal::Format("%10s ", ExactNumberText(envelope.shownMud[m]));
         for (std::size_t w = 0; w < envelope.wob.size(); ++w) {
             const char mark = CellMark(envelope.At(m, w));
             row += m * envelope.wob.size() + w == jobCell

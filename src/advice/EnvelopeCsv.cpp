@@ -35,7 +35,7 @@ std::size_t JobCellIndex(const OperatingEnvelope& envelope) {
            Nearest(envelope.wob, envelope.jobWob);
 }
 
-std::string NumberText(double value) {
+std::string ExactNumberText(double value) {
     char buffer[32];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, end) : std::string();
@@ -49,9 +49,9 @@ std::string EnvelopeCsv(const OperatingEnvelope& envelope) {
     for (std::size_t m = 0; m < envelope.mud.size(); ++m) {
         for (std::size_t w = 0; w < envelope.wob.size(); ++w) {
             const EnvelopeCell& cell = envelope.At(m, w);
-            csv += NumberText(envelope.shownWob[w]);
+            csv += ExactNumberText(envelope.shownWob[w]);
             csv += ',';
-            csv += NumberText(envelope.shownMud[m]);
+            csv += ExactNumberText(envelope.shownMud[m]);
             csv += ',';
             csv += PlacementName(cell);
             csv += ',';

@@ -12,7 +12,7 @@ struct OperatingEnvelope;
 std::string EnvelopeCsv(const OperatingEnvelope& envelope);
 
 // The shortest text that reads back as the same number: "30000", "10.5".
-std::string NumberText(double value);
+std::string ExactNumberText(double value);
 
 // The grid cell nearest to the job's own point: mud index * wob count + wob index; the cell
 // count when the grid is empty.

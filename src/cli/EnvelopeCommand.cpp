@@ -108,13 +108,14 @@ void PrintIntervals(const OperatingEnvelope& envelope, const EnvelopeOptions& op
     const std::vector<WobInterval> intervals =
         FixedPositionIntervals(envelope, options.positionSection, options.positionJoints);
     for (std::size_t m = 0; m < intervals.size(); ++m) {
-        out << "  mud " << NumberText(envelope.shownMud[m]) << ": ";
+        out << "  mud " << ExactNumberText(envelope.shownMud[m]) << ": ";
         if (!intervals[m].inside) {
             out << "at no weight on bit of the grid\n";
             continue;
         }
-        out << "weight on bit " << NumberText(envelope.shownWob[intervals[m].fromIndex]) << unit
-            << " to " << NumberText(envelope.shownWob[intervals[m].toIndex]) << unit << "\n";
+        out << "weight on bit " << ExactNumberText(envelope.shownWob[intervals[m].fromIndex])
+            << unit << " to " << ExactNumberText(envelope.shownWob[intervals[m].toIndex]) << unit
+            << "\n";
     }
 }
 
