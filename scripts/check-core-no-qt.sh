@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 core=(src/app src/model src/data src/analysis src/persist src/wellpath src/advice)
+core+=(src/base)
 if grep -rnE '#[[:space:]]*include[[:space:]]*[<"](Q[A-Za-z]|qt)' "${core[@]}"; then
     echo "core sources include Qt headers (listed above)" >&2
     exit 1

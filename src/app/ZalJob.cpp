@@ -28,6 +28,12 @@ std::string Quoted(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
 }
 
+// ".da" in any letter case.
+bool IsAssemblyExtension(std::string_view extension) {
+    return extension.size() == 3 && extension[0] == '.' && (extension[1] | 0x20) == 'd' &&
+           (extension[2] | 0x20) == 'a';
+}
+
 }  // namespace
 
 CZalJob::CZalJob(SettingsStore& settings, UserPrompts& prompts)
@@ -275,13 +281,14 @@ bool CZalJob::SaveAssembly() {
     if (!chosen) {
         return false;
     }
-    // ".da" in any letter case is kept as typed; only a name without extension gets ".DA".
+    // ".da" in any letter case is kept as typed; a name ending in a bare point gets "DA", and
+    // any other name ".DA" ("job.txt" becomes "job.txt.DA").
     std::filesystem::path target = *chosen;
     const std::string extension = target.extension().string();
-    if (extension.empty()) {
-        target += "." + std::string(kSaveExtension);
-    } else if (extension == ".") {
+    if (extension == ".") {
         target += kSaveExtension;
+    } else if (!IsAssemblyExtension(extension)) {
+        target += "." + std::string(kSaveExtension);
     }
     return SaveAssemblyPath(target);
 }

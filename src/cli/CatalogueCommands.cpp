@@ -5,12 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 
 #include "app/DecimalText.h"
 #include "app/Utf8Path.h"
+#include "base/SafeFileWriter.h"
 #include "data/JarCatalogue.h"
 #include "persist/Archive.h"
 
@@ -294,33 +295,21 @@ bool ReadFile(const fs::path& path, std::string& bytes) {
     return !in.bad();
 }
 
-// Writes through a temporary file beside the target and renames it over the target, so a
-// failure never leaves a half-written catalogue (and two builds never mix their bytes).
+// Written whole through the safe writer: a failure never leaves a half-written catalogue, and
+// two builds never mix their bytes.
 bool WriteCatalogue(const CJarCatalogue& catalogue, const fs::path& target, std::string& error) {
-    std::random_device random;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const fs::path temporary =
-        folder / ("." + target.filename().string() + ".tmp" + std::to_string(random()));
-    bool written = false;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            Archive ar(out);
-            written = catalogue.StoreCatalogue(ar) && ar.Close();
-            out.close();
-            written = written && !out.fail();
-        }
+    std::ostringstream bytes(std::ios::binary);
+    Archive ar(bytes);
+    if (!catalogue.StoreCatalogue(ar) || !ar.Close()) {
+        error = "cannot encode the catalogue";
+        return false;
     }
-    std::error_code ec;
-    if (written) {
-        fs::rename(temporary, target, ec);
-        if (!ec) {
-            return true;
-        }
+    std::string reason;
+    if (!zal::WriteFileSafely(target, bytes.view(), reason)) {
+        error = "cannot write " + target.string() + ": " + reason;
+        return false;
     }
-    fs::remove(temporary, ec);
-    error = "cannot write " + target.string();
-    return false;
+    return true;
 }
 
 int Build(const std::vector<std::string>& args, std::ostream& err) {

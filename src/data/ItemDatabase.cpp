@@ -6,6 +6,7 @@
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
 #include "app/Units.h"
+#include "base/SafeFileWriter.h"
 #include "data/TableLines.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr const char* kDataFolder = "Data";
-constexpr const char* kTempFileName = "tmp.ztab";
 constexpr char kLineBreak = '\n';
 
 constexpr const char* kPipeLineFormat = "%s,%.3f,%.2f";
@@ -101,27 +101,11 @@ std::vector<std::string> SplitFields(std::string_view line, int fieldCount) {
     return fields;
 }
 
-// The finished text goes to the temporary file, which then replaces the table in one rename,
-// so a failure at any step leaves the old table as it was.
-bool ReplaceTable(const std::filesystem::path& table, const std::filesystem::path& temp,
-                  const std::string& content) {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) {
-        return false;
-    }
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    std::error_code error;
-    if (!out) {
-        std::filesystem::remove(temp, error);
-        return false;
-    }
-    std::filesystem::rename(temp, table, error);
-    if (error) {
-        std::filesystem::remove(temp, error);
-        return false;
-    }
-    return true;
+// The finished text replaces the table in one step, so a failure at any point leaves the old
+// table as it was.
+bool ReplaceTable(const std::filesystem::path& table, const std::string& content) {
+    std::string error;
+    return zal::WriteFileSafely(table, content, error);
 }
 
 }  // namespace
@@ -374,9 +358,10 @@ bool CItemDatabase::ReadSlotTable(const std::filesystem::path& installFolder, st
     table.lines = SplitTableLines(bytes);
     table.begin = GetSlotBegin(slot);
     table.end = GetSlotEnd(slot);
-    // The k-th data line belongs to the k-th record of the slot; a table shorter than the
-    // slot no longer matches what was loaded.
-    return table.lines.dataLines.size() >= static_cast<std::size_t>(table.end - table.begin);
+    // The k-th data line belongs to the k-th record of the slot; a table with more or fewer
+    // lines than the slot was changed since it was loaded, and a rewrite by position would
+    // drop or keep the wrong lines.
+    return table.lines.dataLines.size() == static_cast<std::size_t>(table.end - table.begin);
 }
 
 bool CItemDatabase::InsertEntry(const std::filesystem::path& installFolder, std::int32_t kind,
@@ -406,7 +391,7 @@ bool CItemDatabase::InsertEntry(const std::filesystem::path& installFolder, std:
     if (!placed) {
         content += line + kLineBreak;
     }
-    return ReplaceTable(table.path, TablePath(installFolder, kTempFileName), content);
+    return ReplaceTable(table.path, content);
 }
 
 bool CItemDatabase::DeleteEntry(const std::filesystem::path& installFolder, std::int32_t kind,
@@ -423,7 +408,7 @@ bool CItemDatabase::DeleteEntry(const std::filesystem::path& installFolder, std:
                 table.lines.dataLines[static_cast<std::size_t>(current - table.begin)] + kLineBreak;
         }
     }
-    return ReplaceTable(table.path, TablePath(installFolder, kTempFileName), content);
+    return ReplaceTable(table.path, content);
 }
 
 bool CItemDatabase::AddPipeEntry(const std::filesystem::path& installFolder, std::int32_t kind,

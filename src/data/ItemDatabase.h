@@ -14,7 +14,7 @@ class CConnection;
 // The component tables of the installation's Data folder, all records in one list in load
 // order, with fifteen slots that say which range of the list belongs to which kind.
 // The database is the only writer of the table files; every insertion or deletion rewrites
-// the whole table through Data/tmp.ztab and the job then loads a fresh database.
+// the whole table through CSafeFileWriter and the job then loads a fresh database.
 class CItemDatabase {
   public:
     static constexpr int kSlotCount = 15;
@@ -88,7 +88,7 @@ class CItemDatabase {
     int SlotOfKind(std::int32_t kind) const;
     EntryKey KeyOf(const Record& record) const;
     // Reads the kind's table for a rewrite: false when the kind has no table or no slot, the
-    // file cannot be read, or it has fewer data lines than the slot has records.
+    // file cannot be read, or its data lines are not as many as the slot's records.
     bool ReadSlotTable(const std::filesystem::path& installFolder, std::int32_t kind,
                        SlotTable& table) const;
     // Rewrites the kind's table with the new line in sorted position (or without it when its

@@ -11,7 +11,8 @@ class CBitItem : public CComponentItem {
   public:
     static constexpr int kFieldCount = 4;
 
-    // The variant is kept when it is 1 or 2, else 0.
+    // The variant given here is kept when it is 1 or 2, else 0; one read from a file is kept
+    // as read.
     explicit CBitItem(std::int32_t variant = 0);
 
     // Copies and converts the texts; no validation.

@@ -77,7 +77,8 @@ bool CGaugeItem::Serialize(Archive& ar) {
     if (!ar.LoadDouble(connectionOD)) {
         return false;
     }
-    variant_ = CheckedVariant(variant);
+    // A file's variant is kept as read, so the record is written back unchanged.
+    variant_ = variant;
     SetFromFields(fields, connectionOD);
     return true;
 }

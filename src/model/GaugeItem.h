@@ -12,7 +12,8 @@ class CGaugeItem : public CComponentItem {
   public:
     static constexpr int kFieldCount = 5;
 
-    // The variant is kept when it lies in 1 ... 5, else 0.
+    // The variant given here is kept when it lies in 1 ... 5, else 0; one read from a file is
+    // kept as read.
     explicit CGaugeItem(std::int32_t variant = 0);
 
     // Copies the texts (missing ones are empty), converts them and stores the connection OD.

@@ -1,10 +1,12 @@
 #include "persist/AssemblyFile.h"
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
 #include "app/ZalJob.h"
+#include "base/SafeFileWriter.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "persist/Archive.h"
@@ -16,9 +18,6 @@ constexpr std::string_view kOldVersionText =
     "by Version 1.0\r\nThe Current release does not support "
     "this version.\r\n\r\nSee the Help system for details.";
 constexpr std::string_view kUnknownVersionText = "Incorrect ZAL Version.";
-
-// Suffix of the temporary file a save writes before it replaces the target.
-constexpr std::string_view kSaveTempSuffix = ".zal-saving";
 
 bool IsReadableTag(std::string_view tag) {
     return tag == kCurrentVersionTag || tag == kVersionTagV11 || tag == kVersionTagV12;
@@ -191,40 +190,16 @@ AssemblyReadResult ReadAssemblyFile(const std::filesystem::path& path, CZalJob& 
 
 AssemblyWriteResult WriteAssemblyFile(const std::filesystem::path& path, CZalJob& job) {
     AssemblyWriteResult result;
-    const std::string failed = "The file " + Quoted(path) + " could not be saved:\n";
-    if (path.filename().empty()) {
-        result.message = failed + "no file name was given.";
+    std::ostringstream bytes(std::ios::binary);
+    std::string reason;
+    if (!WriteAssembly(bytes, job)) {
+        reason = "the job could not be encoded";
+    } else if (zal::WriteFileSafely(path, bytes.view(), reason)) {
+        job.assemblyFileName = path.filename().string();
+        result.ok = true;
         return result;
     }
-
-    std::filesystem::path temp = path;
-    temp += kSaveTempSuffix;
-    std::error_code ec;
-    bool written = false;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out.is_open()) {
-            result.message = failed + "its folder does not exist or cannot be written.";
-            return result;
-        }
-        written = WriteAssembly(out, job);
-        out.close();
-        written = written && !out.fail();
-    }
-    if (!written) {
-        std::filesystem::remove(temp, ec);
-        result.message = failed + "not every byte could be written (is the disk full?).\n" +
-                         "An existing file of that name was left unchanged.";
-        return result;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        result.message = failed + "it could not be replaced (" + ec.message() + ").";
-        return result;
-    }
-    job.assemblyFileName = path.filename().string();
-    result.ok = true;
+    result.message = "The file " + Quoted(path) + " could not be saved:\n" + reason +
+                     ".\nAn existing file of that name was left unchanged.";
     return result;
 }

@@ -63,6 +63,6 @@ struct AssemblyWriteResult {
     std::string message;  // for a failure: the text of the error box, naming the file
 };
 
-// Writes the job to the path through a temporary file in the same folder, which replaces the
-// target only when every byte was written: a failed save leaves an existing file as it was.
+// Writes the job to the path through CSafeFileWriter: the target (its links followed) is
+// replaced only when every byte was written and synced; a failed save leaves it as it was.
 AssemblyWriteResult WriteAssemblyFile(const std::filesystem::path& path, CZalJob& job);

@@ -1,5 +1,6 @@
 #include "data/ItemDatabase.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -62,7 +63,18 @@ class ItemDatabaseTest : public ::testing::Test {
     }
 
     fs::path Table(std::int32_t kind) const { return install_ / "Data" / FileOf(kind); }
-    fs::path Temp() const { return install_ / "Data" / "tmp.ztab"; }
+    // No file of the Data folder other than a table: no temporary file was left behind.
+    bool OnlyTables() const {
+        for (const auto& entry : fs::directory_iterator(install_ / "Data")) {
+            const std::string name = entry.path().filename().string();
+            const auto& tables = CItemDatabase::Tables();
+            if (std::none_of(tables.begin(), tables.end(),
+                             [&name](const auto& table) { return name == table.fileName; })) {
+                return false;
+            }
+        }
+        return true;
+    }
     void Put(std::int32_t kind, const std::string& bytes) const { WriteBytes(Table(kind), bytes); }
     void PutFixture(std::int32_t kind, const std::string& fixture) const {
         fs::copy_file(kFixtures / fixture, Table(kind), fs::copy_options::overwrite_existing);
@@ -251,7 +263,7 @@ TEST_F(ItemDatabaseTest, PipeGoesInSortedPositionAndADuplicateKeyIsDropped) {
     EXPECT_TRUE(Load()->AddPipeEntry(install_, DrillPipe, "5\" - 19.50 lb/ft", 5.0, 19.5));
     EXPECT_TRUE(Load()->AddPipeEntry(install_, DrillPipe, "Another name", 5.0, 19.5));
     EXPECT_EQ(Get(DrillPipe), expected);
-    EXPECT_FALSE(fs::exists(Temp()));
+    EXPECT_TRUE(OnlyTables());
 }
 
 TEST_F(ItemDatabaseTest, KeysCompareAllDecimalsOfTheNewValues) {
@@ -410,7 +422,7 @@ TEST_F(ItemDatabaseTest, TextsThatTheLineFormatCannotHoldAreRefused) {
     }
     EXPECT_EQ(Get(DrillPipe), pipes);
     EXPECT_EQ(Get(kConnectionKind), connections);
-    EXPECT_FALSE(fs::exists(Temp()));
+    EXPECT_TRUE(OnlyTables());
 }
 
 TEST_F(ItemDatabaseTest, InsertionsRefuseKindsTheyDoNotServe) {
@@ -437,41 +449,37 @@ TEST_F(ItemDatabaseTest, FailedRewritesLeaveTheTableAsItWas) {
     struct Case {
         const char* what;
         std::function<void(ItemDatabaseTest&)> breakIt;
-        bool needsDevFull = false;
     };
     const Case cases[] = {
-        {"the temporary file cannot be created",
-         [](ItemDatabaseTest& t) {
-             fs::create_directory(t.Temp());
-             WriteBytes(t.Temp() / "keep", "x");
-         }},
-        {"the temporary file cannot be written",
-         [](ItemDatabaseTest& t) { fs::create_symlink("/dev/full", t.Temp()); }, true},
         {"the table is gone", [](ItemDatabaseTest& t) { fs::remove(t.Table(DrillPipe)); }},
+        {"the table is a folder now",
+         [](ItemDatabaseTest& t) {
+             fs::remove(t.Table(DrillPipe));
+             fs::create_directory(t.Table(DrillPipe));
+         }},
         {"the table has fewer lines than were loaded",
          [](ItemDatabaseTest& t) { t.Put(DrillPipe, kPipeHeader + "\nA,4.500,16.60\n"); }},
+        // Another copy of the program added a line since this one loaded the table.
+        {"the table has more lines than were loaded",
+         [](ItemDatabaseTest& t) {
+             ASSERT_TRUE(t.Load()->AddPipeEntry(t.install_, DrillPipe, "Z", 9.0, 90.0));
+         }},
     };
-    const bool haveDevFull = fs::exists("/dev/full");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.needsDevFull && !haveDevFull) {
-            continue;
-        }
         for (int operation = 0; operation < 2; ++operation) {
             std::error_code error;
-            fs::remove_all(Temp(), error);
+            fs::remove_all(Table(DrillPipe), error);
             Put(DrillPipe, original);
             const auto db = Load();
             c.breakIt(*this);
-            const std::string before =
-                fs::exists(Table(DrillPipe)) ? Get(DrillPipe) : std::string();
+            const std::string before = fs::is_regular_file(Table(DrillPipe)) ? Get(DrillPipe) : "";
             const bool answer = operation == 0
                                     ? db->AddPipeEntry(install_, DrillPipe, "N", 5.0, 19.5)
                                     : db->DeleteEntry(install_, DrillPipe, 0);
             EXPECT_FALSE(answer) << "operation " << operation;
-            EXPECT_EQ(fs::exists(Table(DrillPipe)) ? Get(DrillPipe) : std::string(), before);
-            // A temporary file the rewrite made is not left behind; one it found is kept.
-            EXPECT_FALSE(fs::is_symlink(Temp()) || fs::is_regular_file(Temp()));
+            EXPECT_EQ(fs::is_regular_file(Table(DrillPipe)) ? Get(DrillPipe) : "", before);
+            EXPECT_TRUE(OnlyTables());
         }
     }
 }

@@ -249,7 +249,7 @@ TEST(DrillStringArchive, MotorWithAnUnknownVersionTagReadsNothing) {
 
 TEST(DrillStringArchive, RecordsRebuildTheirValuesOnLoad) {
     // A pipe whose stored connection OD is not positive keeps 0; a gauge variant outside 1...5
-    // becomes 0; a shock tool whose texts are refused keeps zeros but its texts, and the load
+    // is kept as read; a shock tool whose texts are refused keeps zeros but its texts, and the load
     // itself succeeds; a connection keeps name and diameters but not its fields.
     const std::string bytes = Stored([](Archive& ar) {
         ar.StoreText("5 DP");
@@ -279,7 +279,7 @@ TEST(DrillStringArchive, RecordsRebuildTheirValuesOnLoad) {
 
     CGaugeItem gauge(2);
     ASSERT_TRUE(gauge.Serialize(ar));
-    EXPECT_EQ(gauge.GetVariant(), 0);
+    EXPECT_EQ(gauge.GetVariant(), 9);
     EXPECT_DOUBLE_EQ(gauge.GetGaugeDiameter(), 8.5);
     EXPECT_DOUBLE_EQ(gauge.GetConnectionOD(), 6.5);
 
@@ -300,6 +300,34 @@ TEST(DrillStringArchive, RecordsRebuildTheirValuesOnLoad) {
     Archive none(empty);
     EXPECT_FALSE(bit.Serialize(none));
     EXPECT_EQ(bit.GetName(), "");
+}
+
+TEST(DrillStringArchive, VariantsOutsideTheirRangeAreWrittenBackAsRead) {
+    const auto record = [](std::int32_t variant, std::vector<const char*> fields) {
+        return Stored([&](Archive& ar) {
+            ar.StoreInt(variant);
+            for (const char* field : fields) {
+                ar.StoreText(field);
+            }
+            ar.StoreDouble(6.5);
+        });
+    };
+    const std::vector<const char*> gaugeFields = {"s", "8.5", "2", "60", "1200"};
+    const std::vector<const char*> bitFields = {"b", "8.5", "12", "90"};
+    for (const std::int32_t variant : {-7, 0, 6, 9, 2147483647}) {
+        const std::string gaugeBytes = record(variant, gaugeFields);
+        const std::string bitBytes = record(variant, bitFields);
+        std::istringstream in(gaugeBytes + bitBytes, std::ios::binary);
+        Archive ar(in);
+        CGaugeItem gauge(1);
+        CBitItem bit(1);
+        ASSERT_TRUE(gauge.Serialize(ar));
+        ASSERT_TRUE(bit.Serialize(ar));
+        EXPECT_EQ(gauge.GetVariant(), variant);
+        EXPECT_EQ(bit.GetVariant(), variant);
+        EXPECT_EQ(Stored([&](Archive& out) { gauge.Serialize(out); }), gaugeBytes) << variant;
+        EXPECT_EQ(Stored([&](Archive& out) { bit.Serialize(out); }), bitBytes) << variant;
+    }
 }
 
 TEST(DrillStringArchive, StringAndDelegatingRecordsDoNothingInSerialize) {

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/FaultFixture.h"
 #include "app/JobFixture.h"
+#include "model/ItemKind.h"
 #include "persist/AssemblyFile.h"
 
 namespace fs = std::filesystem;
@@ -182,10 +184,58 @@ TEST_F(AssemblyFileSaveFaultTest, FullDevice) {
     EXPECT_EQ(verdict, ChildVerdict::Passed);
 }
 
-TEST_F(AssemblyFileSaveFaultTest, TemporaryFileCannotBeCreated) {
-    fs::create_directory(folder_ / "job.da.zal-saving");
-    WriteBytes(folder_ / "job.da.zal-saving" / "keep", "x");
-    EXPECT_TRUE(SaveFailsAndKeepsTheOldFile());
+TEST_F(AssemblyFileSaveFaultTest, FileSizeLimit) {
+    bool kept = false;
+    {
+        zaltest::FileSizeLimit limit(64);
+        ASSERT_TRUE(limit.Ok());
+        kept = SaveFailsAndKeepsTheOldFile();
+    }
+    EXPECT_TRUE(kept) << (h_.prompts.boxes.empty() ? "" : h_.prompts.boxes[0].text);
+}
+
+TEST_F(AssemblyFileSaveFaultTest, AFolderOrADeviceIsNeverReplaced) {
+    fs::remove(File());
+    fs::create_directories(File() / "inside");
+    EXPECT_FALSE(h_.job.SaveAssemblyPath(File()));
+    EXPECT_TRUE(OneBoxNaming(h_.prompts, File(), "it is a folder, not a regular file"));
+    EXPECT_TRUE(fs::is_directory(File() / "inside"));
+}
+
+TEST_F(AssemblyFileSaveFaultTest, ALinkIsFollowedAndNamesOfOtherSavesAreNeverOpened) {
+    // The name every save once shared, left as a link to another file: nothing opens it.
+    WriteBytes(folder_ / "other", "other");
+    fs::create_symlink("other", folder_ / "job.da.zal-saving");
+    fs::create_symlink("job.da", folder_ / "link.da");
+    ASSERT_TRUE(h_.job.SaveAssemblyPath(folder_ / "link.da"));
+    EXPECT_TRUE(fs::is_symlink(folder_ / "link.da"));
+    EXPECT_EQ(ReadBytes(File()), zaltest::JobBytes(h_.job));
+    EXPECT_EQ(ReadBytes(folder_ / "other"), "other");
+    EXPECT_EQ(h_.job.assemblyFileName, "link.da");
+}
+
+TEST_F(AssemblyFileSaveFaultTest, ConcurrentSavesOfOneNameBothSucceedAndNeverMix) {
+    // Two large jobs saved under one name at once, many rounds: the file is always one job.
+    JobHarness other(folder_.Path());
+    for (int i = 0; i < 400; ++i) {
+        zaltest::AddPipe(h_.job.GetDrillString(), DrillPipe, 1, std::string(3000, 'a'), 4.5, 16.6,
+                         6.25, std::string(3000, 'A'));
+        zaltest::AddPipe(other.job.GetDrillString(), DrillPipe, 1, std::string(3000, 'b'), 4.5,
+                         16.6, 6.25, std::string(3000, 'B'));
+    }
+    const std::string mine = zaltest::JobBytes(h_.job);
+    const std::string theirs = zaltest::JobBytes(other.job);
+    ASSERT_GT(mine.size(), 2'000'000u);
+    for (int round = 0; round < 20; ++round) {
+        bool savedOther = false;
+        std::thread thread([&] { savedOther = other.job.SaveAssemblyPath(File()); });
+        const bool saved = h_.job.SaveAssemblyPath(File());
+        thread.join();
+        ASSERT_TRUE(saved && savedOther) << "round " << round;
+        const std::string bytes = ReadBytes(File());
+        ASSERT_TRUE(bytes == mine || bytes == theirs) << "round " << round;
+    }
+    EXPECT_EQ(zaltest::FolderBytes(folder_.Path()).size(), 1u);
 }
 
 }  // namespace

@@ -294,8 +294,10 @@ TEST_F(AssemblyFileTest, SaveNames) {
         const char* written;
     };
     const Case cases[] = {
-        {"job", "job.DA"},    {"job.da", "job.da"}, {"job.DA", "job.DA"},
-        {"job.Da", "job.Da"}, {"job.", "job.DA"},
+        {"job", "job.DA"},         {"job.da", "job.da"},      {"job.DA", "job.DA"},
+        {"job.Da", "job.Da"},      {"job.dA", "job.dA"},      {"job.", "job.DA"},
+        {"job.txt", "job.txt.DA"}, {"job.d", "job.d.DA"},     {"job.dat", "job.dat.DA"},
+        {"a.da.x", "a.da.x.DA"},   {".da.bak", ".da.bak.DA"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
