@@ -39,6 +39,9 @@ constexpr std::string_view kErrorSelectAssemblyItem =
     "Must select assembly item.\r\nIf none exist use ADD!";
 constexpr std::string_view kErrorConnectionDiameter = "Must Enter A Connection Diameter!";
 constexpr std::string_view kErrorNothingToDelete = "Nothing selected for Delete!";
+constexpr std::string_view kErrorDeleteFailed =
+    "Error Encountered.\nEntry not deleted from Database.\nCheck Help system for more "
+    "information...";
 constexpr std::string_view kErrorNoString = "You MUST create a String to continue!";
 constexpr std::string_view kErrorNoBit = "You MUST add a Bit to the String to continue!";
 constexpr std::string_view kWarningTitle = "ZAL Warning";
@@ -663,7 +666,11 @@ void CBuildBHAPage::OnDeleteSize(bool connection) {
         return;
     }
     const int kindPosition = kindList_->currentIndex();
-    job.GetItemDatabase().DeleteEntry(job.installFolder, kind, position);
+    // A table changed since it was loaded (by another copy of the program) or one that cannot
+    // be rewritten is refused and left as it is; the fresh load then shows what it holds.
+    if (!job.GetItemDatabase().DeleteEntry(job.installFolder, kind, position)) {
+        ShowError(kErrorDeleteFailed);
+    }
     job.ReloadItemDatabase();
     RefreshPage(kindPosition, 0, 0);
 }

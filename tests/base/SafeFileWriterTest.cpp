@@ -1,8 +1,13 @@
+// The writer's file-system behaviour on POSIX systems: links, modes, special files, read-only
+// folders and file size limits. On Windows the job and table save tests cover its other path.
+#ifndef _WIN32
+
 #include "base/SafeFileWriter.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -217,3 +222,5 @@ TEST_F(SafeFileWriterTest, SameFileComparesResolvedPaths) {
 }
 
 }  // namespace
+
+#endif  // _WIN32

@@ -185,6 +185,9 @@ TEST_F(AssemblyFileSaveFaultTest, FullDevice) {
 }
 
 TEST_F(AssemblyFileSaveFaultTest, FileSizeLimit) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file size limit";
+#endif
     bool kept = false;
     {
         zaltest::FileSizeLimit limit(64);
@@ -203,6 +206,9 @@ TEST_F(AssemblyFileSaveFaultTest, AFolderOrADeviceIsNeverReplaced) {
 }
 
 TEST_F(AssemblyFileSaveFaultTest, ALinkIsFollowedAndNamesOfOtherSavesAreNeverOpened) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links need a privilege on Windows";
+#endif
     // The name every save once shared, left as a link to another file: nothing opens it.
     WriteBytes(folder_ / "other", "other");
     fs::create_symlink("other", folder_ / "job.da.zal-saving");

@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include "app/TextFormat.h"
+#include "data/ItemDatabase.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "model/ItemKind.h"
@@ -422,6 +423,26 @@ TEST_F(BuildBHAPageTest, DeletesASizeFromItsTableAfterTheQuestion) {
     EXPECT_EQ(TableBytes(install.Path(), "conn.ztab"),
               "Name,Min OD (in),Max OD (in)\nNC 46,6.000,6.50\nZero,0,0\n");
     EXPECT_EQ(connections->count(), 2);
+}
+
+TEST_F(BuildBHAPageTest, ADeleteFromATableChangedSinceLoadingIsRefused) {
+    // Another copy of the program added a line after this one loaded the tables: deleting by
+    // position would remove the wrong line.
+    Choose(kinds, kDrillCollarEntry);
+    Choose(sizes, 1);
+    CItemDatabase other;
+    other.LoadTables(install.Path());
+    ASSERT_TRUE(other.AddPipeEntry(install.Path(), DrillCollar, "7\" - 1.00 lb/ft", 7.0, 1.0));
+    const std::string changed = TableBytes(install.Path(), "dc.ztab");
+    prompts.answers = {MessageAnswer::Yes};
+    Click(Find<QPushButton>("deleteSizeButton"));
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[1].title, "ZAL Error");
+    EXPECT_EQ(prompts.boxes[1].text,
+              "Error Encountered.\nEntry not deleted from Database.\nCheck Help system for more "
+              "information...");
+    EXPECT_EQ(TableBytes(install.Path(), "dc.ztab"), changed);
+    EXPECT_EQ(sizes->count(), 3);  // the fresh load shows the other copy's line
 }
 
 TEST_F(BuildBHAPageTest, WithoutConnectionsNothingCanBeAdded) {
