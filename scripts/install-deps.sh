@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-charts-dev nlohmann-json3-dev
     libpugixml-dev fonts-liberation2
     clang libclang-rt-14-dev
-    xvfb xauth xdotool imagemagick poppler-utils x11-apps
+    xvfb xauth xdotool imagemagick poppler-utils x11-apps x11-utils openbox
     g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 

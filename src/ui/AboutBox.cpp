@@ -238,8 +238,8 @@ CAboutBox::LineStyle CAboutBox::StyleOf(std::string_view line) {
     }
 }
 
-CAboutBox::CAboutBox(const QRect& ownerRect, SoundPlayer& sound)
-    : QWidget(nullptr, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+CAboutBox::CAboutBox(const QRect& ownerRect, SoundPlayer& sound, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       sound_(sound),
       ownerRect_(ownerRect) {
     setAttribute(Qt::WA_DeleteOnClose);

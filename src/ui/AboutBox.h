@@ -42,7 +42,9 @@ class CAboutBox : public QWidget {
     static LineStyle StyleOf(std::string_view line);
 
     // ownerRect: left and top of the diagram window, right of the sheet, bottom of the diagram.
-    CAboutBox(const QRect& ownerRect, SoundPlayer& sound);
+    // parent: the wizard, so that the box takes input while the wizard runs modally; it stays
+    // a window of its own.
+    CAboutBox(const QRect& ownerRect, SoundPlayer& sound, QWidget* parent = nullptr);
     ~CAboutBox() override;
 
     // One scroll tick: a new line starts once the current one has fully entered.

@@ -85,15 +85,17 @@ CZalSheet::CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& 
         return std::make_unique<CAssemblyDiagramDlg>(job);
     };
     aboutBoxFactory_ = [](CZalSheet& sheet, const QRect& ownerRect) -> QWidget* {
-        auto* box = new CAboutBox(ownerRect, sheet.Sound());
-        // The box plays the wizard's sounds: it closes when the wizard goes.
-        QObject::connect(&sheet, &QObject::destroyed, box, &QWidget::close);
-        return box;
+        // A window of the wizard's: not blocked while the wizard runs modally, and gone with it.
+        return new CAboutBox(ownerRect, sheet.Sound(), &sheet);
     };
 }
 
 CZalSheet::~CZalSheet() {
     startSoundTimer_.stop();
+    // The box plays the wizard's sounds: it closes, and stops them, when the wizard goes.
+    if (!aboutBox_.isNull()) {
+        aboutBox_->close();
+    }
     diagramWindow_.reset();
 }
 
@@ -263,6 +265,13 @@ double CZalSheet::SectionDrawingLength(int index) const {
 }
 
 void CZalSheet::OpenAboutBox() {
+    // One box: while it is open, the about item brings it to the front.
+    if (!aboutBox_.isNull()) {
+        aboutBox_->show();
+        aboutBox_->raise();
+        aboutBox_->activateWindow();
+        return;
+    }
     if (!aboutBoxFactory_) {
         return;
     }

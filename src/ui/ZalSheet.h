@@ -37,7 +37,8 @@ class CZalSheet : public QWizard, public CZalJob {
     // The window beside the wizard, created when the wizard window is: the assembly diagram,
     // or any window with a Redraw(bool) slot.
     using DiagramFactory = std::function<std::unique_ptr<QWidget>(CZalSheet&)>;
-    // A new about box for the given screen rectangle; it deletes itself when closed.
+    // A new about box for the given screen rectangle; it deletes itself when closed. It is
+    // asked for only while no box is open.
     using AboutBoxFactory = std::function<QWidget*(CZalSheet&, const QRect&)>;
 
     // withPictures: the watermark and header pictures (screens deeper than 7 bits only).
@@ -68,8 +69,9 @@ class CZalSheet : public QWizard, public CZalJob {
     static WindowPair PlaceDiagramBeside(const QRect& sheet, int diagramWidth);
 
     QWidget* DiagramWindow() const { return diagramWindow_.get(); }
-    // The last about box opened, while it is open.
+    // The about box, while it is open.
     QWidget* AboutBox() const { return aboutBox_.data(); }
+    // Opens the about box, or brings the open one to the front.
     void OpenAboutBox();
 
     // The Help command: the current page's topic, or the sheet's own.

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <string>
 
@@ -214,12 +215,36 @@ TEST_F(AboutBoxInWizardTest, TheIntroductionsHiddenCornerStartsTheJokes) {
     EXPECT_FALSE(box->InJokeMode());
     QTest::mouseDClick(intro, Qt::LeftButton, Qt::NoModifier, corner);
     EXPECT_TRUE(box->InJokeMode());
-    // Each choice of the about item opens another box.
-    sheet->OpenAboutBox();
-    EXPECT_NE(sheet->AboutBox(), box);
     box->close();
-    sheet->AboutBox()->close();
     QApplication::processEvents();
+}
+
+// The wizard runs modally, as the program runs it; its about box still takes the user's input,
+// given through the window system, where a modal window blocks the others. (Its close box, the
+// window manager's, is tried under a real window manager: tests/scripts/about-and-help.sh.)
+TEST_F(AboutBoxInWizardTest, TakesInputWhileTheWizardRunsModally) {
+    sheet = std::make_unique<CZalSheet>(store, prompts, help, sound, true);
+    sheet->installFolder = install.Path();
+    sheet->setWindowModality(Qt::ApplicationModal);
+    sheet->show();
+    uitest::Settle();
+    ASSERT_EQ(QApplication::activeModalWidget(), sheet.get());
+    sheet->OpenAboutBox();
+    QPointer<CAboutBox> box = qobject_cast<CAboutBox*>(sheet->AboutBox());
+    ASSERT_FALSE(box.isNull());
+    box->StopTicker();
+    uitest::Settle();
+    QWindow* window = box->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint before = box->pos();
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseMove(window, QPoint(40, 25));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, QPoint(40, 25));
+    uitest::Settle();
+    // Dragged to the right and down (the offscreen platform's global positions are rough).
+    EXPECT_GT(box->pos().x(), before.x());
+    EXPECT_GT(box->pos().y(), before.y());
+    box->close();
 }
 
 TEST_F(AboutBoxInWizardTest, AnOpenBoxClosesWithTheWizard) {

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
@@ -117,7 +118,7 @@ TEST_F(ZalSheetTest, PlaysTheStartSoundOnceShortlyAfterOpening) {
     EXPECT_EQ(sound.played.size(), 1u);
 }
 
-TEST_F(ZalSheetTest, TheAboutItemOpensANewBoxEachTime) {
+TEST_F(ZalSheetTest, TheAboutItemOpensOneBoxAndBringsItBack) {
     std::vector<QRect> ownerRects;
     OpenWizard();
     sheet->SetAboutBoxFactory([&ownerRects](CZalSheet&, const QRect& owner) -> QWidget* {
@@ -130,11 +131,18 @@ TEST_F(ZalSheetTest, TheAboutItemOpensANewBoxEachTime) {
     ASSERT_TRUE(about->isVisible());
     EXPECT_EQ(about->text(), QStringLiteral("&About Zal V1.3 ..."));
     Click(about);
-    QWidget* first = sheet->AboutBox();
-    ASSERT_NE(first, nullptr);
+    QPointer<QWidget> first = sheet->AboutBox();
+    ASSERT_FALSE(first.isNull());
     EXPECT_TRUE(first->isVisible());
+    // The box is given the rectangle of the pair: the diagram's left, top and bottom, the
+    // sheet's right.
+    const QRect diagram = sheet->DiagramWindow()->frameGeometry();
+    ASSERT_EQ(ownerRects.size(), 1u);
+    EXPECT_EQ(ownerRects[0],
+              QRect(diagram.topLeft(), QPoint(sheet->frameGeometry().right(), diagram.bottom())));
 
-    // The same entry on the wizard's context menu.
+    // The same entry on the wizard's context menu shows the open box, not another one.
+    first->hide();
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             sheet->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(sheet.get(), &event);
@@ -144,17 +152,18 @@ TEST_F(ZalSheetTest, TheAboutItemOpensANewBoxEachTime) {
     EXPECT_EQ(menu->actions()[0]->text(), QStringLiteral("&About Zal V1.3 ..."));
     menu->actions()[0]->trigger();
     menu->close();
-    QWidget* second = sheet->AboutBox();
-    EXPECT_NE(second, first);
+    EXPECT_EQ(sheet->AboutBox(), first.data());
     EXPECT_TRUE(first->isVisible());
-    // The box is given the rectangle of the pair: the diagram's left, top and bottom, the
-    // sheet's right.
-    const QRect diagram = sheet->DiagramWindow()->frameGeometry();
-    ASSERT_EQ(ownerRects.size(), 2u);
-    EXPECT_EQ(ownerRects[1],
-              QRect(diagram.topLeft(), QPoint(sheet->frameGeometry().right(), diagram.bottom())));
+    EXPECT_EQ(ownerRects.size(), 1u);
+
+    // Once closed, the item opens a new one.
     first->close();
-    second->close();
+    Settle();
+    ASSERT_TRUE(first.isNull());
+    Click(about);
+    EXPECT_NE(sheet->AboutBox(), nullptr);
+    EXPECT_EQ(ownerRects.size(), 2u);
+    sheet->AboutBox()->close();
 }
 
 TEST_F(ZalSheetTest, TheDiagramStandsAtTheLeftAndThePairIsCentred) {

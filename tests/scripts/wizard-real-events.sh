@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# The wizard under a real X server and window manager (Xvfb and openbox), driven with real
+# mouse and key events (xdotool), as a user drives it:
+#   - the about box opens from its button, stays one box when the button is pressed again and
+#     closes with its close box, while the wizard runs modally;
+#   - the help window opens wholly on the screen beside the wizard, scrolls with the mouse
+#     wheel and closes with its close box;
+#   - on the string page a second Delete finds nothing selected;
+#   - Escape with unsaved changes asks the save question, whose Cancel keeps the wizard;
+#   - Back clears the string and the diagram is drawn again without it;
+#   - the wizard's close box asks the save question, whose No ends the program.
+#   wizard-real-events.sh ZAL SOURCE_DIR
+# Exit status 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwd or xwininfo is missing.
+set -euo pipefail
+zal=$1 top=$2
+
+for tool in Xvfb openbox xdotool xprop xwd xwininfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    if [ -n "${ZAL_REAL_EVENTS_SHOTS:-}" ] && command -v import >/dev/null; then
+        import -window root "$ZAL_REAL_EVENTS_SHOTS/failure.png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+# ---- The server, the window manager and the program ----
+
+# A free display: the server picks the number and writes it to the descriptor given.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -1 "$work/display")"
+
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+mkdir -m 700 "$work/runtime"
+cp -r "$top/install" "$work/install"
+# A help page longer than its window, so that there is something to scroll.
+{
+    echo '<html><body><h1>Z.A.L. Help</h1>'
+    for i in $(seq 120); do echo "<p>Line $i of the help page.</p>"; done
+    echo '</body></html>'
+} >"$work/install/Help/zal.htm"
+printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
+
+ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime" "$zal" >"$work/zal.log" 2>&1 &
+zal_pid=$!
+pids+=("$zal_pid")
+
+# ---- Helpers ----
+
+# The visible windows named exactly so (a regular expression), one id a line.
+windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+
+# Waits until the command succeeds, at most about 10 s.
+wait_until() {
+    for _ in $(seq 100); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+has_window() { [ -n "$(windows_named "$1")" ]; }
+no_window() { [ -z "$(windows_named "$1")" ]; }
+
+# The program's visible windows that are none of those given.
+other_windows() {
+    local w known
+    for w in $(xdotool search --onlyvisible --pid "$zal_pid" 2>/dev/null || true); do
+        known=0
+        for k in "$@"; do [ "$w" = "$k" ] && known=1; done
+        [ $known -eq 0 ] && echo "$w"
+    done
+    return 0
+}
+
+# X Y WIDTH HEIGHT of a window's client area on the screen, and the frame's LEFT RIGHT TOP
+# BOTTOM. (xdotool's own geometry counts the frame in twice under a window manager.)
+geometry() {
+    local info extents
+    info=$(xwininfo -id "$1")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r LEFT RIGHT TOP BOTTOM <<<"${extents:-0,0,0,0}"
+}
+
+click_at() {
+    xdotool mousemove "$1" "$2"
+    sleep 0.2
+    xdotool click 1
+    sleep 0.5
+}
+# The close box at the right end of the window manager's title bar.
+click_close_box() {
+    geometry "$1"
+    click_at $((X + WIDTH + RIGHT - TOP / 2 - 1)) $((Y - TOP / 2))
+}
+key() {
+    xdotool key --delay 100 "$@"
+    sleep 0.6
+}
+# A button of the wizard's button row: x from the left (positive) or right (negative) edge.
+click_wizard_button() {
+    geometry "$sheet"
+    if [ "$1" -ge 0 ]; then
+        click_at $((X + $1)) $((Y + HEIGHT - 23))
+    else
+        click_at $((X + WIDTH + $1)) $((Y + HEIGHT - 23))
+    fi
+}
+picture() { xwd -silent -id "$1" | md5sum; }
+
+# ---- The about box ----
+
+wait_until has_window '^Z\.A\.L\.  Zal$' || fail "the wizard did not open: $(cat "$work/zal.log")"
+sheet=$(windows_named '^Z\.A\.L\.  Zal$' | head -1)
+diagram=$(windows_named '^Z\.A\.L\.  Drilling Assembly$' | head -1)
+[ -n "$diagram" ] || fail "no diagram window beside the wizard"
+sleep 1
+empty_diagram=$(picture "$diagram")
+
+click_wizard_button 50
+about_windows() { other_windows "$sheet" "$diagram"; }
+wait_until test -n "$(about_windows)" || fail "the about button opened no window"
+about=$(about_windows)
+[ "$(wc -w <<<"$about")" -eq 1 ] || fail "more than one window after the about button: $about"
+click_wizard_button 50
+[ "$(about_windows)" = "$about" ] || fail "a second press of the about button gave $(about_windows)"
+click_close_box "$about"
+wait_until test -z "$(about_windows)" || fail "the about box did not close from its close box"
+echo "about box: opened, one box on a second press, closed by its close box"
+
+# ---- The help window ----
+
+click_wizard_button -50
+wait_until has_window '^Z\.A\.L\.  Help$' || fail "the Help button opened no help window"
+help=$(windows_named '^Z\.A\.L\.  Help$' | head -1)
+sleep 1
+geometry "$help"
+hx0=$((X - LEFT)) hy0=$((Y - TOP)) hx1=$((X + WIDTH + RIGHT)) hy1=$((Y + HEIGHT + BOTTOM))
+[ $hx0 -ge 0 ] && [ $hy0 -ge 0 ] && [ $hx1 -le 1920 ] && [ $hy1 -le 1080 ] ||
+    fail "the help window is not wholly on the screen: $hx0,$hy0 to $hx1,$hy1"
+geometry "$sheet"
+sx0=$((X - LEFT)) sx1=$((X + WIDTH + RIGHT))
+[ $hx0 -ge $sx1 ] || [ $hx1 -le $sx0 ] ||
+    fail "the help window ($hx0 to $hx1) lies over the wizard ($sx0 to $sx1)"
+geometry "$help"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+sleep 0.3
+before=$(picture "$help")
+xdotool click --repeat 6 --delay 100 5
+sleep 0.8
+[ "$(picture "$help")" != "$before" ] || fail "the help window did not scroll with the wheel"
+click_close_box "$help"
+wait_until no_window '^Z\.A\.L\.  Help$' || fail "the help window did not close from its close box"
+echo "help window: beside the wizard on the screen, scrolled, closed by its close box"
+
+# ---- The string page: Delete, Escape, Back ----
+
+geometry "$sheet"
+click_at $((X + WIDTH / 2)) $((Y + 10)) # the wizard has the focus again
+key alt+n                               # Next: Build New String
+sleep 0.5
+# Three joints of drill collars, twice; the focus comes back to the kind list after Add.
+key Tab Down Down Tab Tab
+xdotool type --delay 80 3
+key alt+a
+key Tab Tab Tab
+xdotool type --delay 80 2
+key alt+a
+sleep 0.5
+[ "$(picture "$diagram")" != "$empty_diagram" ] || fail "the diagram does not show the string"
+
+key shift+Tab Down # the string list: its first row
+key alt+d
+has_window '^ZAL Error$' && fail "the first Delete found nothing selected"
+key alt+d
+wait_until has_window '^ZAL Error$' || fail "a second Delete did not say that nothing is selected"
+key Return
+wait_until no_window '^ZAL Error$' || fail "the error box did not close"
+echo "string page: a second Delete finds nothing selected"
+
+key Escape
+wait_until has_window '^ZAL Warning$' || fail "Escape with unsaved changes asked nothing"
+key Escape # the question's Cancel: stay
+wait_until no_window '^ZAL Warning$' || fail "the save question did not close"
+sleep 0.5
+has_window '^Z\.A\.L\.  Zal$' || fail "Cancel on the save question ended the wizard"
+echo "Escape: asked to save; Cancel kept the wizard"
+
+key alt+b
+wait_until has_window '^ZAL Warning$' || fail "Back did not ask before clearing the string"
+key y
+wait_until no_window '^ZAL Warning$' || fail "the clear question did not close"
+sleep 1
+[ "$(picture "$diagram")" = "$empty_diagram" ] ||
+    fail "after Back cleared the string the diagram still shows it"
+echo "Back: the string cleared, and the diagram with it"
+
+# ---- The wizard's close box ----
+
+click_close_box "$sheet"
+wait_until has_window '^ZAL Warning$' || fail "the close box with unsaved changes asked nothing"
+key n # No: discard and end
+for _ in $(seq 100); do
+    kill -0 "$zal_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$zal_pid" 2>/dev/null && fail "No on the save question did not end the program"
+wait "$zal_pid" || fail "the program ended with status $?"
+echo "close box: asked to save; No ended the program"
