@@ -112,14 +112,6 @@ TEST_F(CompletionTest, EachExampleLoadedThroughTheWizardShowsWhatTheCommandLineP
             ClickNext();
             ASSERT_EQ(sheet->currentId(), CZalSheet::kDrillPropPage) << LastBoxText();
             ClickNext();
-            if (name == "no-placement") {
-                // Its string outweighs the pipe's overpull, which the page refuses: the
-                // command line alone shows this job's text.
-                EXPECT_EQ(LastBoxText(), "Total String Weight exceeds Pull Force\r\n");
-                EXPECT_EQ(sheet->currentId(), CZalSheet::kDrillPropPage);
-                EXPECT_NE(expected.find("Please Contact Halcyn Tool Inc."), std::string::npos);
-                continue;
-            }
             ASSERT_EQ(sheet->currentId(), CZalSheet::kJarTypePage) << LastBoxText();
             if (tk5) {
                 Click(On<QRadioButton>("tk5Radio"));
@@ -127,6 +119,8 @@ TEST_F(CompletionTest, EachExampleLoadedThroughTheWizardShowsWhatTheCommandLineP
             MoveOnTo(CZalSheet::kResultsPage);
             ASSERT_NE(Results(), nullptr);
             EXPECT_EQ(Results()->GetResultsText() + "\n", expected);
+            // Every page takes the job; the analysis still finds no placement for it.
+            EXPECT_EQ(Results()->IsPlacementFound(), name != "no-placement");
             EXPECT_EQ(BoxText(), ToBytes(FromBytesForDisplay(Results()->GetResultsText())));
         }
     }
