@@ -27,17 +27,19 @@ constexpr std::string_view kUsage =
     "[--ff-cased X] [--ff-open Y] | --well FILE.well.json) [--json] [--csv OUT])";
 constexpr std::array<OptionRule, 1> kCsvRule{{{"--csv", true}}};
 
-Json OperationJson(const OperationResult& result) {
+Json OperationJson(const OperationResult& result, const std::vector<PathPoint>& tops) {
     Json profile = Json::array();
-    for (const ProfilePoint& p : result.profile) {
+    for (std::size_t i = 0; i < result.forces.size(); ++i) {
+        const PathPoint& p = tops[i];
+        const ElementForces& f = result.forces[i];
         profile.push_back({{"md", p.md},
                            {"tvd", p.tvd},
                            {"inc", p.inc},
                            {"azi", p.azi},
-                           {"axialForce", p.axialForce},
-                           {"torque", p.torque},
-                           {"sideForce", p.sideForce},
-                           {"buckling", BucklingName(p.buckling)}});
+                           {"axialForce", f.axialForce},
+                           {"torque", f.torque},
+                           {"sideForce", f.sideForce},
+                           {"buckling", BucklingName(f.buckling)}});
     }
     Json json;
     json["hookload"] = result.hookload;
@@ -66,7 +68,8 @@ Json FireDownJson(const FireDownCheck& down) {
 std::string StudyJson(const DragStudy& study, const std::optional<PlacementFiring>& firing) {
     Json operations;
     for (DragOperation operation : kDragOperations) {
-        operations[DragOperationKey(operation)] = OperationJson(study.Of(operation));
+        operations[DragOperationKey(operation)] =
+            OperationJson(study.Of(operation), study.model->Tops());
     }
     Json json;
     json["operations"] = std::move(operations);
@@ -130,10 +133,13 @@ bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,
            "side_force_lb_per_ft,buckling\n";
     char line[256];
     for (DragOperation operation : kDragOperations) {
-        for (const ProfilePoint& p : study.Of(operation).profile) {
+        const std::vector<ElementForces>& forces = study.Of(operation).forces;
+        for (std::size_t i = 0; i < forces.size(); ++i) {
+            const PathPoint& p = study.model->Tops()[i];
+            const ElementForces& f = forces[i];
             std::snprintf(line, sizeof line, "%s,%.3f,%.3f,%.4f,%.4f,%.1f,%.1f,%.3f,%s\n",
-                          DragOperationKey(operation), p.md, p.tvd, p.inc, p.azi, p.axialForce,
-                          p.torque, p.sideForce, BucklingName(p.buckling));
+                          DragOperationKey(operation), p.md, p.tvd, p.inc, p.azi, f.axialForce,
+                          f.torque, f.sideForce, BucklingName(f.buckling));
             out << line;
         }
     }

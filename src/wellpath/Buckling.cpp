@@ -20,8 +20,9 @@ const char* BucklingName(BucklingState state) {
 BucklingLimits CriticalLoads(const BucklingInput& input) {
     const double r = (input.holeDiameter - input.bodyOD) / 2;
     const double E = kSteelModulusPsi;
-    const double I =
-        std::numbers::pi / 64 * (std::pow(input.bodyOD, 4) - std::pow(input.bodyID, 4));
+    const double od2 = input.bodyOD * input.bodyOD;
+    const double id2 = input.bodyID * input.bodyID;
+    const double I = std::numbers::pi / 64 * (od2 * od2 - id2 * id2);
     const double w = input.weightPerInch;
     if (!(r > 0) || !(I > 0) || !(w > 0)) {
         // No room to buckle into, or nothing to buckle.
@@ -42,15 +43,4 @@ BucklingLimits CriticalLoads(const BucklingInput& input) {
     }
     return {std::max(verticalSinusoidal, inclined),
             std::max(verticalHelical, std::numbers::sqrt2 * inclined)};
-}
-
-BucklingState BucklingUnder(double axialForce, const BucklingLimits& limits) {
-    const double compression = -axialForce;
-    if (compression >= limits.helical) {
-        return BucklingState::Helical;
-    }
-    if (compression >= limits.sinusoidal) {
-        return BucklingState::Sinusoidal;
-    }
-    return BucklingState::None;
 }

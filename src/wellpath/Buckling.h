@@ -34,4 +34,13 @@ struct BucklingLimits {
 BucklingLimits CriticalLoads(const BucklingInput& input);
 
 // The state of an element under an effective axial force (tension positive).
-BucklingState BucklingUnder(double axialForce, const BucklingLimits& limits);
+inline BucklingState BucklingUnder(double axialForce, const BucklingLimits& limits) {
+    const double compression = -axialForce;
+    if (compression >= limits.helical) {
+        return BucklingState::Helical;
+    }
+    if (compression >= limits.sinusoidal) {
+        return BucklingState::Sinusoidal;
+    }
+    return BucklingState::None;
+}

@@ -24,8 +24,6 @@ DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params
         std::make_unique<CSoftStringModel>(*study.path, hung, friction, setup.casingInsideDiameter);
     study.weightOnBit = params.GetWeightOnBit() - string.PressureForce(params);
     const BitLoads loads{study.weightOnBit, torqueOnBit};
-    for (DragOperation operation : kDragOperations) {
-        study.operations[static_cast<std::size_t>(operation)] = study.model->Run(operation, loads);
-    }
+    study.operations = study.model->RunAll(loads);
     return study;
 }

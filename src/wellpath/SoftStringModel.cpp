@@ -67,23 +67,26 @@ const char* DragOperationKey(DragOperation operation) {
 }
 
 double CSoftStringModel::NormalForce(double T, const Step& s) {
-    const double lateral = T * s.dAlpha * s.sinTheta;
-    const double vertical = T * s.dTheta + s.W * s.sinTheta;
+    const double lateral = T * s.dAlphaSin;
+    const double vertical = T * s.dTheta + s.Wsin;
     return std::sqrt(lateral * lateral + vertical * vertical);
 }
 
 CSoftStringModel::Step CSoftStringModel::MakeStep(const PathPoint& lower, const PathPoint& upper,
-                                                  double W, double mu, double contactRadius) {
+                                                  double W, double mu, double contactRadius,
+                                                  double bitDepth) {
     Step step;
     const double theta = (lower.inc + upper.inc) / 2 * kDegree;
-    step.W = W;
-    step.sinTheta = std::sin(theta);
-    step.cosTheta = std::cos(theta);
+    const double sinTheta = std::sin(theta);
+    step.Wcos = W * std::cos(theta);
+    step.Wsin = W * sinTheta;
+    step.dAlphaSin = WrappedAzimuthChange(upper.azi, lower.azi) * sinTheta;
     step.dTheta = (upper.inc - lower.inc) * kDegree;
-    step.dAlpha = WrappedAzimuthChange(upper.azi, lower.azi);
     step.mu = mu;
-    step.r = contactRadius / kInchesPerFoot;
-    step.length = lower.md - upper.md;
+    step.muR = mu * contactRadius / kInchesPerFoot;
+    const double length = lower.md - upper.md;
+    step.perFoot = length > 0 ? 1 / length : 0;
+    step.height = bitDepth - upper.md;
     return step;
 }
 
@@ -100,8 +103,9 @@ CSoftStringModel::CSoftStringModel(const CWellPath& path, const HungString& stri
         const PathPoint upper = cursor.At(element.mdTop);
         const double middle = (element.mdTop + element.mdBottom) / 2;
         const bool cased = friction.shoeDepth && middle < *friction.shoeDepth;
-        const Step step = MakeStep(lower, upper, element.weight,
-                                   cased ? friction.cased : friction.open, element.contactRadius);
+        const Step step =
+            MakeStep(lower, upper, element.weight, cased ? friction.cased : friction.open,
+                     element.contactRadius, bitDepth_);
         steps_.push_back(step);
         tops_.push_back(upper);
 
@@ -110,55 +114,73 @@ CSoftStringModel::CSoftStringModel(const CWellPath& path, const HungString& stri
         input.bodyID = element.bodyID;
         input.holeDiameter =
             cased && casingInsideDiameter ? *casingInsideDiameter : string.holeSize;
-        input.weightPerInch = step.length > 0 ? element.weight / (step.length * kInchesPerFoot) : 0;
-        input.inclination = std::acos(std::clamp(step.cosTheta, -1.0, 1.0));
-        const double beta = DogLegAngle(lower.inc * kDegree, lower.azi * kDegree,
-                                        upper.inc * kDegree, upper.azi * kDegree);
-        input.curvatureRadius = beta > 1e-9 ? step.length / beta * kInchesPerFoot : 0;
+        input.weightPerInch = step.perFoot * element.weight / kInchesPerFoot;
+        input.inclination = (lower.inc + upper.inc) / 2 * kDegree;
+        // The element lies on the arc of its top (or runs straight, dls 0).
+        input.curvatureRadius = upper.dls > 0 ? 100 / (upper.dls * kDegree) * kInchesPerFoot : 0;
         limits_.push_back(CriticalLoads(input));
         lower = upper;
     }
 }
 
-OperationResult CSoftStringModel::Run(DragOperation operation, const BitLoads& loads) const {
-    const bool onBottom =
-        operation == DragOperation::Drilling || operation == DragOperation::Sliding;
-    const bool rotating =
-        operation == DragOperation::Rotating || operation == DragOperation::Drilling;
-    const double k = MotionOf(operation);
-    double T = onBottom ? -loads.weightOnBit : 0;
-    double M = operation == DragOperation::Drilling ? loads.torqueOnBit : 0;
-
-    OperationResult result;
-    result.profile.resize(steps_.size());
-    double lastSign = 0;
+template <std::size_t K>
+void CSoftStringModel::Integrate(const std::array<DragOperation, K>& operations,
+                                 const BitLoads& loads,
+                                 std::array<OperationResult, K>& results) const {
+    // Each operation's state, integrated side by side: one pass over the elements for all.
+    std::array<double, K> T{};
+    std::array<double, K> M{};
+    std::array<double, K> k{};
+    std::array<double, K> torqueShare{};  // 1 when rotating
+    std::array<double, K> lastSign{};
+    for (std::size_t o = 0; o < K; ++o) {
+        const DragOperation operation = operations[o];
+        const bool onBottom =
+            operation == DragOperation::Drilling || operation == DragOperation::Sliding;
+        T[o] = onBottom ? -loads.weightOnBit : 0;
+        M[o] = operation == DragOperation::Drilling ? loads.torqueOnBit : 0;
+        k[o] = MotionOf(operation);
+        torqueShare[o] =
+            operation == DragOperation::Rotating || operation == DragOperation::Drilling ? 1 : 0;
+        results[o] = OperationResult{};
+        results[o].forces.reserve(steps_.size());
+        AddCrossing(0, T[o], 0, T[o], lastSign[o], results[o].neutralPoints);
+    }
     double height = 0;
-    AddCrossing(0, T, 0, T, lastSign, result.neutralPoints);
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const Step& s = steps_[i];
-        const double N = NormalForce(T, s);
-        const double forceBelow = T;
-        T = T + s.W * s.cosTheta + k * s.mu * N;
-        if (rotating) {
-            M = M + s.mu * N * s.r;
-        }
+        const BucklingLimits limits = limits_[i];
         const double heightBelow = height;
-        height = bitDepth_ - tops_[i].md;
-        AddCrossing(heightBelow, forceBelow, height, T, lastSign, result.neutralPoints);
-
-        ProfilePoint& point = result.profile[i];
-        point.md = tops_[i].md;
-        point.tvd = tops_[i].tvd;
-        point.inc = tops_[i].inc;
-        point.azi = tops_[i].azi;
-        point.axialForce = T;
-        point.torque = M;
-        point.sideForce = s.length > 0 ? N / s.length : 0;
-        point.buckling = BucklingUnder(std::min(forceBelow, T), limits_[i]);
+        height = s.height;
+#pragma GCC unroll 8
+        for (std::size_t o = 0; o < K; ++o) {
+            const double N = NormalForce(T[o], s);
+            const double forceBelow = T[o];
+            T[o] = T[o] + s.Wcos + k[o] * s.mu * N;
+            M[o] = M[o] + torqueShare[o] * (s.muR * N);
+            AddCrossing(heightBelow, forceBelow, height, T[o], lastSign[o],
+                        results[o].neutralPoints);
+            results[o].forces.push_back(
+                {T[o], M[o], N * s.perFoot, BucklingUnder(std::min(forceBelow, T[o]), limits)});
+        }
     }
-    result.hookload = T;
-    result.surfaceTorque = M;
-    return result;
+    for (std::size_t o = 0; o < K; ++o) {
+        results[o].hookload = T[o];
+        results[o].surfaceTorque = M[o];
+    }
+}
+
+OperationResult CSoftStringModel::Run(DragOperation operation, const BitLoads& loads) const {
+    std::array<OperationResult, 1> result;
+    Integrate(std::array{operation}, loads, result);
+    return std::move(result[0]);
+}
+
+std::array<OperationResult, kDragOperations.size()> CSoftStringModel::RunAll(
+    const BitLoads& loads) const {
+    std::array<OperationResult, kDragOperations.size()> results;
+    Integrate(kDragOperations, loads, results);
+    return results;
 }
 
 double CSoftStringModel::ForceAtTop(double md, double force, int k) const {
@@ -174,14 +196,15 @@ double CSoftStringModel::ForceAtTop(double md, double force, int k) const {
         const double share = (md - element.mdTop) / (element.mdBottom - element.mdTop);
         const double middle = (element.mdTop + md) / 2;
         const bool cased = friction_.shoeDepth && middle < *friction_.shoeDepth;
-        const Step s = MakeStep(path_->At(md), tops_[i], element.weight * share,
-                                cased ? friction_.cased : friction_.open, element.contactRadius);
-        T = T + s.W * s.cosTheta + k * s.mu * NormalForce(T, s);
+        const Step s =
+            MakeStep(path_->At(md), tops_[i], element.weight * share,
+                     cased ? friction_.cased : friction_.open, element.contactRadius, bitDepth_);
+        T = T + s.Wcos + k * s.mu * NormalForce(T, s);
         ++i;
     }
     for (; i < steps_.size(); ++i) {
         const Step& s = steps_[i];
-        T = T + s.W * s.cosTheta + k * s.mu * NormalForce(T, s);
+        T = T + s.Wcos + k * s.mu * NormalForce(T, s);
     }
     return T;
 }

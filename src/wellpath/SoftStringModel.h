@@ -23,12 +23,8 @@ inline constexpr std::array<DragOperation, 5> kDragOperations{
 // "pickUp", "slackOff", "rotating", "drilling", "sliding"
 const char* DragOperationKey(DragOperation operation);
 
-// The results at the top of one element.
-struct ProfilePoint {
-    double md = 0;          // ft
-    double tvd = 0;         // ft
-    double inc = 0;         // degrees
-    double azi = 0;         // degrees
+// The forces at the top of one element; where it is comes from CSoftStringModel::Tops.
+struct ElementForces {
     double axialForce = 0;  // effective, tension positive, lb
     double torque = 0;      // ft lb
     double sideForce = 0;   // lb per ft of the element
@@ -39,7 +35,7 @@ struct OperationResult {
     double hookload = 0;                // lb, the axial force at the top of the string
     double surfaceTorque = 0;           // ft lb
     std::vector<double> neutralPoints;  // ft above the bit where the axial force changes sign
-    std::vector<ProfilePoint> profile;  // one point per element, from the bit upwards
+    std::vector<ElementForces> forces;  // one per element, from the bit upwards
 };
 
 // What sits at the bit: the effective weight on bit (lb) for drilling and sliding, and the
@@ -66,12 +62,16 @@ class CSoftStringModel {
                      std::optional<double> casingInsideDiameter = std::nullopt);
 
     OperationResult Run(DragOperation operation, const BitLoads& loads) const;
+    // The five operations in one pass over the elements, in the order of kDragOperations.
+    std::array<OperationResult, kDragOperations.size()> RunAll(const BitLoads& loads) const;
 
     // The axial force at the top of the string when the force at depth md is `force` and the
     // string above it moves as k says (+1 up, -1 down, 0 rotating).
     double ForceAtTop(double md, double force, int k) const;
 
     const std::vector<StringElement>& Elements() const { return elements_; }
+    // The well path at the top of each element: md, tvd, inc and azi of the profiles.
+    const std::vector<PathPoint>& Tops() const { return tops_; }
     const std::vector<BucklingLimits>& Limits() const { return limits_; }
     double BitDepth() const { return bitDepth_; }
     double TopDepth() const { return elements_.empty() ? bitDepth_ : elements_.back().mdTop; }
@@ -79,19 +79,22 @@ class CSoftStringModel {
   private:
     // What one element contributes to the integration.
     struct Step {
-        double W = 0;
-        double sinTheta = 0;
-        double cosTheta = 0;
-        double dTheta = 0;  // radians, upper minus lower
-        double dAlpha = 0;  // radians, wrapped into (-pi, pi]
+        double Wcos = 0;       // W cos(theta), lb
+        double Wsin = 0;       // W sin(theta), lb
+        double dAlphaSin = 0;  // dAlpha sin(theta), dAlpha in radians wrapped into (-pi, pi]
+        double dTheta = 0;     // radians, upper minus lower
         double mu = 0;
-        double r = 0;  // ft
-        double length = 0;
+        double muR = 0;      // mu r, r in ft
+        double perFoot = 0;  // 1 / the element's length, 0 for an element without length
+        double height = 0;   // of the element's top above the bit, ft
     };
     // N, the contact force of the element (lb).
     static double NormalForce(double T, const Step& s);
+    template <std::size_t K>
+    void Integrate(const std::array<DragOperation, K>& operations, const BitLoads& loads,
+                   std::array<OperationResult, K>& results) const;
     static Step MakeStep(const PathPoint& lower, const PathPoint& upper, double W, double mu,
-                         double contactRadius);
+                         double contactRadius, double bitDepth);
 
     std::vector<StringElement> elements_;
     std::vector<Step> steps_;

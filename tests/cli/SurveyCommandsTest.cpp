@@ -55,7 +55,12 @@ TEST_F(SurveyCommands, SurveyPrintsStationsInFeetWhateverTheFilesUnits) {
             std::to_string(2000 * m) +
             "</md><incl uom=\"dega\">30</incl><azi uom=\"dega\">90</azi></trajectoryStation>"
             "</trajectory></trajectorys>");
-    for (const char* name : {"feet.txt", "metres.xml"}) {
+#if ZAL_HAVE_PUGIXML
+    const std::vector<std::string> names{"feet.txt", "metres.xml"};
+#else
+    const std::vector<std::string> names{"feet.txt"};
+#endif
+    for (const std::string& name : names) {
         const zaltest::RunResult run = Run({"survey", (folder_ / name).string(), "--json"});
         ASSERT_EQ(run.status, 0) << run.err;
         const Json json = Json::parse(run.out);

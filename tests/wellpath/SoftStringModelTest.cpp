@@ -72,7 +72,7 @@ TEST(SoftStringModel, TangentChangesTheTensionByTheWeightsProjections) {
         EXPECT_NEAR(result.hookload, c.hookload, 1e-9 * W) << DragOperationKey(c.operation);
         EXPECT_NEAR(result.surfaceTorque, c.torque, 1e-9 * W) << DragOperationKey(c.operation);
         // Side force per foot: the weight's normal component.
-        EXPECT_NEAR(result.profile[50].sideForce, 20 * std::sin(a), 1e-9);
+        EXPECT_NEAR(result.forces[50].sideForce, 20 * std::sin(a), 1e-9);
     }
     // Drilling: the force climbs from -10000 at the bit by W cos a per foot.
     const OperationResult drilling = model.Run(DragOperation::Drilling, {10000, 0});

@@ -20,6 +20,9 @@ std::string Station(const std::string& uid, const std::string& body) {
 }
 
 TEST(WitsmlSurveyReader, ReadsStationsWithTheirUnits) {
+#if !ZAL_HAVE_PUGIXML
+    GTEST_SKIP() << "built without pugixml";
+#endif
     const std::string text = Trajectory(
         Station("s1",
                 "<w:md uom=\"m\">0</w:md><w:tvd uom=\"m\">0</w:tvd>"
@@ -42,6 +45,9 @@ TEST(WitsmlSurveyReader, ReadsStationsWithTheirUnits) {
 }
 
 TEST(WitsmlSurveyReader, RefusesBadTrajectoriesNamingTheStation) {
+#if !ZAL_HAVE_PUGIXML
+    GTEST_SKIP() << "built without pugixml";
+#endif
     const std::string good =
         Station("a", "<md uom=\"ft\">0</md><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi>");
     struct Case {

@@ -5,9 +5,21 @@
 #include <string>
 #include <vector>
 
-#include <pugixml.hpp>
-
 #include "wellpath/SurveyCheck.h"
+
+#if !ZAL_HAVE_PUGIXML
+
+SurveyReadResult ReadWitsmlTrajectory(std::string_view) {
+    SurveyReadResult result;
+    result.error =
+        "this build of the program reads no WITSML files (it was built without "
+        "pugixml); export the survey as a text station list";
+    return result;
+}
+
+#else
+
+#include <pugixml.hpp>
 
 namespace {
 
@@ -161,3 +173,5 @@ SurveyReadResult ReadWitsmlTrajectory(std::string_view text) {
     }
     return result;
 }
+
+#endif
