@@ -5,6 +5,12 @@
 
 #include "output/TextLines.h"
 
+namespace {
+
+constexpr int kFittedInsetPerInch = 32;  // 1/32 in
+
+}  // namespace
+
 CanvasFont ScaledFont(const CanvasFont& font, double share) {
     CanvasFont scaled = font;
     scaled.pixelHeight = std::max(1, static_cast<int>(font.pixelHeight * share));
@@ -68,11 +74,13 @@ FittedLine FitLine(Canvas& canvas, const CanvasFont& font, std::string_view text
 
 void DrawFittedLine(Canvas& canvas, const CanvasFont& font, std::string_view text,
                     const CanvasRect& box, unsigned modes) {
-    const FittedLine line = FitLine(canvas, font, text, box.Width());
-    if (line.fitted) {
+    if (MeasureWidth(canvas, font, JoinToSingleLine(text)) <= box.Width()) {
         canvas.DrawText(text, box, modes);
         return;
     }
+    // A text that has to give way keeps clear of the box's edges as well.
+    const int inset = canvas.DotsPerInchX() / kFittedInsetPerInch;
+    const FittedLine line = FitLine(canvas, font, text, std::max(1, box.Width() - 2 * inset));
     canvas.SetFont(line.font);
     canvas.DrawText(line.text, box, modes);
     canvas.SetFont(font);

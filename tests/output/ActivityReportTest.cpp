@@ -176,8 +176,9 @@ TEST(ActivityReport, CompanyCellsShowEveryPresentText) {
         {"both", true, "Prairie Energy", "J. Smith", {"Prairie Energy", "J. Smith"}},
         {"N/A counts as absent", true, "N/A", "J. Smith", {"J. Smith"}},
         {"n/a rep", true, "Prairie Energy", "n/a", {"Prairie Energy"}},
-        // Too wide a name still shows, shortened in its own cell.
-        {"too wide", true, tooWide, "J. Smith", {std::string(26, 'W') + "...", "J. Smith"}},
+        // Too wide a name still shows in its own cell (2500 units less 1/32 in each side),
+        // shortened at 70 % (84 units a character).
+        {"too wide", true, tooWide, "J. Smith", {std::string(25, 'W') + "...", "J. Smith"}},
     };
     for (const Case& c : cases) {
         ActivityReportInput in = Input("log\r\n");
