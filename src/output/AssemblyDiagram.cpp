@@ -1,5 +1,6 @@
 #include "output/AssemblyDiagram.h"
 
+#include <cmath>
 #include <string_view>
 
 #include "analysis/PlacementEngine.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr int kColumnRatio = 6;  // the column is six times as high as it is wide
+constexpr int kSmallestJarRange = 3;  // pixels: a range of one joint still shows
+constexpr int kColumnRatio = 6;       // the column is six times as high as it is wide
 constexpr int kColumnInset = 3;
 constexpr int kColumnBottomInset = 2;
 constexpr int kSectionMargin = 5;  // between the column's edges and the stacked sections
@@ -158,8 +160,14 @@ void DrawPlacement(Canvas& canvas, const CanvasRect& column, const DiagramInput&
 
     if (IsSection(input, p.jarRangeTop.sectionIndex)) {
         const double bottom = SectionBottom(column, input, s, p.jarRangeTop.sectionIndex);
-        const double yTop = bottom - kFeetPerJoint * p.jarRangeTop.jointsBelow * s.sy;
-        const double yBot = bottom - kFeetPerJoint * p.jarRangeBottom.jointsBelow * s.sy;
+        double yTop = bottom - kFeetPerJoint * p.jarRangeTop.jointsBelow * s.sy;
+        double yBot = bottom - kFeetPerJoint * p.jarRangeBottom.jointsBelow * s.sy;
+        // A range of one joint in a long string would be thinner than a pixel.
+        if (static_cast<int>(yBot) - static_cast<int>(yTop) < kSmallestJarRange) {
+            const double middle = (yTop + yBot) / 2;
+            yTop = std::floor(middle - kSmallestJarRange / 2.0);
+            yBot = yTop + kSmallestJarRange;
+        }
         const int jw =
             static_cast<int>(s.halfW / input.largestOD * p.jarOutsideDiameter * kWidestShare);
         canvas.SetBrush(CanvasBrush{BrushStyle::Solid, kJarColor});

@@ -172,6 +172,18 @@ TEST(AssemblyDiagram, PlacementMarksTheJarRangeAndTheNeutralPoint) {
     }
 }
 
+TEST(AssemblyDiagram, JarRangeOfOneJointIsAtLeastThreePixelsHigh) {
+    DiagramInput in = PipeAndCollars();
+    in.placement.jarRangeTop.jointsBelow = in.placement.jarRangeBottom.jointsBelow;  // 2 and 2
+    RecordingCanvas canvas(kScreenDpi, {200, 600});
+    DrawAssemblyDiagram(canvas, in, true);
+    const auto rects = SectionRects(canvas);
+    ASSERT_EQ(rects.size(), 3u);
+    // Around 559.57, where the range of no height stood.
+    EXPECT_EQ(rects[2].rect.top, 558);
+    EXPECT_EQ(rects[2].rect.bottom, 561);
+}
+
 TEST(AssemblyDiagram, NothingToScaleDrawsOnlyFrameAndWatermark) {
     DiagramInput noDiameter = PipeAndCollars();
     noDiameter.largestOD = 0.0;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/TextFormat.h"
 #include "output/RecordingCanvas.h"
+#include "output/TextLines.h"
 
 namespace {
 
@@ -272,3 +276,119 @@ TEST(ReportString, NoPipeAboveTheJewelleryDrawsWithoutScale) {
 }
 
 }  // namespace
+
+namespace {
+
+// The drawn text boxes beside the string (labels and the note), as the lines stand in them:
+// a single line centred in its box, a block from its top.
+struct TextBand {
+    std::string text;
+    int top;
+    int bottom;
+};
+std::vector<TextBand> LabelBands(const RecordingCanvas& canvas) {
+    std::vector<TextBand> bands;
+    for (const auto& call : canvas.Of(Kind::DrawText)) {
+        if (call.rect.left != 600 + 1350) {
+            continue;
+        }
+        const int line = RecordingCanvas::LineHeight(call.font);
+        const bool single = (call.modes & kTextSingleLine) != 0;
+        const int lines = single ? 1 : static_cast<int>(SplitTextLines(call.text).size());
+        const int top = single ? call.rect.top + (call.rect.Height() - line) / 2 : call.rect.top;
+        bands.push_back(TextBand{call.text, top, top + lines * line});
+    }
+    std::sort(bands.begin(), bands.end(),
+              [](const TextBand& a, const TextBand& b) { return a.top < b.top; });
+    return bands;
+}
+
+}  // namespace
+
+TEST(ReportString, ShortSectionsGetTheirLabelsLaidOutWithLeaders) {
+    // 10000 ft of pipe above 30 single joints of alternating collars and heavy weight (30 ft
+    // each, 0.012 in on paper), with the jar in one of them.
+    ReportStringInput in = CollarString();
+    in.sections.erase(in.sections.begin() + 1);  // drill pipe, stabilizer, bit
+    double fromBit = 6.0;
+    std::vector<ReportStringSection> shorts;
+    for (int i = 0; i < 30; ++i) {
+        fromBit += 30.0;
+        shorts.insert(shorts.begin(), i % 2 == 0
+                                          ? Section(1, 6.5, 30.0, fromBit, "Drill Collar",
+                                                    zal::Format("6 1/2\" Collar %i", i).c_str())
+                                          : Section(1, 5.0, 30.0, fromBit, "Heavy Weight",
+                                                    zal::Format("5\" Heavy %i", i).c_str()));
+    }
+    in.sections.insert(in.sections.begin() + 1, shorts.begin(), shorts.end());
+    in.sections[0] = Section(310, 4.5, 9100.0, 9100.0 + fromBit, "Drill Pipe", "4 1/2\" Pipe");
+    in.topOfJewellery = 30;
+    in.jarRangeBottom = {36, 0, 3, 15};
+    in.jarRangeTop = {66, 1, 3, 15};
+    in.neutralFeetFromBit = 500;
+
+    const RecordingCanvas canvas = Draw(in);
+    const std::vector<TextBand> bands = LabelBands(canvas);
+    ASSERT_EQ(bands.size(), 32u);  // 30 labels, the note in place of the jar's, the band's
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        EXPECT_LE(bands[i - 1].bottom, bands[i].top) << bands[i - 1].text << " / " << bands[i].text;
+    }
+    // Top to bottom in the string's order, every label whole.
+    EXPECT_EQ(bands.front().text, "310 - 4 1/2\" Pipe");
+    EXPECT_EQ(bands[1].text, "1 - 5\" Heavy 29");
+    EXPECT_EQ(bands[15].text,
+              "0 Heavy Weights to 1 Heavy Weight\r\ncan be placed below the\r\n"
+              "TK9 6 1/4\" Jar");
+    EXPECT_EQ(bands.back().text, "1 - 8 1/2\" Stabilizer");
+    EXPECT_GE(bands.front().top, 1200 + 60);  // below the border's top
+    // Thin leaders join the labels that had to move to their sections.
+    int leaders = 0;
+    for (const auto& line : canvas.Of(Kind::Line)) {
+        leaders += line.pen.width == kLightPen.width / 2 ? 1 : 0;
+    }
+    EXPECT_GE(leaders, 25);
+}
+
+TEST(ReportString, OneJointJarRangeIsStillHatched) {
+    ReportStringInput in = CollarString();
+    in.jarRangeTop.jointsBelow = in.jarRangeBottom.jointsBelow;  // 2 to 2
+    const RecordingCanvas canvas = Draw(in);
+    for (const auto& r : canvas.Of(Kind::Rectangle)) {
+        if (r.brush.style == BrushStyle::Hatch45) {
+            EXPECT_EQ(r.rect.Height(), 48);  // 0.04 in around where the range stood
+            EXPECT_EQ(r.rect.top + 24, kBitTop - 1800 - 288);
+        }
+    }
+}
+
+TEST(ReportString, NeutralPointDimensionIsAlwaysTheRightWayOut) {
+    // The neutral point in the stabilizer (1 to 6 ft above the bit, the band from 6600 to
+    // 8400) at its own depth; the nearer the bit, the shorter the dimension (yBit 9000).
+    struct Case {
+        std::int32_t feet;
+        int yNP;
+        bool textAbove;  // too short for the text: it stands above the neutral point's tick
+    };
+    const Case cases[] = {{3, 8400 - 720, false}, {2, 8400 - 360, false}, {1, 8400, true}};
+    for (const Case& c : cases) {
+        ReportStringInput in = CollarString();
+        in.neutralFeetFromBit = c.feet;
+        const RecordingCanvas canvas = Draw(in);
+        const auto lines = canvas.Of(Kind::Line);
+        ASSERT_EQ(lines.size(), 11u);
+        EXPECT_EQ(lines[7].from.y, c.yNP) << c.feet;
+        const int y1 = lines[8].to.y;
+        const int y2 = lines[9].from.y;
+        EXPECT_LE(c.yNP, y1) << c.feet;
+        EXPECT_LE(y1, y2) << c.feet;
+        EXPECT_LE(y2, 9000) << c.feet;
+        const auto text = canvas.TextsContaining("Neutral\nPoint =\n").at(0);
+        const int textBottom = text.rect.top + 4 * RecordingCanvas::LineHeight(kTextFont);
+        if (c.textAbove) {
+            EXPECT_LE(textBottom, c.yNP) << c.feet;
+        } else {
+            EXPECT_GE(text.rect.top, y1) << c.feet;
+            EXPECT_LE(textBottom, y2) << c.feet;
+        }
+    }
+}
