@@ -3,8 +3,9 @@
 #   scripts/fuzz.sh --brief        each target a few seconds on its seeds and regressions
 #   scripts/fuzz.sh SECONDS        all targets side by side, each SECONDS long (corpus kept in
 #                                  build/fuzz/corpus, log in build/fuzz/<target>.log)
-# Seeds come from the example jobs, the shipped catalogue and the shipped tables; inputs that
-# once crashed are kept in fuzz/regressions/<target>/ and always run.
+# Seeds come from the example jobs (built and as JSON), the shipped catalogue (built and as its
+# source) and the shipped tables; inputs that once crashed are kept in
+# fuzz/regressions/<target>/ and always run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -31,6 +32,8 @@ seed() {  # target -> seed folder, filled from the shipped files
             done
             ;;
         assembly_file) cp "$build"/examples/*.da "$dir/" ;;
+        job_json) cp examples/*.json "$dir/" ;;
+        catalogue_csv) cp catalogue/jars.csv "$dir/" ;;
     esac
     echo "$dir"
 }
