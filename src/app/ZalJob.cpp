@@ -10,6 +10,7 @@
 #include "data/JarCatalogue.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
+#include "model/ValueCheck.h"
 #include "persist/Archive.h"
 #include "persist/AssemblyFile.h"
 
@@ -160,12 +161,24 @@ bool CZalJob::LoadTables() {
     return result;
 }
 
-bool CZalJob::RunAnalysis() {
+std::optional<std::string> CZalJob::AnalysisRefusal() const {
     // The analysis keeps values per joint; a quantity typed by mistake must not claim gigabytes.
     if (!drillString_->HasAnalysableQuantities()) {
+        return std::string(kTooManyJointsText);
+    }
+    // A number no string or well has would make the search walk nonsense, or hang.
+    if (auto problem =
+            FindJobValueProblem(*drillString_, *drillingParams_, lockUpLoad, lockDownLoad)) {
+        return std::string(kValueOutOfRangeText) + DescribeProblem(*problem, *drillString_) +
+               std::string(kCorrectValueText);
+    }
+    return std::nullopt;
+}
+
+bool CZalJob::RunAnalysis() {
+    if (const std::optional<std::string> refusal = AnalysisRefusal()) {
         placementEngine_ = std::make_unique<CPlacementEngine>();
-        prompts_.Message(kZalErrorTitle, kTooManyJointsText, MessageButtons::Ok,
-                         MessageIcon::Error);
+        prompts_.Message(kZalErrorTitle, *refusal, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     drillString_->PrepareJointArrays(*drillingParams_);

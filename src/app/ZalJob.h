@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,10 @@ inline constexpr std::string_view kUsePressureErrorText =
 inline constexpr std::string_view kTooManyJointsText =
     "The drill string cannot be analysed: it holds more than 1000000 joints in all, or a "
     "section with a negative quantity.\nPlease correct the quantities.";
+
+// Shown by RunAnalysis, after this text, for a value outside its sane range (PhysicalBounds.h).
+inline constexpr std::string_view kValueOutOfRangeText = "The drill string cannot be analysed: ";
+inline constexpr std::string_view kCorrectValueText = ".\nPlease correct the value.";
 
 // The version tag this program writes, and the older tags it still reads or refuses.
 inline constexpr std::string_view kCurrentVersionTag = "ZAL V1.3 V001";
@@ -95,9 +100,12 @@ class CZalJob {
     // ---- Job operations ----
 
     // Prepares the string, runs the placement search and records the results in the job.
-    // A string that cannot be analysed (HasAnalysableQuantities) is refused with
-    // kTooManyJointsText in an error box; the engine is then left empty and the answer is false.
+    // A string or parameter set that cannot be analysed is refused before the search with one
+    // error box (AnalysisRefusal); the engine is then left empty and the answer is false.
     bool RunAnalysis();
+    // Why the job cannot be analysed: kTooManyJointsText when HasAnalysableQuantities fails,
+    // the first value outside its sane range (kValueOutOfRangeText ...), or none.
+    std::optional<std::string> AnalysisRefusal() const;
     // A new empty string and default drilling parameters; loadedFromFile := false.
     void ResetAssembly();
     // A fresh item database read from installFolder; answers the read's result.

@@ -433,6 +433,10 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
     std::istringstream in(bytes.str(), std::ios::binary);
     AssemblyContents contents;
     const AssemblyReadResult result = ReadAssembly(in, job.GetDrillingParams(), contents);
+    if (result.valueProblem) {
+        error = DescribeProblemInJson(*result.valueProblem);
+        return false;
+    }
     if (!result.IsOk()) {
         error = "the job does not load: " + result.message;
         return false;

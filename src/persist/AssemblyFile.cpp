@@ -32,6 +32,8 @@ std::string ImpossibleQuantityText() {
            std::to_string(CDrillString::kMaxTotalJoints) + " joints in all";
 }
 
+constexpr std::string_view kValueOutOfRangeText = " holds a value no string or well has: ";
+
 AssemblyReadResult Failure(AssemblyReadStatus status, std::string versionTag = {}) {
     AssemblyReadResult result;
     result.status = status;
@@ -53,6 +55,8 @@ AssemblyReadResult Failure(AssemblyReadStatus status, std::string versionTag = {
         case AssemblyReadStatus::ImpossibleQuantity:
             result.message = "The assembly file is damaged: " + ImpossibleQuantityText() + ".";
             break;
+        case AssemblyReadStatus::ValueOutOfRange:
+            break;  // ValueFailure names the value
         case AssemblyReadStatus::OldVersion:
             result.message = kOldVersionText;
             break;
@@ -63,9 +67,20 @@ AssemblyReadResult Failure(AssemblyReadStatus status, std::string versionTag = {
     return result;
 }
 
+AssemblyReadResult ValueFailure(const ValueProblem& problem, const CDrillString& string,
+                                std::string versionTag) {
+    AssemblyReadResult result = Failure(AssemblyReadStatus::ValueOutOfRange, std::move(versionTag));
+    result.valueProblem = problem;
+    result.valueDescription = DescribeProblem(problem, string);
+    result.message =
+        "The assembly file" + std::string(kValueOutOfRangeText) + result.valueDescription + ".";
+    return result;
+}
+
 // The message of a failure read from a file: the version refusals keep their own texts, the
 // others name the file.
-std::string FileMessage(AssemblyReadStatus status, const std::filesystem::path& path) {
+std::string FileMessage(const AssemblyReadResult& result, const std::filesystem::path& path) {
+    const AssemblyReadStatus status = result.status;
     switch (status) {
         case AssemblyReadStatus::CannotOpen:
             return "The file " + Quoted(path) + " could not be opened.";
@@ -80,6 +95,9 @@ std::string FileMessage(AssemblyReadStatus status, const std::filesystem::path& 
         case AssemblyReadStatus::ImpossibleQuantity:
             return "The file " + Quoted(path) + " is damaged: " + ImpossibleQuantityText() +
                    ".\nNothing was loaded.";
+        case AssemblyReadStatus::ValueOutOfRange:
+            return "The file " + Quoted(path) + std::string(kValueOutOfRangeText) +
+                   result.valueDescription + ".\nNothing was loaded.";
         default:
             return Failure(status).message;
     }
@@ -112,6 +130,10 @@ AssemblyReadResult ReadAssembly(std::istream& in, const CDrillingParams& current
     if (!drillString->HasAnalysableQuantities()) {
         return Failure(AssemblyReadStatus::ImpossibleQuantity, tag);
     }
+    // A number no string has would make the analysis search nonsense, or hang.
+    if (auto problem = FindStringValueProblem(*drillString)) {
+        return ValueFailure(*problem, *drillString, tag);
+    }
     // Older files lack the hole-condition values: those keep the current ones.
     auto drillingParams = std::make_unique<CDrillingParams>(current);
     if (!drillingParams->ArchiveParams(ar, tag)) {
@@ -125,6 +147,10 @@ AssemblyReadResult ReadAssembly(std::istream& in, const CDrillingParams& current
     ar.LoadDouble(lockDownLoad);
     if (ar.Failed()) {
         return Failure(AssemblyReadStatus::Damaged, tag);
+    }
+    if (auto problem =
+            FindJobValueProblem(*drillString, *drillingParams, lockUpLoad, lockDownLoad)) {
+        return ValueFailure(*problem, *drillString, tag);
     }
 
     contents.versionTag = tag;
@@ -181,7 +207,7 @@ AssemblyReadResult ReadAssemblyFile(const std::filesystem::path& path, CZalJob& 
         default:
             break;
     }
-    result.message = FileMessage(result.status, path);
+    result.message = FileMessage(result, path);
     if (result.IsOk()) {
         result.message.clear();
     }

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "model/ValueCheck.h"
 
 class CDrillString;
 class CDrillingParams;
@@ -20,6 +23,7 @@ enum class AssemblyReadStatus {
     Damaged,             // the data ends before the last field
     UnknownSectionKind,  // a section kind without a record class (or a negative count)
     ImpossibleQuantity,  // a negative quantity, or more joints than any string holds
+    ValueOutOfRange,     // a number that is not finite or outside its sane range
     OldVersion,          // "ZAL 2000 V1.0": refused with its own message
     UnknownVersion,      // any other tag: refused
 };
@@ -29,6 +33,9 @@ struct AssemblyReadResult {
     std::string versionTag;  // the tag read, when one could be read
     // For a failure: the text of the error box; names the file when read from a path.
     std::string message;
+    // For ValueOutOfRange: the value refused, and in words.
+    std::optional<ValueProblem> valueProblem;
+    std::string valueDescription;
 
     bool IsOk() const { return status == AssemblyReadStatus::Ok; }
 };

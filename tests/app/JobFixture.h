@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -21,6 +23,7 @@
 #include "model/GaugeItem.h"
 #include "model/ItemKind.h"
 #include "model/MotorItem.h"
+#include "model/PhysicalBounds.h"
 #include "model/PipeItem.h"
 #include "model/ShockToolItem.h"
 #include "persist/Archive.h"
@@ -101,6 +104,24 @@ inline void BuildMixedString(CDrillString& s) {
     CBitItem bit(1);
     bit.SetFromFields({"8 1/2\" Hole", "8.5", "12", "150"}, 6.5);
     s.AddSection(bit, MakeConnection("4 1/2 Reg", 5.5, 6.0), 1, DrillingBit, "Drilling Bit");
+}
+
+// Joints of the mixed string in all.
+inline constexpr std::int64_t kMixedStringJoints = 192;
+
+// Drill pipe sections inserted at the top, each as long as a section may be, that make the
+// string longer by the given number of joints.
+inline void PadWithDrillPipe(CDrillString& s, std::int64_t joints) {
+    const auto most = static_cast<std::int64_t>(RangeOf(Quantity::JointsPerSection).highest);
+    while (joints > 0) {
+        const auto quantity = static_cast<std::int32_t>(std::min(joints, most));
+        CPipeItem pipe;
+        pipe.SetPipe("4 1/2\" - 16.60 lb/ft", 4.5, 0.0, 16.6, DrillPipe);
+        pipe.SetConnectionOD(6.25);
+        s.InsertSection(0, pipe, MakeConnection("NC 46", 6.0, 6.5), quantity, DrillPipe,
+                        "Drill Pipe");
+        joints -= quantity;
+    }
 }
 
 // Drilling properties and texts that differ from the defaults.

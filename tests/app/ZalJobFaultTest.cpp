@@ -1,5 +1,5 @@
-// The analysis of a string whose quantities no drill string has: refused in one box instead of
-// claiming memory for every joint.
+// The analysis of a string whose quantities or values no drill string has: refused in one box
+// before the search, instead of claiming memory for every joint or searching nonsense.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/PlacementEngine.h"
+#include "app/AbsurdValues.h"
 #include "app/JobFixture.h"
 #include "app/ZalJob.h"
 #include "model/DrillString.h"
@@ -20,22 +21,23 @@ using zaltest::TempFolder;
 TEST(ZalJobFault, AnalysisRefusesImpossibleQuantities) {
     struct Case {
         std::vector<std::int32_t> quantities;  // of the mixed string's first sections
+        std::int64_t padding;                  // joints of full drill pipe sections above
         bool analysed;
     };
-    // The other five sections of the mixed string hold 22 pieces and joints.
     const Case cases[] = {
-        {{2'000'000'000}, false},
-        {{2'000'000'000, 2'000'000'000}, false},  // more than a 32-bit sum holds
-        {{600'000, 1'000'000 - 600'000 - 22 + 1}, false},
-        {{-5}, false},
-        {{600'000, 1'000'000 - 600'000 - 22}, true},
+        {{2'000'000'000}, 0, false},
+        {{2'000'000'000, 2'000'000'000}, 0, false},  // more than a 32-bit sum holds
+        {{}, 1'000'000 - zaltest::kMixedStringJoints + 1, false},
+        {{-5}, 0, false},
+        {{}, 1'000'000 - zaltest::kMixedStringJoints, true},
     };
     TempFolder install("job-faults");
     zaltest::WriteCatalogue(install.Path());
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.quantities[0]);
+        SCOPED_TRACE(c.padding);
         JobHarness h(install.Path());
         zaltest::BuildMixedString(h.job.GetDrillString());
+        zaltest::PadWithDrillPipe(h.job.GetDrillString(), c.padding);
         for (std::size_t i = 0; i < c.quantities.size(); ++i) {
             h.job.GetDrillString().SetSectionQuantity(static_cast<int>(i), c.quantities[i]);
         }
@@ -52,6 +54,27 @@ TEST(ZalJobFault, AnalysisRefusesImpossibleQuantities) {
         EXPECT_EQ(h.prompts.boxes[0].title, "ZAL Error");
         EXPECT_EQ(h.prompts.boxes[0].text, kTooManyJointsText);
         EXPECT_EQ(h.prompts.boxes[0].icon, MessageIcon::Error);
+        EXPECT_TRUE(h.job.GetPlacementEngine().summaryImperial.empty());
+        EXPECT_TRUE(h.job.GetDrillString().GetJointLengths().empty());
+    }
+}
+
+TEST(ZalJobFault, AnalysisRefusesAbsurdValuesBeforeTheSearch) {
+    TempFolder install("job-faults");
+    zaltest::WriteCatalogue(install.Path());
+    for (const zaltest::AbsurdValue& absurd : zaltest::AbsurdValues()) {
+        SCOPED_TRACE(absurd.name);
+        JobHarness h(install.Path());
+        zaltest::BuildAbsurdJob(h.job, absurd);
+        h.job.GetPlacementEngine().summaryImperial = "stale";
+        EXPECT_FALSE(h.job.RunAnalysis());
+        ASSERT_EQ(h.prompts.boxes.size(), 1u);
+        EXPECT_EQ(h.prompts.boxes[0].title, "ZAL Error");
+        EXPECT_EQ(h.prompts.boxes[0].icon, MessageIcon::Error);
+        EXPECT_EQ(h.prompts.boxes[0].text.rfind(kValueOutOfRangeText, 0), 0u)
+            << h.prompts.boxes[0].text;
+        EXPECT_NE(h.prompts.boxes[0].text.find(absurd.refusal), std::string::npos)
+            << h.prompts.boxes[0].text;
         EXPECT_TRUE(h.job.GetPlacementEngine().summaryImperial.empty());
         EXPECT_TRUE(h.job.GetDrillString().GetJointLengths().empty());
     }

@@ -1,5 +1,6 @@
-// Damaged data through the real executable: a jar catalogue that ends early and a job file
-// with an absurd quantity each give one line on stderr and exit status 2, never a crash.
+// Damaged data through the real executable: a jar catalogue that ends early, a job file with an
+// absurd quantity or value, and a job JSON holding what the job file cannot each give one line
+// on stderr and exit status 2, never a crash.
 
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AbsurdValues.h"
 #include "app/JobFixture.h"
 #include "cli/ProgramRun.h"
 
@@ -72,5 +74,65 @@ TEST(CommandLineFault, AnAbsurdQuantityIsRefusedBeforeTheAnalysis) {
     }
 }
 #endif
+
+TEST(CommandLineFault, AJobFileWithAnAbsurdValueIsRefusedInOneLine) {
+    TempFolder folder("cli-faults");
+    const fs::path job = folder / "absurd.da";
+    for (const zaltest::AbsurdValue& absurd : zaltest::AbsurdValues()) {
+        SCOPED_TRACE(absurd.name);
+        zaltest::JobHarness writer(folder.Path());
+        zaltest::BuildAbsurdJob(writer.job, absurd);
+        ASSERT_TRUE(writer.job.SaveAssemblyPath(job));
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"analyse", "--install", kInstall.string(), job.string()},
+              std::vector<std::string>{"dump", job.string()}}) {
+            SCOPED_TRACE(args[0]);
+            const RunResult run = RunZal(folder, args);
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_NE(run.err.find(absurd.refusal), std::string::npos) << run.err;
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        }
+    }
+}
+
+TEST(CommandLineFault, BuildRefusesWhatTheJobFileCannotHold) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"\"hasDogLeg\": 0", "\"hasDogLeg\": 2",
+         "drillingParams.hasDogLeg is 2; it must be from 0 to 1"},
+        {"\"mudWeight\": 10.0", "\"mudWeight\": -1.5",
+         "drillingParams.mudWeight is -1.5 lb/gal; it must be from 0 to 25 lb/gal"},
+        {"\"holeType\": 1", "\"holeType\": 0",
+         "drillingParams.holeType is 0; it must be from 1 to 3"},
+        {"\"mudWeight\": 10.0", "\"mudWeight\": \"NaN\"", "drillingParams.mudWeight is NaN"},
+        {"\"weightPerFoot\": 91.0", "\"weightPerFoot\": -1.08e307",
+         "sections[2].pipe.weightPerFoot is -1.08e+307 lb/ft"},
+        {"\"quantity\": 300", "\"quantity\": 5001", "sections[0].quantity is 5001"},
+        {"\"lockDownLoad\": 0.0", "\"lockDownLoad\": \"Infinity\"", "lockDownLoad is infinity"},
+    };
+    TempFolder folder("cli-faults");
+    const std::string json =
+        ReadBytes(fs::path(ZAL_SOURCE_DIR) / "examples" / "vertical-compression.json");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string spoiled = json;
+        const std::size_t at = spoiled.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        spoiled.replace(at, std::strlen(c.from), c.to);
+        const fs::path input = folder / "spoiled.json";
+        const fs::path output = folder / "spoiled.da";
+        WriteBytes(input, spoiled);
+        const RunResult run = RunZal(folder, {"build", input.string(), "-o", output.string()});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_FALSE(fs::exists(output));
+    }
+}
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AbsurdValues.h"
 #include "app/FaultFixture.h"
 #include "app/JobFixture.h"
 #include "model/ItemKind.h"
@@ -104,23 +105,24 @@ TEST_F(AssemblyFileFaultTest, EveryTruncationOfTheExamplesIsAClearError) {
 TEST_F(AssemblyFileFaultTest, ImpossibleQuantitiesAreRefusedOnOpen) {
     struct Case {
         std::vector<std::int32_t> quantities;  // of the mixed string's first sections
+        std::int64_t padding;                  // joints of full drill pipe sections above
         bool accepted;
     };
     const Case cases[] = {
-        {{2'000'000'000}, false},
-        // The other five sections of the mixed string hold 22 pieces and joints.
-        {{600'000, 1'000'000 - 600'000 - 22 + 1}, false},
-        {{-1}, false},
-        {{600'000, 1'000'000 - 600'000 - 22}, true},
-        {{0}, true},
+        {{2'000'000'000}, 0, false},
+        {{}, 1'000'000 - zaltest::kMixedStringJoints + 1, false},
+        {{-1}, 0, false},
+        {{}, 1'000'000 - zaltest::kMixedStringJoints, true},
+        {{0}, 0, true},
     };
     FillJob();
     const JobState before = StateOf(h_.job);
     const fs::path file = folder_ / "quantities.da";
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.quantities[0]);
+        SCOPED_TRACE(c.padding);
         JobHarness writer(folder_.Path());
         zaltest::BuildMixedString(writer.job.GetDrillString());
+        zaltest::PadWithDrillPipe(writer.job.GetDrillString(), c.padding);
         for (std::size_t i = 0; i < c.quantities.size(); ++i) {
             writer.job.GetDrillString().SetSectionQuantity(static_cast<int>(i), c.quantities[i]);
         }
@@ -135,6 +137,23 @@ TEST_F(AssemblyFileFaultTest, ImpossibleQuantitiesAreRefusedOnOpen) {
         }
         EXPECT_FALSE(h_.job.OpenAssemblyPath(file));
         EXPECT_TRUE(OneBoxNaming(h_.prompts, file, "more than 1000000 joints in all"));
+        EXPECT_TRUE(StateOf(h_.job) == before);
+    }
+}
+
+TEST_F(AssemblyFileFaultTest, AbsurdValuesAreRefusedOnOpen) {
+    FillJob();
+    const JobState before = StateOf(h_.job);
+    const fs::path file = folder_ / "absurd.da";
+    for (const zaltest::AbsurdValue& absurd : zaltest::AbsurdValues()) {
+        SCOPED_TRACE(absurd.name);
+        JobHarness writer(folder_.Path());
+        zaltest::BuildAbsurdJob(writer.job, absurd);
+        ASSERT_TRUE(writer.job.SaveAssemblyPath(file));
+
+        h_.prompts.boxes.clear();
+        EXPECT_FALSE(h_.job.OpenAssemblyPath(file));
+        EXPECT_TRUE(OneBoxNaming(h_.prompts, file, absurd.refusal));
         EXPECT_TRUE(StateOf(h_.job) == before);
     }
 }
