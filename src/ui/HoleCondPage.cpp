@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
@@ -159,10 +161,53 @@ CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
     layout->addLayout(condition);
     layout->addWidget(dogLegPictureLabel_, 0, Qt::AlignTop);
 
+    KeepStill();
+
     connect(verticalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Vertical); });
     connect(directionalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Directional); });
     connect(horizontalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Horizontal); });
     connect(dogLegBox_, &QCheckBox::clicked, this, &CHoleCondPage::OnDogLeg);
+}
+
+// The rows a choice does not need are hidden but keep their room, and each caption is as wide
+// as the longest text it can show, so that nothing on the page moves when the hole type, the
+// dog leg box or the units change.
+void CHoleCondPage::KeepStill() {
+    const QStringList holeCaptions = {
+        QStringLiteral("Title 1"),
+        QStringLiteral("Inclination Angle"),
+        QStringLiteral("Measured Depth (ft)"),
+        QStringLiteral("Measured Depth (m)"),
+        QStringLiteral("True Vertical Depth (ft)"),
+        QStringLiteral("True Vertical Depth (m)"),
+        QStringLiteral("Build Rate (deg/100ft)"),
+        QStringLiteral("Build Rate (deg/30m)"),
+    };
+    const QStringList dogLegCaptions = {QStringLiteral("Dog Leg Depth (ft)"),
+                                        QStringLiteral("Dog Leg Depth (m)"),
+                                        QStringLiteral("Dog Leg Angle")};
+    auto widest = [](const QLabel* label, const QStringList& texts) {
+        int width = 0;
+        for (const QString& text : texts) {
+            width = std::max(width, label->fontMetrics().horizontalAdvance(text));
+        }
+        return width + 2 * label->margin() + 2;
+    };
+    std::vector<QWidget*> rows;
+    for (int row = 0; row < 3; ++row) {
+        captions_[row]->setMinimumWidth(widest(captions_[row], holeCaptions));
+        rows.insert(rows.end(), {captions_[row], edits_[row]});
+    }
+    for (QLabel* caption : {dogLegDepthCaption_, dogLegAngleCaption_}) {
+        caption->setMinimumWidth(widest(caption, dogLegCaptions));
+    }
+    rows.insert(rows.end(),
+                {dogLegDepthCaption_, dogLegDepthEdit_, dogLegAngleCaption_, dogLegAngleEdit_});
+    for (QWidget* widget : rows) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
 }
 
 void CHoleCondPage::OnInitDialog() {
@@ -182,6 +227,8 @@ void CHoleCondPage::OnInitDialog() {
 }
 
 void CHoleCondPage::OnSetActive() {
+    // Each visit starts from the job's values.
+    refused_.clear();
     CZalSheet& job = Sheet();
     job.GetDrillingParams().SetMeasuredDepth(job.GetDrillString().GetTotalLength());
     unitSystem_ = job.units;
@@ -221,7 +268,7 @@ void CHoleCondPage::Refresh() {
             directionalRadio_->setChecked(true);
             captions_[kFirstRow]->setText(QStringLiteral("Inclination Angle"));
             ShowHoleRows(1);
-            edits_[kFirstRow]->setText(Whole(p.GetInclination()));
+            ShowField(Field::Inclination, edits_[kFirstRow], Whole(p.GetInclination()));
             edits_[kFirstRow]->setEnabled(true);
             break;
         case Horizontal:
@@ -236,9 +283,9 @@ void CHoleCondPage::Refresh() {
                                                    : QStringLiteral("Build Rate (deg/30m)"));
             edits_[kFirstRow]->setText(
                 Whole(imperial ? p.GetMeasuredDepth() : p.GetMeasuredDepthMetric()));
-            edits_[kSecondRow]->setText(
-                Whole(imperial ? p.GetTrueVerticalDepth() : p.GetTrueVerticalDepthMetric()));
-            edits_[kThirdRow]->setText(Whole(p.GetBuildRate()));
+            ShowField(Field::TrueVerticalDepth, edits_[kSecondRow],
+                      Whole(imperial ? p.GetTrueVerticalDepth() : p.GetTrueVerticalDepthMetric()));
+            ShowField(Field::BuildRate, edits_[kThirdRow], Whole(p.GetBuildRate()));
             ShowHoleRows(3);
             // The measured depth is the string's length.
             edits_[kFirstRow]->setEnabled(false);
@@ -253,12 +300,13 @@ void CHoleCondPage::Refresh() {
         dogLegBox_->setChecked(true);
         if (imperial) {
             dogLegDepthCaption_->setText(QStringLiteral("Dog Leg Depth (ft)"));
-            dogLegDepthEdit_->setText(FromBytes(zal::Format("%.2f", p.GetDogLegDepth())));
+            ShowField(Field::DogLegDepth, dogLegDepthEdit_,
+                      FromBytes(zal::Format("%.2f", p.GetDogLegDepth())));
         } else {
             dogLegDepthCaption_->setText(QStringLiteral("Dog Leg Depth (m)"));
-            dogLegDepthEdit_->setText(Whole(p.GetDogLegDepthMetric()));
+            ShowField(Field::DogLegDepth, dogLegDepthEdit_, Whole(p.GetDogLegDepthMetric()));
         }
-        dogLegAngleEdit_->setText(Whole(p.GetDogLegAngle()));
+        ShowField(Field::DogLegAngle, dogLegAngleEdit_, Whole(p.GetDogLegAngle()));
     } else {
         ShowPicture(dogLegPictureLabel_, dogLegPicture_, 0);
         dogLegBox_->setChecked(false);
@@ -280,7 +328,41 @@ void CHoleCondPage::OnDogLeg() {
     Refresh();
 }
 
+void CHoleCondPage::ShowField(Field field, QLineEdit* edit, const QString& stored) {
+    const auto refused = refused_.find(field);
+    edit->setText(refused != refused_.end() ? refused->second : stored);
+}
+
+void CHoleCondPage::NoteEntry(Field field, const QLineEdit* edit, bool accepted) {
+    if (accepted) {
+        refused_.erase(field);
+    } else {
+        refused_[field] = edit->text();
+    }
+}
+
+QString CHoleCondPage::DepthText(Field field, double feet, std::int32_t units) const {
+    if (units != Imperial) {
+        return Whole(feet * FT_TO_M);
+    }
+    return field == Field::DogLegDepth ? FromBytes(zal::Format("%.2f", feet)) : Whole(feet);
+}
+
+void CHoleCondPage::ConvertRefusedDepths(std::int32_t toUnits) {
+    for (const Field field : {Field::TrueVerticalDepth, Field::DogLegDepth}) {
+        const auto refused = refused_.find(field);
+        if (refused != refused_.end() && toUnits != unitSystem_) {
+            double feet = zal::ParseDecimal(ToBytes(refused->second));
+            if (unitSystem_ != Imperial) {
+                feet *= M_TO_FT;
+            }
+            refused->second = DepthText(field, feet, toUnits);
+        }
+    }
+}
+
 void CHoleCondPage::OnUnits(std::int32_t value) {
+    ConvertRefusedDepths(value);
     Sheet().SetUnits(value);
     unitSystem_ = value;
     Refresh();
@@ -302,28 +384,49 @@ void CHoleCondPage::OnFirstValueLost() {
         p.SetMeasuredDepth(unitSystem_ == Imperial ? drillString.GetTotalLength()
                                                    : drillString.GetTotalLengthMetres() * M_TO_FT);
     } else if (holeType_ == Directional) {
-        p.SetInclination(Value(edits_[kFirstRow], false));
+        NoteEntry(Field::Inclination, edits_[kFirstRow],
+                  p.SetInclination(Value(edits_[kFirstRow], false)));
     }
 }
 
 void CHoleCondPage::OnSecondValueLost() {
     CDrillingParams& p = Sheet().GetDrillingParams();
-    p.SetTrueVerticalDepth(holeType_ == Horizontal ? Value(edits_[kSecondRow], true) : 0.0);
+    if (holeType_ == Horizontal) {
+        NoteEntry(Field::TrueVerticalDepth, edits_[kSecondRow],
+                  p.SetTrueVerticalDepth(Value(edits_[kSecondRow], true)));
+    } else {
+        p.SetTrueVerticalDepth(0.0);
+    }
 }
 
 void CHoleCondPage::OnThirdValueLost() {
     CDrillingParams& p = Sheet().GetDrillingParams();
-    p.SetBuildRate(holeType_ == Horizontal ? Value(edits_[kThirdRow], false) : 0.0);
+    if (holeType_ == Horizontal) {
+        NoteEntry(Field::BuildRate, edits_[kThirdRow],
+                  p.SetBuildRate(Value(edits_[kThirdRow], false)));
+    } else {
+        p.SetBuildRate(0.0);
+    }
 }
 
 void CHoleCondPage::OnDogLegAngleLost() {
     CDrillingParams& p = Sheet().GetDrillingParams();
-    p.SetDogLegAngle(hasDogLeg_ == 1 ? Value(dogLegAngleEdit_, false) : 0.0);
+    if (hasDogLeg_ == 1) {
+        NoteEntry(Field::DogLegAngle, dogLegAngleEdit_,
+                  p.SetDogLegAngle(Value(dogLegAngleEdit_, false)));
+    } else {
+        p.SetDogLegAngle(0.0);
+    }
 }
 
 void CHoleCondPage::OnDogLegDepthLost() {
     CDrillingParams& p = Sheet().GetDrillingParams();
-    p.SetDogLegDepth(hasDogLeg_ == 1 ? Value(dogLegDepthEdit_, true) : 0.0);
+    if (hasDogLeg_ == 1) {
+        NoteEntry(Field::DogLegDepth, dogLegDepthEdit_,
+                  p.SetDogLegDepth(Value(dogLegDepthEdit_, true)));
+    } else {
+        p.SetDogLegDepth(0.0);
+    }
 }
 
 bool CHoleCondPage::OnWizardNext() {

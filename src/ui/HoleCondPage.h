@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
+#include <map>
 #include <string_view>
 
 #include "ui/ZalPage.h"
@@ -35,6 +37,9 @@ class CHoleCondPage : public CZalPage {
     void OnSetActive() override;
 
   private:
+    // The values typed on the page that a rule can refuse.
+    enum class Field { Inclination, TrueVerticalDepth, BuildRate, DogLegDepth, DogLegAngle };
+
     void OnHoleType(std::int32_t value);
     void OnDogLeg();
     void OnUnits(std::int32_t value);
@@ -48,12 +53,22 @@ class CHoleCondPage : public CZalPage {
     void ShowHoleRows(int count);
     // The edit's text as a number; depthInMetres: converted to feet in metric units.
     double Value(const QLineEdit* edit, bool isDepth) const;
+    void KeepStill();
+    // The field's stored value as Refresh shows it, unless the field holds a refused entry,
+    // which stays as typed until the user changes it or Next reports it.
+    void ShowField(Field field, QLineEdit* edit, const QString& stored);
+    // Whether the setter took the entry; a refused one is kept for ShowField.
+    void NoteEntry(Field field, const QLineEdit* edit, bool accepted);
+    // Refused depths follow a change of units, as the stored ones do.
+    void ConvertRefusedDepths(std::int32_t toUnits);
+    QString DepthText(Field field, double feet, std::int32_t units) const;
 
     std::int32_t holeType_ = 1;
     std::int32_t hasDogLeg_ = 0;
     std::int32_t unitSystem_ = 1;
     int holePicture_ = 0;
     int dogLegPicture_ = 0;
+    std::map<Field, QString> refused_;
 
     QRadioButton* verticalRadio_;
     QRadioButton* directionalRadio_;

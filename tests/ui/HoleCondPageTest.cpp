@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,88 @@ TEST_F(HoleCondPageTest, EachHoleTypeShowsItsFieldsAndPicture) {
     Click(On<QCheckBox>("dogLegBox"));
     EXPECT_FALSE(DogLegDepth()->isVisible());
     EXPECT_EQ(Page()->DogLegPicture(), 0);
+}
+
+// Every control keeps its place whatever the hole type, the dog leg box and the units show:
+// the rows that are not needed are hidden, not taken out of the layout.
+TEST_F(HoleCondPageTest, TheLayoutKeepsStillAsTheChoicesChange) {
+    Enter();
+    QWidget* page = CurrentPage();
+    std::map<QWidget*, QRect> places;
+    auto checkPlaces = [&](const std::string& state) {
+        Settle();
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (widget->objectName().isEmpty() || !widget->isVisible()) {
+                continue;
+            }
+            const QRect place(widget->mapTo(page, QPoint(0, 0)), widget->size());
+            const auto [known, added] = places.emplace(widget, place);
+            EXPECT_EQ(known->second, place)
+                << state << ": " << widget->objectName().toStdString() << " moved";
+        }
+    };
+    for (const char* units : {"imperialRadio", "metricRadio"}) {
+        Click(On<QRadioButton>(units));
+        for (const char* type : {"verticalRadio", "directionalRadio", "horizontalRadio"}) {
+            Click(On<QRadioButton>(type));
+            checkPlaces(std::string(units) + " " + type);
+            Click(On<QCheckBox>("dogLegBox"));
+            checkPlaces(std::string(units) + " " + type + " dog leg");
+            Click(On<QCheckBox>("dogLegBox"));
+        }
+    }
+    // The place of every row, edits included, was seen at least once.
+    EXPECT_TRUE(places.count(Third()) == 1 && places.count(DogLegDepth()) == 1);
+}
+
+// A value its rule refuses stays as typed when the page shows its choices again (another hole
+// type, the dog leg box, the units), so that Next reports it instead of going on with the
+// value stored before.
+TEST_F(HoleCondPageTest, ARefusedValueIsNotReplacedUntilNextReportsIt) {
+    struct Case {
+        const char* name;
+        const char* type;
+        bool dogLeg;
+        const char* edit;
+        QString typed;
+        const char* then;  // the click after the value was typed
+        QString shown;     // the edit's text after it
+        std::string message;
+    };
+    const Case cases[] = {
+        {"inclination, dog leg ticked", "directionalRadio", false, "firstEdit",
+         QStringLiteral("75"), "dogLegBox", QStringLiteral("75"), kInclination},
+        {"true vertical depth, dog leg ticked", "horizontalRadio", false, "secondEdit",
+         QStringLiteral("99999"), "dogLegBox", QStringLiteral("99999"), kTrueVerticalDepth},
+        {"build rate, another type and back", "horizontalRadio", false, "thirdEdit",
+         QStringLiteral("-4"), "verticalRadio", QStringLiteral("-4"), kBuildRate},
+        {"dog leg angle, another type", "verticalRadio", true, "dogLegAngleEdit",
+         QStringLiteral("31"), "directionalRadio", QStringLiteral("31"), kDogLegAngle},
+        {"dog leg depth, metric units", "verticalRadio", true, "dogLegDepthEdit",
+         QStringLiteral("99999"), "metricRadio", QStringLiteral("30480"), kDogLegDepth},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet.reset();
+        Enter();
+        Click(On<QRadioButton>(c.type));
+        if (c.dogLeg) {
+            Click(On<QCheckBox>("dogLegBox"));
+        }
+        // A sound value first, stored as the edit loses the focus; then the refused one.
+        TypeAndLeave(PageEdit(c.edit), QStringLiteral("10"));
+        TypeAndLeave(PageEdit(c.edit), c.typed);
+        Click(On<QAbstractButton>(c.then));
+        if (std::string_view(c.then) == "verticalRadio") {
+            Click(On<QRadioButton>(c.type));
+        }
+        EXPECT_EQ(PageEdit(c.edit)->text(), c.shown);
+        prompts.boxes.clear();
+        EXPECT_FALSE(Next());
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_NE(prompts.boxes[0].text.find(c.message), std::string::npos)
+            << prompts.boxes[0].text;
+    }
 }
 
 TEST_F(HoleCondPageTest, NextChecksTheHoleAndTheDogLeg) {
