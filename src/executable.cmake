@@ -20,8 +20,8 @@ else()
 endif()
 
 # `cmake --install`: the program, the installation folder (tables, jar catalogue, help), a
-# desktop entry and the icon. The "Program" setting is pointed at share/zal by whoever sets the
-# program up, as scripts/run.sh does for the source tree.
+# desktop entry and the icon. Without a "Program" setting the installed program finds share/zal
+# beside its bin folder.
 include(GNUInstallDirs)
 install(TARGETS zal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/install/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zal)

@@ -14,6 +14,9 @@ class SettingsStore {
 
     // Opens the store for reading and writing; false when it cannot be opened.
     virtual bool Open() = 0;
+    // Creates the store when it does not exist yet, as the installer does, and opens it; false
+    // when it can be neither created nor opened. A store that cannot be created only opens.
+    virtual bool Create() { return Open(); }
     virtual void Close() = 0;
 
     // A missing value (or one of the wrong type) reads as none.

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "analysis/PlacementEngine.h"
+#include "app/InstallationFolder.h"
 #include "app/SettingsStore.h"
 #include "app/Utf8Path.h"
 #include "data/ItemDatabase.h"
@@ -78,6 +79,19 @@ SettingsReadResult CZalJob::ReadSettings() {
     }
     installFolder = Utf8Path(*program);
     return SettingsReadResult::Ok;
+}
+
+bool CZalJob::AdoptInstallationBeside(const std::filesystem::path& programFolder) {
+    const std::optional<std::filesystem::path> beside = InstallationBeside(programFolder);
+    if (!beside) {
+        return false;
+    }
+    installFolder = *beside;
+    if (settings_.Create()) {
+        settings_.WriteText(kSettingProgram, beside->string());
+        settings_.Close();
+    }
+    return true;
 }
 
 void CZalJob::Initialise() {

@@ -81,6 +81,11 @@ class CZalJob {
     // pressure on). A "Units" value other than 0 or 1 is taken as imperial. The caller shows
     // kSettingsProblemText (titled kZalErrorTitle, error icon) when the answer is not Ok.
     SettingsReadResult ReadSettings();
+    // For a start that found no "Program" setting: takes the installation folder beside the
+    // program (InstallationBeside) and records it as "Program", creating the store when
+    // needed, as the installer would. False, with nothing changed, when there is none; a
+    // failed write does not stop the start, which then looks again the next time.
+    bool AdoptInstallationBeside(const std::filesystem::path& programFolder);
 
     // The job's initialisation: the version fields, the model objects in their order (the
     // drilling parameters take defaultHoleType), the reference data, the job defaults.

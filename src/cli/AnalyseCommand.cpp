@@ -1,8 +1,12 @@
 #include "cli/AnalyseCommand.h"
 
+#include <filesystem>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "analysis/PlacementEngine.h"
+#include "app/InstallationFolder.h"
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
 #include "cli/CliOptions.h"
@@ -66,14 +70,21 @@ bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string
     if (options.installFolder) {
         job.installFolder = *options.installFolder;
     } else if (settings != SettingsReadResult::Ok) {
-        const auto* store = dynamic_cast<const CCliSettingsStore*>(&job.Settings());
-        const std::string where = store != nullptr ? " " + Quoted(store->Path()) : std::string();
-        error = settings == SettingsReadResult::StoreUnavailable
-                    ? "no installation folder: the settings file" + where +
-                          " cannot be read; give --install DIR"
-                    : "no installation folder: the settings file" + where +
-                          " holds no \"Program\" value; give --install DIR";
-        return false;
+        // As the wizard starts, the installation beside the program serves; the command line
+        // never writes the setting.
+        const std::optional<std::filesystem::path> beside = InstallationBeside(ProgramFolder());
+        if (!beside) {
+            const auto* store = dynamic_cast<const CCliSettingsStore*>(&job.Settings());
+            const std::string where =
+                store != nullptr ? " " + Quoted(store->Path()) : std::string();
+            error = settings == SettingsReadResult::StoreUnavailable
+                        ? "no installation folder: the settings file" + where +
+                              " cannot be read; give --install DIR"
+                        : "no installation folder: the settings file" + where +
+                              " holds no \"Program\" value; give --install DIR";
+            return false;
+        }
+        job.installFolder = *beside;
     }
     if (options.usePressure) {
         job.usePressure = *options.usePressure;

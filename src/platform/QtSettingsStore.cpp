@@ -1,6 +1,7 @@
 #include "platform/QtSettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -59,6 +60,23 @@ bool QtSettingsStore::Open() {
         return false;
     }
     return true;
+}
+
+bool QtSettingsStore::Create() {
+    Close();
+    if (iniPath_.isEmpty()) {
+        settings_ =
+            std::make_unique<QSettings>(QString::fromLatin1(kRegistryKey), QSettings::NativeFormat);
+        return true;
+    }
+    if (!QFileInfo::exists(iniPath_)) {
+        QFile file(iniPath_);
+        if (!QDir().mkpath(QFileInfo(iniPath_).absolutePath()) ||
+            !file.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+    }
+    return Open();
 }
 
 void QtSettingsStore::Close() {

@@ -20,6 +20,9 @@ class QtSettingsStore : public SettingsStore {
     static QString DefaultIniPath();
 
     bool Open() override;
+    // Creates the INI file (and its folder) when missing; the registry key is made by the
+    // first write.
+    bool Create() override;
     void Close() override;
     std::optional<std::string> ReadText(std::string_view name) override;
     std::optional<std::int32_t> ReadInt(std::string_view name) override;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QScreen>
 
+#include "app/InstallationFolder.h"
 #include "app/ZalJob.h"
 #include "platform/ProgramResources.h"
 #include "platform/QtHelpViewer.h"
@@ -31,7 +32,8 @@ int CZalApp::Run() {
 
     // The settings are read before the wizard exists; it is built only when they are sound.
     CZalJob settingsReader(services_.settings, services_.prompts);
-    if (settingsReader.ReadSettings() != SettingsReadResult::Ok) {
+    if (settingsReader.ReadSettings() != SettingsReadResult::Ok &&
+        !settingsReader.AdoptInstallationBeside(services_.programFolder)) {
         services_.prompts.Message(kZalErrorTitle, kSettingsProblemText, MessageButtons::Ok,
                                   MessageIcon::Error);
         services_.instance.Release();
@@ -79,7 +81,13 @@ int RunWizard(int argc, char** argv) {
     QtSoundPlayer sound;
     SingleInstance instance;
     const QScreen* screen = QGuiApplication::primaryScreen();
-    CZalApp app(
-        {settings, prompts, help, sound, instance, screen != nullptr ? screen->depth() : 0, {}});
+    CZalApp app({settings,
+                 prompts,
+                 help,
+                 sound,
+                 instance,
+                 screen != nullptr ? screen->depth() : 0,
+                 {},
+                 ProgramFolder()});
     return app.Run();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 
 class CZalSheet;
@@ -22,6 +23,9 @@ class CZalApp {
         int screenDepth;  // bits per pixel of the screen
         // Runs the wizard; the default shows it modally until it closes.
         std::function<void(CZalSheet&)> runWizard;
+        // The running program's folder, beside which an installation is looked for when the
+        // "Program" setting is missing; empty: none is looked for.
+        std::filesystem::path programFolder;
     };
 
     explicit CZalApp(Services services);

@@ -24,6 +24,14 @@ class FakeSettingsStore : public SettingsStore {
         isOpen = true;
         return true;
     }
+    // A store that cannot be opened is made, unless it cannot be created either.
+    bool Create() override {
+        if (!openable && creatable) {
+            openable = true;
+            ++createCount;
+        }
+        return Open();
+    }
     void Close() override { isOpen = false; }
 
     std::optional<std::string> ReadText(std::string_view name) override {
@@ -66,6 +74,8 @@ class FakeSettingsStore : public SettingsStore {
     std::map<std::string, Value> values;
     bool openable = true;
     bool writable = true;
+    bool creatable = true;
+    int createCount = 0;
     bool isOpen = false;
     int openCount = 0;
     int writeCount = 0;  // successful writes

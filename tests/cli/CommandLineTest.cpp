@@ -309,6 +309,28 @@ TEST_F(CommandLine, ReadsAndWritesFilesWithNamesBeyondAscii) {
     EXPECT_NE(refused.err.find(missing.string()), std::string::npos) << refused.err;
 }
 
+// Installed as a package installs it, the program needs no setting: the installation folder
+// beside it serves, and the settings are still not written.
+TEST_F(CommandLine, WithoutTheProgramSettingUsesTheInstallationBesideIt) {
+    const fs::path prefix = Temp("prefix");
+    const fs::path program = prefix / "bin" / fs::path(ZAL_EXECUTABLE).filename();
+    fs::create_directories(program.parent_path());
+    fs::copy_file(ZAL_EXECUTABLE, program);
+    const std::string job = Job("vertical-compression").string();
+    const fs::path settings = Temp("never-written.ini");
+
+    const RunResult alone = zaltest::RunProgram({"analyse", job}, folder_, settings, program);
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.err.find("give --install DIR"), std::string::npos) << alone.err;
+
+    fs::create_directories(prefix / "share");
+    fs::copy(kInstall, prefix / "share" / "zal", fs::copy_options::recursive);
+    const RunResult installed = zaltest::RunProgram({"analyse", job}, folder_, settings, program);
+    EXPECT_EQ(installed.status, 0) << installed.err;
+    EXPECT_EQ(installed.out, Run({"analyse", "--install", kInstall.string(), job}).out);
+    EXPECT_FALSE(fs::exists(settings));
+}
+
 TEST_F(CommandLine, TakesItsDefaultsFromTheSettingsWithoutWritingThem) {
     const fs::path settings = Temp("settings.ini");
     // Forward slashes: a backslash is an escape in the settings file.

@@ -37,11 +37,13 @@ inline std::string ShellQuoted(const std::string& text) {
 }
 #endif
 
-// Runs the program with the arguments, its output caught in files of the folder. With a
-// settings file (which need not exist) the program reads that one instead of the user's.
+// Runs the program (the built one unless another copy is given) with the arguments, its output
+// caught in files of the folder. With a settings file (which need not exist) the program reads
+// that one instead of the user's.
 inline RunResult RunProgram(const std::vector<std::string>& args,
                             const std::filesystem::path& folder,
-                            const std::optional<std::filesystem::path>& settings) {
+                            const std::optional<std::filesystem::path>& settings,
+                            const std::filesystem::path& program = ZAL_EXECUTABLE) {
     const std::filesystem::path out = folder / "stdout";
     const std::filesystem::path err = folder / "stderr";
     std::string command;
@@ -55,7 +57,7 @@ inline RunResult RunProgram(const std::vector<std::string>& args,
         command = "ZAL_SETTINGS=" + ShellQuoted(settings->string()) + " ";
     }
 #endif
-    command += ShellQuoted(ZAL_EXECUTABLE);
+    command += ShellQuoted(program.string());
     for (const std::string& arg : args) {
         command += " " + ShellQuoted(arg);
     }

@@ -30,6 +30,25 @@ TEST_F(QtSettingsStoreTest, AMissingFileCannotBeOpenedAndIsNotCreated) {
     EXPECT_FALSE(QFile::exists(Path()));
 }
 
+// Create is how a start without settings records the installation it found, as an installer
+// would: the folder and the file are made, and what is written reads back; an existing file
+// keeps its values.
+TEST_F(QtSettingsStoreTest, CreateMakesAMissingFileAndKeepsAnExistingOne) {
+    QtSettingsStore store(Path());
+    ASSERT_TRUE(store.Create());
+    EXPECT_TRUE(store.WriteText("Program", "/usr/share/zal"));
+    store.Close();
+    ASSERT_TRUE(store.Create());
+    EXPECT_EQ(store.ReadText("Program"), "/usr/share/zal");
+    store.Close();
+
+    QFile blocker(dir_.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QtSettingsStore impossible(dir_.filePath(QStringLiteral("file/ZAL.ini")));
+    EXPECT_FALSE(impossible.Create());
+}
+
 TEST_F(QtSettingsStoreTest, ReadsTheFileTheRunScriptWrites) {
     WriteIni(
         "[General]\nProgram=\"/opt/zal/install\"\nLast Location=/home/u/jobs\n"

@@ -14,8 +14,9 @@ using namespace uitest;
 class ZalAppTest : public WizardFixture {
   protected:
     // Starts the program; the wizard, when it comes, is looked at and closed at once.
-    int Start(int screenDepth = 24) {
-        CZalApp app({store, prompts, help, sound, instance, screenDepth, [this](CZalSheet& wizard) {
+    int Start(int screenDepth = 24, const std::filesystem::path& programFolder = {}) {
+        CZalApp app({store, prompts, help, sound, instance, screenDepth,
+                     [this](CZalSheet& wizard) {
                          wizardShown = true;
                          installFolder = wizard.installFolder;
                          units = wizard.units;
@@ -25,7 +26,8 @@ class ZalAppTest : public WizardFixture {
                          wizard.show();
                          withPictures = !wizard.pixmap(QWizard::BannerPixmap).isNull();
                          wizard.reject();
-                     }});
+                     },
+                     programFolder});
         return app.Run();
     }
 
@@ -88,6 +90,28 @@ TEST_F(ZalAppTest, WithoutItsSettingsTheProgramEndsAfterOneBox) {
         EXPECT_EQ(prompts.boxes[0].icon, MessageIcon::Error);
         EXPECT_FALSE(instance.IsHeld());
     }
+}
+
+// A new user of an installed program has no settings: the installation beside the program is
+// taken and recorded; without one the start ends with the settings box.
+TEST_F(ZalAppTest, WithoutTheProgramSettingTheInstallationBesideTheProgramServes) {
+    const zaltest::TempFolder prefix("app-prefix");
+    std::filesystem::create_directories(prefix / "bin");
+    store.openable = false;
+    store.values.clear();
+    EXPECT_EQ(Start(24, prefix / "bin"), 1);
+    EXPECT_FALSE(wizardShown);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+
+    prompts.boxes.clear();
+    WriteInstallation(prefix / "share" / "zal");
+    EXPECT_EQ(Start(24, prefix / "bin"), 0);
+    EXPECT_TRUE(wizardShown);
+    EXPECT_TRUE(prompts.boxes.empty());
+    const std::filesystem::path expected =
+        std::filesystem::canonical(prefix.Path()) / "share" / "zal";
+    EXPECT_EQ(installFolder, expected);
+    EXPECT_EQ(store.Text("Program"), expected.string());
 }
 
 TEST_F(ZalAppTest, ASecondCopyEndsSilently) {
