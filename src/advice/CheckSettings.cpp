@@ -7,10 +7,18 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kRules = {
-    kRuleNeutralPointMargin, kRuleBitDistance, kRuleStabilizerDistance, kRuleShockTool,
-    kRuleDrillPipeDistance,  kRuleCrossover,   kRuleNeighbourOd,        kRuleDrillPipeInCompression,
-    kRuleJarFamily};
+constexpr std::array<std::string_view, 12> kRules = {kRuleNeutralPointMargin,
+                                                     kRuleBitDistance,
+                                                     kRuleStabilizerDistance,
+                                                     kRuleShockTool,
+                                                     kRuleDrillPipeDistance,
+                                                     kRuleCrossover,
+                                                     kRuleNeighbourOd,
+                                                     kRuleDrillPipeInCompression,
+                                                     kRuleJarFamily,
+                                                     kRuleBuckling,
+                                                     kRuleFireUp,
+                                                     kRuleFireDown};
 
 // The longest distance any rule accepts, ft: beyond any string's length.
 constexpr double kMaxDistanceFeet = 100000.0;

@@ -14,6 +14,10 @@ inline constexpr std::string_view kRuleCrossover = "crossover";
 inline constexpr std::string_view kRuleNeighbourOd = "neighbour-od";
 inline constexpr std::string_view kRuleDrillPipeInCompression = "drill-pipe-in-compression";
 inline constexpr std::string_view kRuleJarFamily = "jar-family";
+// Rules of the survey view, checked only when there is a survey.
+inline constexpr std::string_view kRuleBuckling = "buckling";
+inline constexpr std::string_view kRuleFireUp = "fire-up";
+inline constexpr std::string_view kRuleFireDown = "fire-down";
 
 // Every threshold of the placement check, with the defaults of common jar placement practice,
 // and the rules switched off.

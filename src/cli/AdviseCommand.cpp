@@ -4,6 +4,7 @@
 
 #include "advice/CheckText.h"
 #include "advice/PlacementCheck.h"
+#include "advice/SurveyCheck.h"
 #include "app/ZalJob.h"
 #include "cli/AdviceJob.h"
 #include "cli/AdviceJson.h"
@@ -12,17 +13,20 @@
 #include "cli/CliPrompts.h"
 #include "cli/CliSettingsStore.h"
 #include "cli/ExitStatus.h"
+#include "cli/SurveyOptions.h"
 
 namespace {
 
 constexpr std::string_view kCommandPrefix = "zal advise: ";
 constexpr std::string_view kUsage =
-    " (usage: zal advise [analyse options] FILE.da [--check NAME=VALUE,...] [--json])";
+    " (usage: zal advise [analyse options] FILE.da [survey options] [--check NAME=VALUE,...] "
+    "[--json])";
 constexpr std::string_view kCheckOption = "--check";
 
 std::vector<OptionRule> AdviseOptionRules() {
     std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
     rules.push_back(OptionRule{kCheckOption, true});
+    rules.insert(rules.end(), SurveyOptionRules().begin(), SurveyOptionRules().end());
     return rules;
 }
 
@@ -33,14 +37,22 @@ int RunAdviseCommand(const std::vector<std::string>& args, std::ostream& out, st
     ParsedArgs parsed;
     AnalyseOptions options;
     CheckSettings settings;
+    SurveyOptions surveyOptions;
     std::string error;
-    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error)) {
+    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error) ||
+        !ReadSurveyOptions(parsed, surveyOptions, error)) {
         err << kCommandPrefix << error << kUsage << "\n";
         return kExitBadInput;
     }
     if (const std::string* list = parsed.Value(kCheckOption);
         list != nullptr && !SetCheckSettings(settings, *list, error)) {
         err << kCommandPrefix << error << kUsage << "\n";
+        return kExitBadInput;
+    }
+
+    WellSetup setup;
+    if (surveyOptions.IsGiven() && !LoadWellSetup(surveyOptions, setup, error)) {
+        err << kCommandPrefix << error << "\n";
         return kExitBadInput;
     }
 
@@ -59,6 +71,16 @@ int RunAdviseCommand(const std::vector<std::string>& args, std::ostream& out, st
     const PlacementOutcome outcome = placement->Run();
     CheckInput input(placement->PreparedString(), placement->Params(), outcome, job.jarType);
     input.units = job.units;
+    std::unique_ptr<CSurveyCheck> survey;
+    if (surveyOptions.IsGiven()) {
+        survey = std::make_unique<CSurveyCheck>(placement->PreparedString(), placement->Params(),
+                                                setup, outcome);
+        if (!survey->Error().empty()) {
+            err << kCommandPrefix << survey->Error() << "\n";
+            return kExitBadInput;
+        }
+        survey->Apply(input);
+    }
     const CheckResult result = RunPlacementCheck(input, settings);
     if (options.json) {
         out << CheckResultJson(result);

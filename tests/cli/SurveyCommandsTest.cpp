@@ -138,6 +138,24 @@ TEST_F(SurveyCommands, TndPrintsTheFiveOperationsAndTheFiringChecks) {
     EXPECT_NE(direct.out, Tnd({"--survey", (kSurveys / "horizontal-dogleg.csv").string()}).out);
 }
 
+TEST_F(SurveyCommands, AdviseTakesTheSurveyOptions) {
+    const std::string survey = (kSurveys / "horizontal-dogleg.csv").string();
+    const zaltest::RunResult plain =
+        Run({"advise", "--install", kInstall.string(), kHorizontalJob.string(), "--json"});
+    const zaltest::RunResult surveyed =
+        Run({"advise", "--install", kInstall.string(), kHorizontalJob.string(), "--survey", survey,
+             "--json"});
+    ASSERT_NE(surveyed.status, 2) << surveyed.err;
+    EXPECT_EQ(plain.out.find("fire-up"), std::string::npos);
+    EXPECT_NE(surveyed.out.find("\"fire-up\""), std::string::npos);
+    EXPECT_NE(surveyed.out.find("\"fire-down\""), std::string::npos);
+    const zaltest::RunResult bad =
+        Run({"advise", "--install", kInstall.string(), kHorizontalJob.string(), "--survey", survey,
+             "--bit-depth", "9000"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("longer than the bit depth"), std::string::npos) << bad.err;
+}
+
 TEST_F(SurveyCommands, RefuseBadUsageAndBadSurveysInOneLine) {
     zaltest::WriteBytes(folder_ / "bad.csv", "MD,Inc,Azi\n0,0,0\n100,200,0\n");
     const std::string bad = (folder_ / "bad.csv").string();

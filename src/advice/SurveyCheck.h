@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "advice/AxialForceProfile.h"
+#include "advice/CandidateRules.h"
+#include "advice/PlacementOutcome.h"
+#include "wellpath/DragStudy.h"
+
+class CDrillString;
+class CDrillingParams;
+struct CheckInput;
+
+// One operation's axial force by height above the bit, compression positive, read from a drag
+// study: linear between the element ends.
+class CDragForceLine {
+  public:
+    CDragForceLine(const DragStudy& study, DragOperation operation);
+    double ForceAt(double heightFeet) const;
+
+  private:
+    std::vector<double> heights_;
+    std::vector<double> compression_;
+};
+
+// The worse of drilling and sliding for the neutral-point margin: the lesser compression at a
+// compression placement, the lesser tension at a tension placement. The neutral point is the
+// higher of the two, which puts more of the string in compression.
+class CWorseDragProfile : public AxialForceProfile {
+  public:
+    CWorseDragProfile(const DragStudy& study, bool tensionPlacement);
+    double ForceAt(double heightFeet) const override;
+    std::optional<double> NeutralHeight() const override;
+
+  private:
+    CDragForceLine drilling_;
+    CDragForceLine sliding_;
+    std::optional<double> neutral_;
+    bool tensionPlacement_;
+};
+
+// The survey view of the placement check: the drag study of the prepared string along the
+// survey, the worse profile in place of the one from the weights, and three rules more:
+//   buckling   no sinusoidal buckling of drill pipe or heavy weight at the jar or within two
+//              joints of it, drilling or sliding (buckled collars and tools: a note)
+//   fire-up    the hookload that fires the jar up, picking up from the jar held at its lock-up
+//              load, is at most the Max Pull
+//   fire-down  slacking off from surface reaches the lock-down compression at the jar
+// The object must outlive every check it is applied to.
+class CSurveyCheck {
+  public:
+    CSurveyCheck(const CDrillString& prepared, const CDrillingParams& params,
+                 const WellSetup& setup, const PlacementOutcome& outcome);
+    CSurveyCheck(const CSurveyCheck&) = delete;
+    CSurveyCheck& operator=(const CSurveyCheck&) = delete;
+
+    // Why the study could not run (the setup does not fit the string); empty when it ran.
+    const std::string& Error() const { return study_.error; }
+    const DragStudy& Study() const { return study_; }
+
+    // Puts the profile and the three rules into the check's input.
+    void Apply(CheckInput& input) const;
+    std::vector<CandidateRule> Rules() const;
+
+  private:
+    std::optional<Finding> Buckling(const CandidateContext& c) const;
+    std::optional<Finding> FireUp(const CandidateContext& c) const;
+    std::optional<Finding> FireDown(const CandidateContext& c) const;
+
+    DragStudy study_;
+    std::unique_ptr<CWorseDragProfile> profile_;
+    double lockUpLoad_ = 0;
+    double lockDownLoad_ = 0;
+    double maxPull_ = 0;
+    std::vector<std::int32_t> sectionKinds_;
+};

@@ -1,0 +1,141 @@
+#include "advice/SurveyCheck.h"
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "advice/AdviceFixtures.h"
+#include "advice/CheckSettings.h"
+#include "advice/PlacementCheck.h"
+#include "model/DrillString.h"
+#include "model/DrillingParams.h"
+#include "wellpath/io/SurveyFile.h"
+
+namespace {
+
+using zaltest::ExampleJob;
+
+WellSetup HorizontalSurvey() {
+    WellSetup setup;
+    setup.stations = ReadSurveyFile(std::filesystem::path(ZAL_TEST_DATA_DIR) / "surveys" /
+                                    "horizontal-dogleg.csv")
+                         .stations;
+    return setup;
+}
+
+std::set<std::string> RulesOf(const CheckCandidate& c, FindingSeverity severity) {
+    std::set<std::string> rules;
+    for (const Finding& f : c.findings) {
+        if (f.severity == severity) {
+            rules.insert(f.rule);
+        }
+    }
+    return rules;
+}
+
+CheckResult Check(const CPlacementJob& placement, const CDrillingParams& params,
+                  const PlacementOutcome& outcome, const WellSetup& setup,
+                  const CheckSettings& settings = {}) {
+    const CSurveyCheck survey(placement.PreparedString(), params, setup, outcome);
+    EXPECT_EQ(survey.Error(), "");
+    CheckInput input(placement.PreparedString(), params, outcome, 6);
+    survey.Apply(input);
+    return RunPlacementCheck(input, settings);
+}
+
+TEST(SurveyCheck, VerticalSurveyGivesTheFindingsOfTheWeights) {
+    const ExampleJob example("vertical-compression");
+    const auto placement = example.Placement();
+    const PlacementOutcome outcome = placement->Run();
+    const double length = placement->PreparedString().GetTotalLength();
+    WellSetup vertical;
+    vertical.stations = {{0, 0, 0, {}}, {length, 0, 0, {}}};
+    const CheckResult plain = RunPlacementCheck(
+        CheckInput(placement->PreparedString(), placement->Params(), outcome, 6), {});
+    const CheckResult surveyed = Check(*placement, placement->Params(), outcome, vertical);
+    ASSERT_EQ(plain.candidates.size(), surveyed.candidates.size());
+    for (std::size_t i = 0; i < plain.candidates.size(); ++i) {
+        EXPECT_EQ(RulesOf(plain.candidates[i], FindingSeverity::Warning),
+                  RulesOf(surveyed.candidates[i], FindingSeverity::Warning))
+            << plain.candidates[i].jointsBelow;
+        EXPECT_NEAR(plain.candidates[i].axialForceAtJarTop,
+                    surveyed.candidates[i].axialForceAtJarTop, 1e-6 * 30000);
+        // Straight and vertical: the jar fires up and down; the collars beside it buckle under
+        // the weight on bit, which is a note only.
+        std::set<std::string> notes = RulesOf(surveyed.candidates[i], FindingSeverity::Info);
+        notes.erase("buckling");
+        EXPECT_EQ(notes, (std::set<std::string>{"fire-up", "fire-down"}));
+    }
+    EXPECT_EQ(plain.recommendedRange->firstJointsBelow,
+              surveyed.recommendedRange->firstJointsBelow);
+}
+
+TEST(SurveyCheck, FiringRulesWarnWhenTheSurfaceCannotReachTheJar) {
+    const ExampleJob example("horizontal-dogleg");
+    const auto placement = example.Placement();
+    PlacementOutcome outcome = placement->Run();
+    ASSERT_TRUE(outcome.placementFound);
+    CDrillingParams params = placement->Params();
+    ASSERT_TRUE(params.SetMaxOverpull(200000));
+    outcome.lockDownLoad = 200000;  // more than the string above can set down
+    const CheckResult result = Check(*placement, params, outcome, HorizontalSurvey());
+    ASSERT_FALSE(result.candidates.empty());
+    for (const CheckCandidate& c : result.candidates) {
+        const std::set<std::string> warnings = RulesOf(c, FindingSeverity::Warning);
+        EXPECT_TRUE(warnings.count("fire-up")) << c.jointsBelow;
+        EXPECT_TRUE(warnings.count("fire-down")) << c.jointsBelow;
+    }
+    const Finding& up =
+        *std::find_if(result.candidates[0].findings.begin(), result.candidates[0].findings.end(),
+                      [](const Finding& f) { return f.rule == "fire-up"; });
+    EXPECT_GT(up.value, 300000);  // lock-up load plus the pick-up drag above the jar
+    EXPECT_DOUBLE_EQ(up.limit, 200000);
+}
+
+TEST(SurveyCheck, BucklingNearTheJarWhileSlidingIsAWarningAndCanBeSwitchedOff) {
+    const ExampleJob example("horizontal-dogleg");
+    const auto placement = example.Placement();
+    const PlacementOutcome outcome = placement->Run();
+    CDrillingParams params = placement->Params();
+    ASSERT_TRUE(params.SetWeightOnBit(45000));  // the lateral's drill pipe buckles
+    const CheckResult result = Check(*placement, params, outcome, HorizontalSurvey());
+    ASSERT_FALSE(result.candidates.empty());
+    EXPECT_TRUE(RulesOf(result.candidates.front(), FindingSeverity::Warning).count("buckling"));
+
+    CheckSettings off;
+    std::string error;
+    ASSERT_TRUE(SetCheckSettings(off, "buckling=off,fire-up=off,fire-down=off", error)) << error;
+    for (const CheckCandidate& c :
+         Check(*placement, params, outcome, HorizontalSurvey(), off).candidates) {
+        for (const Finding& f : c.findings) {
+            EXPECT_TRUE(f.rule != "buckling" && f.rule != "fire-up" && f.rule != "fire-down");
+        }
+    }
+}
+
+TEST(SurveyCheck, MarginTakesTheWorseOfDrillingAndSliding) {
+    const ExampleJob example("horizontal-dogleg");
+    const auto placement = example.Placement();
+    const PlacementOutcome outcome = placement->Run();
+    const CSurveyCheck survey(placement->PreparedString(), placement->Params(), HorizontalSurvey(),
+                              outcome);
+    ASSERT_EQ(survey.Error(), "");
+    const CDragForceLine drilling(survey.Study(), DragOperation::Drilling);
+    const CDragForceLine sliding(survey.Study(), DragOperation::Sliding);
+    const CWorseDragProfile compression(survey.Study(), false);
+    const CWorseDragProfile tension(survey.Study(), true);
+    for (double height : {0.0, 1000.0, 4500.0, 5200.0, 7000.0}) {
+        EXPECT_DOUBLE_EQ(compression.ForceAt(height),
+                         std::min(drilling.ForceAt(height), sliding.ForceAt(height)));
+        EXPECT_DOUBLE_EQ(tension.ForceAt(height),
+                         std::max(drilling.ForceAt(height), sliding.ForceAt(height)));
+    }
+    // Sliding's neutral point is the higher one.
+    EXPECT_DOUBLE_EQ(*compression.NeutralHeight(),
+                     survey.Study().Of(DragOperation::Sliding).neutralPoints.back());
+    EXPECT_DOUBLE_EQ(drilling.ForceAt(0), survey.Study().weightOnBit);
+}
+
+}  // namespace
