@@ -1,7 +1,7 @@
 #include "model/PhysicalBounds.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -28,21 +28,6 @@ constexpr PhysicalRange kRanges[] = {
 static_assert(std::size(kRanges) == static_cast<std::size_t>(Quantity::DogLegFlag) + 1,
               "one range per quantity");
 
-std::string Number(double value) {
-    if (std::isnan(value)) {
-        return "NaN";
-    }
-    if (std::isinf(value)) {
-        return value > 0 ? "infinity" : "minus infinity";
-    }
-    // Whole numbers of a readable size as they are (5000000, not 5e+06); others with six
-    // significant digits.
-    char text[32];
-    const bool whole = std::fabs(value) < 1e9 && value == std::floor(value);
-    std::snprintf(text, sizeof text, whole ? "%.0f" : "%.6g", value);
-    return text;
-}
-
 std::string WithUnit(std::string number, const char* unit) {
     if (*unit != '\0') {
         number += ' ';
@@ -52,6 +37,23 @@ std::string WithUnit(std::string number, const char* unit) {
 }
 
 }  // namespace
+
+std::string NumberText(double value) {
+    if (std::isnan(value)) {
+        return "NaN";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "infinity" : "minus infinity";
+    }
+    // Whole numbers of a readable size as they are (5000000, not 5e+06); others with six
+    // significant digits. to_chars writes '.' whatever the locale.
+    char text[32];
+    const bool whole = std::fabs(value) < 1e9 && value == std::floor(value);
+    const auto end =
+        whole ? std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0)
+              : std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return std::string(text, end.ptr);
+}
 
 PhysicalRange RangeOf(Quantity quantity) {
     return kRanges[static_cast<std::size_t>(quantity)];
@@ -64,9 +66,10 @@ bool IsSane(Quantity quantity, double value) {
 
 std::string RangeText(Quantity quantity) {
     const PhysicalRange range = RangeOf(quantity);
-    return Number(range.lowest) + " to " + WithUnit(Number(range.highest), range.unit);
+    return NumberText(range.lowest) + " to " + WithUnit(NumberText(range.highest), range.unit);
 }
 
 std::string ValueText(Quantity quantity, double value) {
-    return std::isfinite(value) ? WithUnit(Number(value), RangeOf(quantity).unit) : Number(value);
+    return std::isfinite(value) ? WithUnit(NumberText(value), RangeOf(quantity).unit)
+                                : NumberText(value);
 }

@@ -21,12 +21,15 @@ std::string CAddBitSizeDlg::CheckEntries() const {
     if (!(Value(holeDiameter_) > 0.0)) {
         errors += "OD must be Greater than zero.\r\n";
     }
+    errors += LimitLine(holeDiameter_, "OD", Quantity::Diameter);
     if (!(Value(length_) > 0.0)) {
         errors += "Length must be Greater than zero.\r\n";
     }
+    errors += LimitLine(length_, "Length", Quantity::PieceLengthInches);
     if (!(Value(weight_) > 0.0)) {
         errors += "Weight must be Greater than zero.\r\n";
     }
+    errors += LimitLine(weight_, "Weight", Quantity::PieceWeight);
     return errors;
 }
 

@@ -15,12 +15,18 @@ CAddConnectionSizeDlg::CAddConnectionSizeDlg(CZalSheet& job, std::int32_t kind, 
 
 std::string CAddConnectionSizeDlg::CheckEntries() const {
     std::string errors;
+    // The connection table refuses a line without a name when it is read back.
+    if (Description().empty()) {
+        errors += "Description must not be empty.\r\n";
+    }
     if (!(Value(maxOD_) > 0.0)) {
         errors += "Maximum OD must be Greater than zero.\r\n";
     }
+    errors += LimitLine(maxOD_, "Maximum OD", Quantity::Diameter);
     if (!(Value(minOD_) > 0.0)) {
         errors += "Minimum OD must be Greater than zero.\r\n";
     }
+    errors += LimitLine(minOD_, "Minimum OD", Quantity::Diameter);
     if (Value(minOD_) > Value(maxOD_)) {
         errors += "Minimum OD must be Less than Maximum OD.\r\n";
     }

@@ -21,9 +21,11 @@ std::string CAddPipeSizeDlg::CheckEntries() const {
     if (!(Value(outsideDiameter_) > 0.0)) {
         errors += "OD must be Greater than zero.\r\n";
     }
+    errors += LimitLine(outsideDiameter_, "OD", Quantity::Diameter);
     if (!(Value(weightPerFoot_) > 0.0)) {
         errors += "Weight must be Greater than zero.\r\n";
     }
+    errors += LimitLine(weightPerFoot_, "Weight", Quantity::WeightPerFoot);
     return errors;
 }
 

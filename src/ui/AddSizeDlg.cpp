@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <tuple>
 
 #include "app/DecimalText.h"
@@ -112,6 +113,21 @@ void CAddSizeDlg::FinishLayout() {
 double CAddSizeDlg::MetricValue(int field) const {
     const NumberField& number = numbers_[field];
     return unitSystem_ == Imperial ? number.value * number.imperialToMetric : number.typed;
+}
+
+std::string CAddSizeDlg::LimitLine(int field, std::string_view what, Quantity quantity) const {
+    const NumberField& number = numbers_[field];
+    const double highest = RangeOf(quantity).highest;
+    if (std::isfinite(number.value) && number.value <= highest) {
+        return {};
+    }
+    // The limit also in the field's metric unit, as its metric label names it.
+    const std::string& label = number.metricLabel;
+    const std::size_t open = label.rfind('(');
+    const std::string metricUnit =
+        open == std::string::npos ? "" : label.substr(open + 1, label.size() - open - 2);
+    return zal::Format("%s must be at most %s (%s %s).\r\n", what, ValueText(quantity, highest),
+                       NumberText(highest * number.imperialToMetric), metricUnit);
 }
 
 void CAddSizeDlg::TakeField(int field) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/PhysicalBounds.h"
+
 class CZalSheet;
 class QGridLayout;
 class QLabel;
@@ -46,6 +48,11 @@ class CAddSizeDlg : public QDialog {
     double MetricValue(int field) const;
     const std::string& Description() const { return description_; }
     CZalSheet& Job() const { return job_; }
+
+    // "OD must be at most 60 in (1524 mm).\r\n" when the field's number is beyond the
+    // quantity's sane range or not finite; empty otherwise. The "greater than zero" checks
+    // stay the members' own.
+    std::string LimitLine(int field, std::string_view what, Quantity quantity) const;
 
     // The lines of the failed checks, in their order; empty when all passed.
     virtual std::string CheckEntries() const = 0;

@@ -37,18 +37,24 @@ std::string CAddToolSizeDlg::CheckEntries() const {
     if (!(Value(diameter_) > 0.0)) {
         errors += "OD must be Greater than zero.\r\n";
     }
+    errors += LimitLine(diameter_, "OD", Quantity::Diameter);
     if (!(Value(insideDiameter_) > 0.0)) {
         errors += "ID must be Greater than zero.\r\n";
     }
+    errors += LimitLine(insideDiameter_, "ID", Quantity::Diameter);
     if (Value(insideDiameter_) > Value(diameter_)) {
         errors += "ID must be Less than OD.\r\n";
     }
     if (!(LengthFt() > 0.0)) {
         errors += "Length must be Greater than zero.\r\n";
     }
+    // The Bit Bull's length is typed in inches.
+    errors += LimitLine(length_, "Length",
+                        Kind() == BitBull ? Quantity::PieceLengthInches : Quantity::PieceLength);
     if (!(Value(weight_) > 0.0)) {
         errors += "Weight must be Greater than zero.\r\n";
     }
+    errors += LimitLine(weight_, "Weight", Quantity::PieceWeight);
     return errors;
 }
 

@@ -24,18 +24,22 @@ std::string CAddUserItemDlg::CheckEntries() const {
     if (!(Value(outsideDiameter_) > 0.0)) {
         errors += "OD must be Greater than zero.\r\n";
     }
+    errors += LimitLine(outsideDiameter_, "OD", Quantity::Diameter);
     if (!(Value(insideDiameter_) > 0.0)) {
         errors += "ID must be Greater than zero.\r\n";
     }
+    errors += LimitLine(insideDiameter_, "ID", Quantity::Diameter);
     if (Value(insideDiameter_) > Value(outsideDiameter_)) {
         errors += "ID must be Less than OD.\r\n";
     }
     if (!(Value(length_) > 0.0)) {
         errors += "Length must be Greater than zero.\r\n";
     }
+    errors += LimitLine(length_, "Length", Quantity::PieceLength);
     if (!(Value(weight_) > 0.0)) {
         errors += "Weight must be Greater than zero.\r\n";
     }
+    errors += LimitLine(weight_, "Weight", Quantity::PieceWeight);
     return errors;
 }
 

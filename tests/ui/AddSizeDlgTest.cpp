@@ -222,6 +222,75 @@ TEST_F(AddSizeDlgTest, FailedChecksAreCollectedInOneBoxAndTheDialogStays) {
     }
 }
 
+// Sizes no component has, and numbers beyond any double, get the dialog's own lines; a
+// connection without a description too.
+TEST_F(AddSizeDlgTest, AbsurdSizesAndAnEmptyConnectionAreRefusedWithTheDialogsLines) {
+    struct Case {
+        std::int32_t kind;
+        const char* title;
+        std::int32_t units;
+        std::vector<std::pair<const char*, QString>> texts;
+        const char* message;
+    };
+    const char* tryAgain = "Please Try Again...";
+    const Case cases[] = {
+        {Stabilizer,
+         "Stabilizer",
+         Imperial,
+         {{"diameter", "1e12"}, {"insideDiameter", "3"}, {"length", "5"}, {"weight", "900"}},
+         "OD must be at most 60 in (1524 mm).\r\n"},
+        {DrillPipe,
+         "Drill Pipe",
+         Imperial,
+         {{"outsideDiameter", "1e400"}, {"weightPerFoot", "2000.01"}},
+         "OD must be at most 60 in (1524 mm).\r\nWeight must be at most 2000 lb/ft (2977.16 "
+         "kg/m).\r\n"},
+        {BitBull,
+         "Bit Bull",
+         Imperial,
+         {{"diameter", "8.5"}, {"insideDiameter", "3"}, {"length", "1201"}, {"weight", "900"}},
+         "Length must be at most 1200 in (30480 mm).\r\n"},
+        {ShockTool,
+         "Shock Tool",
+         Metric,
+         {{"diameter", "165"}, {"insideDiameter", "60"}, {"length", "31"}, {"weight", "900"}},
+         "Length must be at most 100 ft (30.48 m).\r\n"},
+        {UserItem,
+         "User Defined",
+         Imperial,
+         {{"description", "Sub"},
+          {"outsideDiameter", "6"},
+          {"insideDiameter", "2"},
+          {"length", "3"},
+          {"weight", "200001"}},
+         "Weight must be at most 200000 lb (90744.1 kg).\r\n"},
+        {DrillingBit,
+         "Drilling Bit",
+         Imperial,
+         {{"holeDiameter", "8.5"}, {"length", "12"}, {"weight", "1e309"}},
+         "Weight must be at most 200000 lb (90744.1 kg).\r\n"},
+        {kConnectionKind,
+         "Connection",
+         Metric,
+         {{"minOD", "150"}, {"maxOD", "1600"}},
+         "Description must not be empty.\r\nMaximum OD must be at most 60 in (1524 mm).\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        sheet->SetUnits(c.units);
+        auto dialog = Open(c.kind, c.title);
+        Fill(*dialog, c.texts);
+        Ok(*dialog);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].title, "Z.A.L. Error");
+        EXPECT_EQ(prompts.boxes[0].text, std::string(c.message) + tryAgain);
+        prompts.boxes.clear();
+        EXPECT_TRUE(dialog->isVisible());
+    }
+    // Nothing reached a table.
+    EXPECT_EQ(TableBytes(install.Path(), "conn.ztab").find("1600"), std::string::npos);
+}
+
 TEST_F(AddSizeDlgTest, AnInsideDiameterEqualToTheOutsideOnePasses) {
     auto dialog = Open(ShockTool, "Shock Tool");
     Fill(*dialog,
