@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "advice/PlacementJob.h"
+#include "analysis/PlacementEngine.h"
 
 EnvelopeCell EnvelopeCell::From(const PlacementOutcome& outcome) {
     EnvelopeCell cell;
@@ -56,13 +57,20 @@ OperatingEnvelope ComputeEnvelope(const CPlacementJob& job, const std::vector<do
     }
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, count));
 
-    // Each thread takes the next cell not yet taken; every cell is written by one thread only.
+    // Each thread takes the next block of cells not yet taken and keeps one engine for all of
+    // them; every cell is written by one thread only.
+    constexpr std::size_t kBlock = 16;
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t k = next.fetch_add(1); k < count; k = next.fetch_add(1)) {
-            const double w = wob[k % wob.size()];
-            const double m = mud[k / wob.size()];
-            envelope.cells[k] = EnvelopeCell::From(job.RunWith(w, m));
+        CPlacementEngine engine;
+        for (std::size_t start = next.fetch_add(kBlock); start < count;
+             start = next.fetch_add(kBlock)) {
+            const std::size_t end = std::min(start + kBlock, count);
+            for (std::size_t k = start; k < end; ++k) {
+                const double w = wob[k % wob.size()];
+                const double m = mud[k / wob.size()];
+                envelope.cells[k] = EnvelopeCell::From(job.RunWith(engine, w, m));
+            }
         }
     };
     std::vector<std::thread> pool;

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "analysis/PlacementEngine.h"
 #include "model/DrillString.h"
 #include "persist/Archive.h"
 
@@ -52,7 +53,8 @@ PlacementOutcome CPlacementJob::Run(bool keepSummaries) const {
     if (!analysable_) {
         return {};
     }
-    return RunPlacementSearch(*string_, params_, catalogue_, choices_, keepSummaries);
+    CPlacementEngine engine;
+    return RunPlacementSearch(engine, *string_, params_, catalogue_, choices_, keepSummaries);
 }
 
 CDrillingParams CPlacementJob::ParamsWith(double weightOnBit, double mudWeight) const {
@@ -64,9 +66,15 @@ CDrillingParams CPlacementJob::ParamsWith(double weightOnBit, double mudWeight) 
 
 PlacementOutcome CPlacementJob::RunWith(double weightOnBit, double mudWeight,
                                         bool keepSummaries) const {
+    CPlacementEngine engine;
+    return RunWith(engine, weightOnBit, mudWeight, keepSummaries);
+}
+
+PlacementOutcome CPlacementJob::RunWith(CPlacementEngine& engine, double weightOnBit,
+                                        double mudWeight, bool keepSummaries) const {
     if (!analysable_) {
         return {};
     }
-    return RunPlacementSearch(*string_, ParamsWith(weightOnBit, mudWeight), catalogue_, choices_,
-                              keepSummaries);
+    return RunPlacementSearch(engine, *string_, ParamsWith(weightOnBit, mudWeight), catalogue_,
+                              choices_, keepSummaries);
 }

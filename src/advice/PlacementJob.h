@@ -7,6 +7,7 @@
 
 class CDrillString;
 class CJarCatalogue;
+class CPlacementEngine;
 
 // A private copy of a job's string and parameters, prepared once for the analysis, from which
 // any number of placement searches can run, also at once on several threads: each run reads
@@ -37,6 +38,9 @@ class CPlacementJob {
     // The analysis with another weight on bit (lb) and mud weight (lb/US gal), everything else
     // as the job has it.
     PlacementOutcome RunWith(double weightOnBit, double mudWeight,
+                             bool keepSummaries = false) const;
+    // The same on an engine of the caller's, which a thread keeps from run to run.
+    PlacementOutcome RunWith(CPlacementEngine& engine, double weightOnBit, double mudWeight,
                              bool keepSummaries = false) const;
     // The job's parameters with another weight on bit and mud weight.
     CDrillingParams ParamsWith(double weightOnBit, double mudWeight) const;

@@ -4,10 +4,9 @@
 
 #include "analysis/PlacementEngine.h"
 
-PlacementOutcome RunPlacementSearch(const CDrillString& prepared, const CDrillingParams& params,
-                                    const CJarCatalogue& catalogue, const PlacementChoices& choices,
-                                    bool keepSummaries) {
-    CPlacementEngine engine;
+PlacementOutcome RunPlacementSearch(CPlacementEngine& engine, const CDrillString& prepared,
+                                    const CDrillingParams& params, const CJarCatalogue& catalogue,
+                                    const PlacementChoices& choices, bool keepSummaries) {
     engine.SetForceTension(choices.forceTension);
     PlacementOutcome outcome;
     outcome.lockUpLoad = choices.lockUpLoad;

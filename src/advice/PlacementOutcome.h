@@ -8,6 +8,7 @@
 class CDrillString;
 class CDrillingParams;
 class CJarCatalogue;
+class CPlacementEngine;
 struct JarRecord;
 
 // The job-wide choices one analysis runs with, besides the string and the parameters.
@@ -38,7 +39,9 @@ struct PlacementOutcome {
 };
 
 // Runs the unchanged placement search on a string whose per-joint arrays are prepared for
-// these parameters and whose pressure setting is set, as the job's analysis call does.
-PlacementOutcome RunPlacementSearch(const CDrillString& prepared, const CDrillingParams& params,
-                                    const CJarCatalogue& catalogue, const PlacementChoices& choices,
-                                    bool keepSummaries);
+// these parameters and whose pressure setting is set, as the job's analysis call does. The
+// engine may be one that has run before: each run starts afresh, as the job's own engine does
+// on every analysis.
+PlacementOutcome RunPlacementSearch(CPlacementEngine& engine, const CDrillString& prepared,
+                                    const CDrillingParams& params, const CJarCatalogue& catalogue,
+                                    const PlacementChoices& choices, bool keepSummaries);
