@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
     build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang-format
-    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-charts-dev nlohmann-json3-dev
+    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-charts-dev libqt6opengl6-dev
+    nlohmann-json3-dev
     libpugixml-dev fonts-liberation2
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick poppler-utils x11-apps x11-utils openbox

@@ -23,6 +23,7 @@
 #endif
 #ifdef ZAL_WITH_OUTPUT
 #include "output/ReportCommand.h"
+#include "output/StudyCommand.h"
 #endif
 
 #ifdef _WIN32
@@ -80,6 +81,14 @@ int main(int argc, char** argv) {
     if (argc > 1 && std::string_view(argv[1]) == "report") {
         return RunReportCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout,
                                 std::cerr);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "study") {
+        return RunStudyCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                               std::cerr);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "envelope") {
+        return RunEnvelopeWithPictures(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                                       std::cerr);
     }
 #endif
     return RunCommandLine(argc, argv);

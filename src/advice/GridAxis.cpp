@@ -1,5 +1,6 @@
 #include "advice/GridAxis.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -65,4 +66,20 @@ bool ParseGridAxis(std::string_view text, GridAxis& axis, std::string& error) {
     }
     axis = read;
     return true;
+}
+
+EnvelopeGrid DefaultEnvelopeGrid(double jobWob, double jobMud) {
+    constexpr double kWobRounding = 100.0;
+    constexpr double kWobSteps = 40.0;
+    constexpr double kMudSpan = 3.0;
+    constexpr double kMudStep = 0.25;
+    constexpr double kLightestMud = 1.0;
+    EnvelopeGrid grid;
+    const double wobStep =
+        std::max(kWobRounding, std::round(2.0 * jobWob / kWobSteps / kWobRounding) * kWobRounding);
+    grid.wob = {wobStep, wobStep * kWobSteps, wobStep};
+    const double lightest =
+        std::max(kLightestMud, std::floor((jobMud - kMudSpan) / kMudStep) * kMudStep);
+    grid.mud = {lightest, lightest + 2.0 * kMudSpan, kMudStep};
+    return grid;
 }

@@ -22,3 +22,12 @@ inline constexpr std::size_t kMaxEnvelopeCells = 250000;
 // Reads "FROM:TO:STEP". Answers false with a one-line error for a text of another form, a
 // number that is not finite, a step of 0 or below, or TO below FROM.
 bool ParseGridAxis(std::string_view text, GridAxis& axis, std::string& error);
+
+// The grid the study and the envelope window start with around a job's own point: weight on
+// bit from a twentieth of twice the job's to twice it, in 40 steps rounded to 100 lb; mud
+// weight 3 lb/gal either side of the job's, no lighter than 1 lb/gal, in steps of 0.25 lb/gal.
+struct EnvelopeGrid {
+    GridAxis wob;
+    GridAxis mud;
+};
+EnvelopeGrid DefaultEnvelopeGrid(double jobWob, double jobMud);
