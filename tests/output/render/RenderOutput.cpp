@@ -1,12 +1,13 @@
 // Renders the printed output of example jobs for a person to look at: the analysis report and
 // the activity report as PDF files, and the diagram window as a PNG image, all offscreen.
-//   zal_output_render INSTALL_DIR JOB.da OUT_PREFIX [--metric]
+//   zal_output_render INSTALL_DIR JOB.da OUT_PREFIX [--metric] [--tk5]
 // writes OUT_PREFIX-report.pdf, OUT_PREFIX-activity.pdf and OUT_PREFIX-diagram.png.
 // The pictures in docs/ are these files of the example jobs (build/<dir>/examples/*.da), the
 // PDF pages turned into PNG at 100 dpi with `pdftoppm -r 100 -png -singlefile`.
 #include <QApplication>
 #include <QImage>
 #include <QString>
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSettingsStore.h"
+#include "data/JarCatalogue.h"
 #include "output/AssemblyDiagramDlg.h"
 #include "output/ReportCommand.h"
 
@@ -28,7 +30,7 @@ constexpr int kDiagramHeight = 560;
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::cerr << "usage: zal_output_render INSTALL_DIR JOB.da OUT_PREFIX [--metric]\n";
+        std::cerr << "usage: zal_output_render INSTALL_DIR JOB.da OUT_PREFIX [--metric] [--tk5]\n";
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -36,13 +38,18 @@ int main(int argc, char** argv) {
     const std::string install = argv[1];
     const std::string job = argv[2];
     const std::string prefix = argv[3];
-    const bool metric = argc > 4 && std::string(argv[4]) == "--metric";
+    const std::vector<std::string> flags(argv + 4, argv + argc);
+    auto has = [&](const char* flag) {
+        return std::find(flags.begin(), flags.end(), flag) != flags.end();
+    };
+    const bool metric = has("--metric");
+    const bool tk5 = has("--tk5");
     const std::string units = metric ? "metric" : "imperial";
 
-    const int status =
-        RunReportCommand({"--install", install, "--units", units, job, "--pdf",
-                          prefix + "-report.pdf", "--activity-pdf", prefix + "-activity.pdf"},
-                         std::cout, std::cerr);
+    const int status = RunReportCommand(
+        {"--install", install, "--units", units, "--jar", tk5 ? "TK5" : "TK9", job, "--pdf",
+         prefix + "-report.pdf", "--activity-pdf", prefix + "-activity.pdf"},
+        std::cout, std::cerr);
     if (status == 2) {
         return status;
     }
@@ -53,6 +60,7 @@ int main(int argc, char** argv) {
     AnalyseOptions options;
     options.installFolder = install;
     options.file = job;
+    options.jarType = tk5 ? kJarTypeTk5 : kJarTypeTk9;
     std::string error;
     if (!LoadJobForAnalysis(options, zalJob, error)) {
         std::cerr << error << "\n";
