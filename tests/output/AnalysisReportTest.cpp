@@ -390,3 +390,33 @@ TEST_F(PrintAnalysisReportFlow, UnmodifiedJobGoesStraightToThePrintDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AnalysisReport, CellTextsShrinkThenEndWithAnEllipsis) {
+    AnalysisReportInput in = SampleInput();
+    in.rigInfoEntered = true;
+    // A cell is 1.25 in (1500 units) wide; the recording canvas gives the 0.12 in font (144)
+    // 72 units a character: 20 characters fit. A text that does not keeps 1/32 in from the
+    // cell's edges (1426 left): 23 characters fit at 85 %, 28 at 70 %.
+    in.rig.rigName = std::string(20, 'R');
+    in.rig.legalLocation = "LSD 06-12-045-07 W5M+++";  // 23 characters
+    in.rig.wellName = std::string(40, 'W');
+    const RecordingCanvas canvas = Print(in);
+    struct Case {
+        std::string text;
+        int pixelHeight;
+    };
+    const Case cases[] = {{std::string(20, 'R'), 144},
+                          {"LSD 06-12-045-07 W5M+++", 122},
+                          {std::string(25, 'W') + "...", 100}};
+    for (const Case& c : cases) {
+        const auto drawn = canvas.TextsContaining(c.text);
+        ASSERT_EQ(drawn.size(), 1u) << c.text;
+        EXPECT_EQ(drawn[0].font.pixelHeight, c.pixelHeight) << c.text;
+        EXPECT_EQ(drawn[0].rect.Width(), 1500) << "in its own cell";
+        EXPECT_LE(RecordingCanvas::TextWidth(drawn[0].font, c.text), 1500);
+    }
+}
+
+}  // namespace

@@ -392,3 +392,14 @@ TEST(ReportString, NeutralPointDimensionIsAlwaysTheRightWayOut) {
         }
     }
 }
+
+TEST(ReportString, LabelStopsShortOfTheTextColumn) {
+    // The labels may reach from L + 1.125 in to the left text column at R - 6 in: 3450 units,
+    // 47 characters of the recording canvas's 72.
+    ReportStringInput in = CollarString();
+    in.sections[0].name = std::string(60, 'P');
+    const RecordingCanvas canvas = Draw(in);
+    const auto label = canvas.TextsContaining("23 - PPP").at(0);
+    EXPECT_EQ(label.text, "23 - " + std::string(39, 'P') + "...");
+    EXPECT_LE(label.rect.left + RecordingCanvas::TextWidth(kTextFont, label.text), 12600 - 7200);
+}
