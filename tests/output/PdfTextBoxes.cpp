@@ -5,8 +5,6 @@
 #include <regex>
 #include <sstream>
 
-namespace {
-
 std::string CommandOutput(const std::string& command) {
     std::string output;
     FILE* pipe = popen(command.c_str(), "r");
@@ -21,6 +19,8 @@ std::string CommandOutput(const std::string& command) {
     pclose(pipe);
     return output;
 }
+
+namespace {
 
 std::string BboxLayout(const std::string& pdfPath) {
     return CommandOutput("pdftotext -bbox-layout '" + pdfPath + "' - 2>/dev/null");
@@ -40,8 +40,7 @@ std::string Unescape(std::string text) {
 
 const std::regex kBox(R"re(xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)")re");
 
-template <typename Box>
-void ReadBox(const std::smatch& m, Box& box) {
+void ReadBox(const std::smatch& m, PdfWord& box) {
     box.xMin = std::stod(m[1]);
     box.yMin = std::stod(m[2]);
     box.xMax = std::stod(m[3]);

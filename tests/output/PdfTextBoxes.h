@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-// The words of a PDF as pdftotext -bbox-layout (poppler-utils) finds them, with their boxes in
+// The standard output of a shell command.
+std::string CommandOutput(const std::string& command);
+
+// A word or a line of a PDF as pdftotext -bbox-layout (poppler-utils) finds it, with its box in
 // points from the page's top left corner.
 struct PdfWord {
     int page = 0;  // from 1
@@ -18,14 +21,7 @@ struct PdfWord {
 std::vector<PdfWord> ReadPdfWords(const std::string& pdfPath);
 
 // The lines of the PDF as pdftotext groups its words, each the words joined by one blank.
-struct PdfLine {
-    int page = 0;
-    double xMin = 0;
-    double yMin = 0;
-    double xMax = 0;
-    double yMax = 0;
-    std::string text;
-};
+using PdfLine = PdfWord;
 std::vector<PdfLine> ReadPdfLines(const std::string& pdfPath);
 
 // One word a line: "page xMin yMin xMax yMax text", the coordinates with two decimals.

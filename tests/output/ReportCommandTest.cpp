@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "PdfTextBoxes.h"
 #include "analysis/PlacementEngine.h"
 #include "app/TextFormat.h"
 #include "app/ZalJob.h"
@@ -26,22 +25,6 @@ namespace fs = std::filesystem;
 
 const fs::path kSourceDir = ZAL_SOURCE_DIR;
 const fs::path kInstall = kSourceDir / "install";
-
-// The standard output of a shell command.
-std::string ShellOutput(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return output;
-    }
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
-        output.append(buffer.data(), n);
-    }
-    pclose(pipe);
-    return output;
-}
 
 std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
@@ -104,10 +87,10 @@ TEST_F(ReportCommand, EveryExampleWithAPlacementGivesOneLandscapeLetterPage) {
         std::string errors;
         ASSERT_EQ(Report(args, errors), 0) << errors;
 
-        const std::string info = ShellOutput("pdfinfo " + Quoted(pdf));
+        const std::string info = CommandOutput("pdfinfo " + Quoted(pdf));
         EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
         EXPECT_NE(info.find("Page size:       792 x 612 pts (letter)"), std::string::npos) << info;
-        const std::string activityInfo = ShellOutput("pdfinfo " + Quoted(activity));
+        const std::string activityInfo = CommandOutput("pdfinfo " + Quoted(activity));
         EXPECT_NE(activityInfo.find("Page size:       612 x 792 pts (letter)"), std::string::npos)
             << activityInfo;
 
@@ -126,7 +109,7 @@ TEST_F(ReportCommand, EveryExampleWithAPlacementGivesOneLandscapeLetterPage) {
         ASSERT_TRUE(job.RunAnalysis());
         const CPlacementEngine& engine = job.GetPlacementEngine();
 
-        const std::string text = ShellOutput("pdftotext " + Quoted(pdf) + " -");
+        const std::string text = CommandOutput("pdftotext " + Quoted(pdf) + " -");
         const std::string expected[] = {
             "Z.A.L. Report",
             "HALCYN",
@@ -142,7 +125,7 @@ TEST_F(ReportCommand, EveryExampleWithAPlacementGivesOneLandscapeLetterPage) {
         for (const std::string& piece : expected) {
             EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
         }
-        const std::string activityText = ShellOutput("pdftotext " + Quoted(activity) + " -");
+        const std::string activityText = CommandOutput("pdftotext " + Quoted(activity) + " -");
         EXPECT_NE(activityText.find("Z.A.L. Activity Report"), std::string::npos);
         EXPECT_NE(activityText.find("Search for Neutral Point"), std::string::npos) << activityText;
     }
@@ -163,7 +146,7 @@ TEST_F(ReportCommand, HoleTypeOfTheJobIsPrinted) {
                          errors),
                   0)
             << errors;
-        EXPECT_NE(ShellOutput("pdftotext " + Quoted(pdf) + " -").find(c.holeType),
+        EXPECT_NE(CommandOutput("pdftotext " + Quoted(pdf) + " -").find(c.holeType),
                   std::string::npos)
             << c.example;
     }
@@ -179,7 +162,7 @@ TEST_F(ReportCommand, NoPlacementWritesOnlyTheActivityReport) {
               1);
     EXPECT_EQ(errors, "zal report: No Placement Found! (no analysis report written)\n");
     EXPECT_FALSE(fs::exists(pdf));
-    EXPECT_NE(ShellOutput("pdftotext " + Quoted(activity) + " -").find("No Placement Found"),
+    EXPECT_NE(CommandOutput("pdftotext " + Quoted(activity) + " -").find("No Placement Found"),
               std::string::npos);
 }
 
