@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kNoteWeight = 4.0;
-constexpr int kLeaderGapPerInch = 32;  // 1/32 in between a leader and what it joins
+constexpr int kLeaderGapPerInch = 64;  // 1/64 in between a leader and what it joins
 
 int LineHeight(Canvas& canvas) {
     return canvas.DrawText("X", CanvasRect{}, kTextMeasureOnly).Height();
@@ -85,12 +85,21 @@ std::string WithinWidth(Canvas& canvas, const StringLabel& label, int width) {
     return shortened ? text : label.text;
 }
 
+// A thin line from the middle of what the label names to the middle of its line, with a short
+// level piece at each end where there is room, so that each leader plainly meets its label.
 void DrawLeader(Canvas& canvas, const CanvasPen& pen, const StringLabel& label, int left, int top,
                 int height) {
     const int gap = std::max(1, canvas.DotsPerInchX() / kLeaderGapPerInch);
+    const int x0 = label.anchor.right + gap;
+    const int x1 = left - gap;
+    const int tick = (x1 - x0) >= 4 * 2 * gap ? 2 * gap : 0;
+    const int y0 = label.anchor.top + label.anchor.Height() / 2;
+    const int y1 = top + height / 2;
     canvas.SetPen(CanvasPen{std::max(1, pen.width / 2), pen.color});
-    canvas.MoveTo(label.anchor.right + gap, label.anchor.top + label.anchor.Height() / 2);
-    canvas.LineTo(left - gap, top + height / 2);
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x0 + tick, y0);
+    canvas.LineTo(x1 - tick, y1);
+    canvas.LineTo(x1, y1);
     canvas.SetPen(pen);
 }
 
