@@ -56,9 +56,9 @@ cmake -S . -B "$build/core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_FIND_ROO
 cmake --build "$build/core" -j "$jobs"
 
 echo "== Core tests under Wine"
-# The two source checks are shell scripts about the tree, already run by the native build.
+# The shell checks of the tree and of the manual page are run by the native build.
 ctest --test-dir "$build/core" --output-on-failure -j "$jobs" \
-    -E 'sources_are_formatted|core_is_free_of_qt'
+    -E 'sources_are_formatted|core_is_free_of_qt|man_page_covers'
 
 if [ -n "$native" ]; then
     echo "== The same bytes as the native program"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test under CTest, then the core
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then the core tests built
-# for Windows under Wine, then each fuzz target briefly on its seeds.
+# for Windows under Wine, then the Debian package (installed and removed again when run as
+# root), then each fuzz target briefly on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,6 +30,10 @@ if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/n
 else
     echo "== Core tests for Windows: skipped (MinGW-w64, Wine or GoogleTest's sources missing)"
 fi
+
+echo "== Debian package"
+scripts/package.sh build/package
+scripts/test-package-install.sh build/package/zal_*_amd64.deb
 
 if [ -x scripts/fuzz.sh ]; then
     echo "== Fuzz targets, briefly on their seeds"

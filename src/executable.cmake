@@ -26,6 +26,6 @@ include(GNUInstallDirs)
 install(TARGETS zal RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/install/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zal)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/zal.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications RENAME org.zal.Zal.desktop)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/icons/128-128.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps RENAME zal.png)
