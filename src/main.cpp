@@ -49,6 +49,30 @@ std::vector<std::string> Utf8Arguments() {
 }  // namespace
 #endif
 
+namespace {
+
+// The command of the command line; the report, the study and the envelope's pictures need
+// the drawing layer, which the core command line has not.
+int RunCommandWord(int argc, char** argv) {
+#ifdef ZAL_WITH_OUTPUT
+    if (argc > 1 && std::string_view(argv[1]) == "report") {
+        return RunReportCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                                std::cerr);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "study") {
+        return RunStudyCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                               std::cerr);
+    }
+    if (argc > 1 && std::string_view(argv[1]) == "envelope") {
+        return RunEnvelopeWithPictures(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                                       std::cerr);
+    }
+#endif
+    return RunCommandLine(argc, argv);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
 #ifdef _WIN32
     // The texts carry their own line breaks ("\r\n" in the results): written unchanged, the
@@ -76,20 +100,6 @@ int main(int argc, char** argv) {
         return RunWizard(argc, argv);
     }
 #endif
-#ifdef ZAL_WITH_OUTPUT
-    // Printing the reports needs the drawing layer, which the core command line has not.
-    if (argc > 1 && std::string_view(argv[1]) == "report") {
-        return RunReportCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout,
-                                std::cerr);
-    }
-    if (argc > 1 && std::string_view(argv[1]) == "study") {
-        return RunStudyCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout,
-                               std::cerr);
-    }
-    if (argc > 1 && std::string_view(argv[1]) == "envelope") {
-        return RunEnvelopeWithPictures(std::vector<std::string>(argv + 2, argv + argc), std::cout,
-                                       std::cerr);
-    }
-#endif
-    return RunCommandLine(argc, argv);
+    return RunCatchingAllocationFailure([argc, argv] { return RunCommandWord(argc, argv); },
+                                        std::cerr);
 }

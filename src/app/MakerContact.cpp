@@ -1,7 +1,6 @@
 #include "app/MakerContact.h"
 
-#include <fstream>
-#include <iterator>
+#include "base/BoundedRead.h"
 
 namespace {
 
@@ -70,14 +69,8 @@ MakerContact ParseMakerContact(std::string_view text) {
 
 bool ReadMakerContact(const std::filesystem::path& installFolder, MakerContact& contact) {
     const std::filesystem::path path = installFolder / kDataFolder / kContactFileName;
-    std::error_code error;
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path, error)) {
-        contact = DefaultMakerContact();
-        return false;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::string text;
+    if (zal::ReadFileBounded(path, text) != zal::BoundedReadStatus::Ok) {
         contact = DefaultMakerContact();
         return false;
     }

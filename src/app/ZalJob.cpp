@@ -1,12 +1,13 @@
 #include "app/ZalJob.h"
 
-#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "analysis/PlacementEngine.h"
 #include "app/InstallationFolder.h"
 #include "app/SettingsStore.h"
 #include "app/Utf8Path.h"
+#include "base/BoundedRead.h"
 #include "data/ItemDatabase.h"
 #include "data/JarCatalogue.h"
 #include "model/DrillString.h"
@@ -130,11 +131,17 @@ bool CZalJob::LoadReferenceData() {
     ReadMakerContact(installFolder, makerContact_);
     catalogueProblems_.clear();
     const std::filesystem::path cataloguePath = installFolder / kDataFolder / kCatalogueFileName;
-    std::ifstream in(cataloguePath, std::ios::binary);
-    if (!in || std::filesystem::is_directory(cataloguePath)) {
+    std::string bytes;
+    const zal::BoundedReadStatus read = zal::ReadFileBounded(cataloguePath, bytes);
+    if (read == zal::BoundedReadStatus::TooLarge) {
+        catalogueProblems_.push_back("The jar catalogue " + Quoted(cataloguePath) +
+                                     " is refused: " + zal::TooLargeReason() +
+                                     "; no jar can be chosen.");
+    } else if (read != zal::BoundedReadStatus::Ok) {
         catalogueProblems_.push_back("The jar catalogue " + Quoted(cataloguePath) +
                                      " could not be opened: no jar can be chosen.");
     } else {
+        std::istringstream in(std::move(bytes), std::ios::binary);
         Archive ar(in);
         if (!jarCatalogue_->LoadCatalogue(ar)) {
             catalogueProblems_.push_back("The jar catalogue " + Quoted(cataloguePath) +

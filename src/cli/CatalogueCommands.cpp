@@ -1,13 +1,12 @@
 #include "cli/CatalogueCommands.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string_view>
 #include <system_error>
 
 #include "app/Utf8Path.h"
+#include "base/BoundedRead.h"
 #include "base/SafeFileWriter.h"
 #include "cli/CatalogueCsv.h"
 #include "data/JarCatalogue.h"
@@ -20,17 +19,18 @@ namespace fs = std::filesystem;
 constexpr std::string_view kBuildUsage = "usage: zal catalogue build FILE.csv -o TK.zjar";
 constexpr std::string_view kDumpUsage = "usage: zal catalogue dump TK.zjar";
 
-bool ReadFile(const fs::path& path, std::string& bytes) {
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        return false;
+// The whole file within the input limit; false with the reason.
+bool ReadFile(const fs::path& path, std::string& bytes, std::string& error) {
+    switch (zal::ReadFileBounded(path, bytes)) {
+        case zal::BoundedReadStatus::Ok:
+            return true;
+        case zal::BoundedReadStatus::TooLarge:
+            error = zal::TooLargeReason();
+            return false;
+        default:
+            error = "it cannot be read";
+            return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 // Written whole through the safe writer: a failure never leaves a half-written catalogue, and
@@ -71,12 +71,12 @@ int Build(const std::vector<std::string>& args, std::ostream& err) {
         return 2;
     }
     std::string text;
-    if (!ReadFile(Utf8Path(input), text)) {
-        err << "zal catalogue build: cannot read " << Printable(input) << "\n";
+    std::string error;
+    if (!ReadFile(Utf8Path(input), text, error)) {
+        err << "zal catalogue build: " << Printable(input) << " is refused: " << error << "\n";
         return 2;
     }
     CJarCatalogue catalogue;
-    std::string error;
     if (!CatalogueFromCsv(text, catalogue, error)) {
         err << "zal catalogue build: " << Printable(input) << ": " << error << "\n";
         return 2;
@@ -93,16 +93,13 @@ int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         err << "zal catalogue dump: " << kDumpUsage << "\n";
         return 2;
     }
-    const fs::path path = Utf8Path(args[1]);
-    std::error_code ec;
-    std::ifstream in;
-    if (!fs::is_directory(path, ec)) {
-        in.open(path, std::ios::binary);
-    }
-    if (!in) {
-        err << "zal catalogue dump: cannot read " << Printable(args[1]) << "\n";
+    std::string bytes;
+    std::string error;
+    if (!ReadFile(Utf8Path(args[1]), bytes, error)) {
+        err << "zal catalogue dump: " << Printable(args[1]) << " is refused: " << error << "\n";
         return 2;
     }
+    std::istringstream in(std::move(bytes), std::ios::binary);
     CJarCatalogue catalogue;
     Archive ar(in);
     if (!catalogue.LoadCatalogue(ar)) {

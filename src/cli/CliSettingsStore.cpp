@@ -1,5 +1,7 @@
 #include "cli/CliSettingsStore.h"
 
+#include "base/BoundedRead.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -401,12 +403,8 @@ bool CCliSettingsStore::Open() {
     if (path_.empty() || !std::filesystem::is_regular_file(path_, ec)) {
         return false;
     }
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) {
-        return false;
-    }
-    const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
+    std::string data;
+    if (zal::ReadFileBounded(path_, data) != zal::BoundedReadStatus::Ok) {
         return false;
     }
     if (!ParseGeneralGroup(data, values_)) {

@@ -1,6 +1,8 @@
 #include "cli/CommandLine.h"
 
 #include <iostream>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,5 +105,18 @@ int RunCommandLine(int argc, char** argv) {
         }
     }
     std::cerr << "zal: unknown command \"" << args[0] << "\" (zal --help lists them)\n";
+    return kExitBadInput;
+}
+
+int RunCatchingAllocationFailure(const std::function<int()>& command, std::ostream& err) {
+    try {
+        return command();
+    } catch (const std::bad_alloc&) {
+        // Nothing of the command's own is left to free: what it claimed is gone with the
+        // unwinding, so this line can still be written.
+        err << "zal: out of memory: the input is too large for this machine\n";
+    } catch (const std::length_error&) {
+        err << "zal: out of memory: the input is too large for this machine\n";
+    }
     return kExitBadInput;
 }

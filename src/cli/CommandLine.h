@@ -1,4 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <iosfwd>
+
 // Runs one command of the command line; the result is the process exit status.
 int RunCommandLine(int argc, char** argv);
+
+// Runs a command; a failure to claim memory anywhere in it ends the command with one line on
+// the error stream and the bad-input status, instead of aborting the program.
+int RunCatchingAllocationFailure(const std::function<int()>& command, std::ostream& err);

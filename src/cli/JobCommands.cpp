@@ -6,6 +6,7 @@
 
 #include "app/Utf8Path.h"
 #include "app/ZalJob.h"
+#include "base/BoundedRead.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSettingsStore.h"
@@ -85,19 +86,20 @@ int RunBuildCommand(const std::vector<std::string>& args, std::ostream&, std::os
     const std::filesystem::path source = Utf8Path(parsed.positionals.front());
     const std::filesystem::path target = Utf8Path(*output);
 
-    std::error_code ec;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(source, ec)) {
-        in.open(source, std::ios::binary);
-    }
-    if (!in.is_open()) {
-        err << kBuildPrefix << "the file " << Quoted(source) << " could not be opened\n";
-        return kExitBadInput;
-    }
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        err << kBuildPrefix << "the file " << Quoted(source) << " could not be read\n";
-        return kExitBadInput;
+    std::string text;
+    switch (zal::ReadFileBounded(source, text)) {
+        case zal::BoundedReadStatus::Ok:
+            break;
+        case zal::BoundedReadStatus::CannotOpen:
+            err << kBuildPrefix << "the file " << Quoted(source) << " could not be opened\n";
+            return kExitBadInput;
+        case zal::BoundedReadStatus::TooLarge:
+            err << kBuildPrefix << "the file " << Quoted(source)
+                << " is refused: " << zal::TooLargeReason() << "\n";
+            return kExitBadInput;
+        case zal::BoundedReadStatus::ReadError:
+            err << kBuildPrefix << "the file " << Quoted(source) << " could not be read\n";
+            return kExitBadInput;
     }
 
     CCliSettingsStore settings(CCliSettingsStore::DefaultPath());

@@ -429,8 +429,10 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
         error = "the job could not be encoded";
         return false;
     }
-
-    std::istringstream in(bytes.str(), std::ios::binary);
+    // The parsed text is done with: its memory goes before the job is built from the bytes,
+    // which move into the reading stream without a copy.
+    Json().swap(root);
+    std::istringstream in(std::move(bytes).str(), std::ios::binary);
     AssemblyContents contents;
     const AssemblyReadResult result = ReadAssembly(in, job.GetDrillingParams(), contents);
     if (result.valueProblem) {

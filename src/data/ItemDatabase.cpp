@@ -1,11 +1,11 @@
 #include "data/ItemDatabase.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "app/DecimalText.h"
 #include "app/TextFormat.h"
 #include "app/Units.h"
+#include "base/BoundedRead.h"
 #include "base/SafeFileWriter.h"
 #include "data/TableLines.h"
 #include "model/BitItem.h"
@@ -63,21 +63,11 @@ std::filesystem::path TablePath(const std::filesystem::path& installFolder, cons
     return installFolder / kDataFolder / fileName;
 }
 
+// Only a regular file is a table: a pipe or a device would hold the program up.
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) {
-        return false;
-    }
-    bytes.clear();
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    }
-    return !in.bad();
+    return std::filesystem::is_regular_file(path, error) &&
+           zal::ReadFileBounded(path, bytes) == zal::BoundedReadStatus::Ok;
 }
 
 // Fields 1 ... n-1 end at a comma; field n takes the rest of the line, commas included.

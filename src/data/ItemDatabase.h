@@ -38,7 +38,8 @@ class CItemDatabase {
     // Empties the slots and loads the fifteen tables; true when at least one was read.
     bool LoadTables(const std::filesystem::path& installFolder);
     void ResetSlots();
-    // Reads one table; false only when its file cannot be opened (no slot is created).
+    // Reads one table; false only when its file cannot be opened or holds more than an input
+    // may (zal::kMaxInputBytes); then no slot is created.
     bool LoadTable(const std::filesystem::path& installFolder, std::int32_t kind);
 
     int GetSlotCount() const { return kSlotCount; }

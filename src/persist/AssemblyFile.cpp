@@ -1,11 +1,11 @@
 #include "persist/AssemblyFile.h"
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <system_error>
 
 #include "app/ZalJob.h"
+#include "base/BoundedRead.h"
 #include "base/SafeFileWriter.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
@@ -43,6 +43,9 @@ AssemblyReadResult Failure(AssemblyReadStatus status, std::string versionTag = {
             break;
         case AssemblyReadStatus::CannotOpen:
             result.message = "The assembly file could not be opened.";
+            break;
+        case AssemblyReadStatus::TooLarge:
+            result.message = "The assembly file is too large: " + zal::TooLargeReason() + ".";
             break;
         case AssemblyReadStatus::Damaged:
             result.message = "The assembly file is damaged or incomplete: its data ends early.";
@@ -84,6 +87,9 @@ std::string FileMessage(const AssemblyReadResult& result, const std::filesystem:
     switch (status) {
         case AssemblyReadStatus::CannotOpen:
             return "The file " + Quoted(path) + " could not be opened.";
+        case AssemblyReadStatus::TooLarge:
+            return "The file " + Quoted(path) + " is too large: " + zal::TooLargeReason() +
+                   ".\nNothing was loaded.";
         case AssemblyReadStatus::Damaged:
             return "The file " + Quoted(path) +
                    " is damaged or incomplete: its data ends early.\nNothing was loaded.";
@@ -176,16 +182,18 @@ bool WriteAssembly(std::ostream& out, CZalJob& job) {
 }
 
 AssemblyReadResult ReadAssemblyFile(const std::filesystem::path& path, CZalJob& job) {
-    std::error_code ec;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, ec)) {
-        in.open(path, std::ios::binary);
-    }
+    // The whole file is read first, within the input limit, so that an endless or huge input
+    // is refused before anything is built from it.
+    std::string bytes;
+    const zal::BoundedReadStatus read = zal::ReadFileBounded(path, bytes);
     AssemblyReadResult result;
     AssemblyContents contents;
-    if (!in.is_open()) {
+    if (read == zal::BoundedReadStatus::TooLarge) {
+        result = Failure(AssemblyReadStatus::TooLarge);
+    } else if (read != zal::BoundedReadStatus::Ok) {
         result = Failure(AssemblyReadStatus::CannotOpen);
     } else {
+        std::istringstream in(std::move(bytes), std::ios::binary);
         result = ReadAssembly(in, job.GetDrillingParams(), contents);
     }
 

@@ -20,6 +20,7 @@ class CZalJob;
 enum class AssemblyReadStatus {
     Ok,
     CannotOpen,          // the file could not be opened for reading
+    TooLarge,            // the file holds more than an input may (zal::kMaxInputBytes)
     Damaged,             // the data ends before the last field
     UnknownSectionKind,  // a section kind without a record class (or a negative count)
     ImpossibleQuantity,  // a negative quantity, or more joints than any string holds

@@ -1,12 +1,21 @@
 // Damaged data through the real executable: a jar catalogue that ends early, a job file with an
-// absurd quantity or value, and a job JSON holding what the job file cannot each give one line
-// on stderr and exit status 2, never a crash.
+// absurd quantity or value, a job JSON holding what the job file cannot, inputs beyond the size
+// limit and a program short of memory each give one line on stderr and exit status 2, never a
+// crash.
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -134,5 +143,94 @@ TEST(CommandLineFault, BuildRefusesWhatTheJobFileCannotHold) {
         EXPECT_FALSE(fs::exists(output));
     }
 }
+
+// One line on stderr, saying the input is beyond the limit.
+::testing::AssertionResult RefusedAsTooLarge(const RunResult& run) {
+    if (run.status == 2 && run.out.empty() && run.err.find('\n') == run.err.size() - 1 &&
+        run.err.find("larger than 64 MB") != std::string::npos) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "exit " << run.status << ": " << run.err;
+}
+
+TEST(CommandLineFault, InputsBeyondTheLimitAreRefusedBeforeTheyAreRead) {
+    // Sparse files one byte over the limit: refused by their size, so at once.
+    TempFolder folder("cli-limits");
+    const fs::path big = folder / "big";
+    WriteBytes(big, "");
+    fs::resize_file(big, (64u << 20) + 1);
+    const std::string out = (folder / "out").string();
+    const std::vector<std::vector<std::string>> commands = {
+        {"analyse", "--install", kInstall.string(), big.string()},
+        {"dump", big.string()},
+        {"build", big.string(), "-o", out},
+        {"catalogue", "build", big.string(), "-o", out},
+        {"catalogue", "dump", big.string()},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        EXPECT_TRUE(RefusedAsTooLarge(RunZal(folder, args)));
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+#ifndef _WIN32
+TEST(CommandLineFault, AnEndlessPipeIsReadOnlyUpToTheLimit) {
+    // A pipe that gives more than the limit, as /dev/zero would give without end.
+    TempFolder folder("cli-limits");
+    const fs::path fifo = folder / "endless";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string out = (folder / "out").string();
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"build", fifo.string(), "-o", out},
+          std::vector<std::string>{"catalogue", "build", fifo.string(), "-o", out}}) {
+        SCOPED_TRACE(args[0]);
+        std::thread feeder([&fifo] {
+            const int fd = ::open(fifo.c_str(), O_WRONLY);
+            const std::string zeros(1 << 16, '\0');
+            for (int block = 0; fd >= 0 && block < 2048; ++block) {  // up to 128 MB
+                if (::write(fd, zeros.data(), zeros.size()) < 0) {
+                    break;  // the reader stopped reading
+                }
+            }
+            ::close(fd);
+        });
+        const RunResult run = RunZal(folder, args);
+        feeder.join();
+        EXPECT_TRUE(RefusedAsTooLarge(run));
+        EXPECT_FALSE(fs::exists(out));
+    }
+    std::signal(SIGPIPE, previous);
+}
+
+#ifndef __SANITIZE_ADDRESS__
+TEST(CommandLineFault, RunningOutOfMemoryIsOneLine) {
+    // A job JSON within the limit, built in an address space too small for it (the program
+    // itself takes about 90 MB of it).
+    TempFolder folder("cli-memory");
+    std::string sections;
+    const std::string pipe =
+        R"({"kind":1,"quantity":1,"label":"Drill Pipe","pipe":{"name":"5\" - 19.50 lb/ft",)"
+        R"("outsideDiameter":5.0,"weightPerFoot":19.5,"connectionOD":6.5},)"
+        R"("connection":{"name":"NC50","minOD":6.5,"maxOD":7.25}},)";
+    for (int i = 0; i < 220000; ++i) {  // about 40 MB
+        sections += pipe;
+    }
+    sections.pop_back();
+    const fs::path json = folder / "big.json";
+    WriteBytes(json, R"({"version":"ZAL V1.3 V001","sections":[)" + sections + "]}");
+    const std::string command = "ulimit -v 120000; ZAL_SETTINGS=" + (folder / "none.ini").string() +
+                                " " + ZAL_EXECUTABLE + " build " + json.string() + " -o " +
+                                (folder / "out.da").string() + " 2>" + (folder / "err").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "the program did not exit";
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(ReadBytes(folder / "err"),
+              "zal: out of memory: the input is too large for this machine\n");
+    EXPECT_FALSE(fs::exists(folder / "out.da"));
+}
+#endif
+#endif
 
 }  // namespace
