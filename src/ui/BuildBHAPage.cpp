@@ -1,6 +1,8 @@
 #include "ui/BuildBHAPage.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,6 +57,18 @@ constexpr int kNumberColumnWidth = 30;
 constexpr int kItemColumnWidth = 100;
 constexpr int kSizeColumnWidth = 125;
 constexpr int kConnectionColumnWidth = 100;
+// The Size column has room from the start for the metric names of every pipe up to 999.9 mm and
+// 999.99 kg/m (the shipped tables' longest is "279.4 mm - 449.55 kg/m"); a longer name widens
+// it when the string holds one.
+constexpr const char* kLongMetricSize = "000.0 mm - 000.00 kg/m";
+constexpr int kCellPadding = 12;
+constexpr int kListContentsLength = 18;
+
+// An entry of a drop-down list, with its whole text as its tooltip should it not fit.
+void AddListEntry(QComboBox* list, const QString& text, int data) {
+    list->addItem(text, data);
+    list->setItemData(list->count() - 1, text, Qt::ToolTipRole);
+}
 
 bool NeedsConnection(std::int32_t kind) {
     return kind == DrillPipe || kind == HeavyWeight;
@@ -130,8 +144,14 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
     named(quantityEdit_, "quantityEdit");
     for (QComboBox* list : {kindList_, sizeList_, connectionList_}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        list->setMinimumContentsLength(18);
+        list->setMinimumContentsLength(kListContentsLength);
+        // The drop-down is as wide as its longest entry; the closed list's tooltip is its text.
+        list->view()->setTextElideMode(Qt::ElideNone);
+        connect(list, &QComboBox::currentTextChanged, list, &QWidget::setToolTip);
     }
+    sizeColumnWidth_ =
+        std::max(kSizeColumnWidth,
+                 fontMetrics().horizontalAdvance(QLatin1String(kLongMetricSize)) + kCellPadding);
 
     addButton_ = new QPushButton(QStringLiteral("<- &Add --"), this);
     named(addButton_, "addButton");
@@ -172,7 +192,7 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
         button->setMinimumWidth(
             fontMetrics().horizontalAdvance(QStringLiteral("Delete Keyseat Wiper Size")) + 24);
     }
-    assemblyList_->setMinimumWidth(kNumberColumnWidth + kItemColumnWidth + kSizeColumnWidth +
+    assemblyList_->setMinimumWidth(kNumberColumnWidth + kItemColumnWidth + sizeColumnWidth_ +
                                    kConnectionColumnWidth + 4);
 
     // Layout: the string at the left, the Add/Insert/Delete buttons pointing at it, the lists
@@ -254,7 +274,7 @@ void CBuildBHAPage::OnInitDialog() {
                                     QStringLiteral("Size"), QStringLiteral("Connection")});
     assemblyList_->setColumnWidth(kNumberColumn, kNumberColumnWidth);
     assemblyList_->setColumnWidth(kItemColumn, kItemColumnWidth);
-    assemblyList_->setColumnWidth(kSizeColumn, kSizeColumnWidth);
+    assemblyList_->setColumnWidth(kSizeColumn, sizeColumnWidth_);
     assemblyList_->setColumnWidth(kConnectionColumn, kConnectionColumnWidth);
     unitSystem_ = Sheet().units;
     (unitSystem_ == Imperial ? imperialRadio_ : metricRadio_)->setChecked(true);
@@ -274,7 +294,7 @@ void CBuildBHAPage::FillKindList() {
     for (int slot = 0; slot <= db.GetLastSlot(); ++slot) {
         const std::int32_t kind = db.GetSlotKind(slot);
         if (kind != 0 && kind != kConnectionKind) {
-            kindList_->addItem(FromBytes(db.GetSlotTitle(slot)), kind);
+            AddListEntry(kindList_, FromBytes(db.GetSlotTitle(slot)), kind);
         }
     }
 }
@@ -287,7 +307,7 @@ void CBuildBHAPage::FillConnectionList() {
     const CItemDatabase& db = Sheet().GetItemDatabase();
     for (int position = db.GetSlotBegin(slot); position < db.GetSlotEnd(slot); ++position) {
         if (const CConnection* connection = db.GetConnection(position)) {
-            connectionList_->addItem(FromBytes(connection->GetName()), position);
+            AddListEntry(connectionList_, FromBytes(connection->GetName()), position);
         }
     }
 }
@@ -311,7 +331,7 @@ void CBuildBHAPage::FillSizeList(int slot) {
     const std::int32_t kind = db.GetSlotKind(slot);
     for (int position = db.GetSlotBegin(slot); position < db.GetSlotEnd(slot); ++position) {
         if (const CComponentItem* record = db.GetRecord(position)) {
-            sizeList_->addItem(FromBytes(SizeText(kind, *record)), position);
+            AddListEntry(sizeList_, FromBytes(SizeText(kind, *record)), position);
         }
     }
     const bool hasBit = Sheet().GetDrillString().HasBit();
@@ -355,6 +375,10 @@ void CBuildBHAPage::FillAssemblyList() {
         }
         row->setFlags(flags);
     }
+    // A size name longer than the column widens it: the name shows whole.
+    const QAbstractItemView* view = assemblyList_;
+    assemblyList_->setColumnWidth(kSizeColumn,
+                                  std::max(sizeColumnWidth_, view->sizeHintForColumn(kSizeColumn)));
 }
 
 void CBuildBHAPage::RefreshPage(int kindPosition, int connectionPosition, int sizePosition) {

@@ -76,6 +76,7 @@ class CBuildBHAPage : public CZalPage {
     void ShowChangedString();
 
     std::int32_t unitSystem_ = 1;
+    int sizeColumnWidth_ = 0;
     QTreeWidget* assemblyList_;
     QComboBox* kindList_;
     QComboBox* sizeList_;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTreeWidget>
 
 #include "app/TextFormat.h"
@@ -334,6 +338,44 @@ TEST_F(BuildBHAPageTest, TheUnitButtonsKeepThePositionsAndSwitchEveryNumber) {
     EXPECT_EQ(sizes->itemText(0), QStringLiteral("8 1/2\" Gauge"));
     EXPECT_EQ(Find<QLabel>("lengthValue")->text().toStdString(),
               zal::Format("%.0f", String().GetTotalLength()));
+}
+
+// A metric size name, the longest there is among sane sizes, shows whole in the string's Size
+// column, in the closed size list and in its drop-down; the full name is also its tooltip.
+TEST_F(BuildBHAPageTest, MetricSizeNamesShowWhole) {
+    zaltest::WriteBytes(install / "Data" / "dc.ztab",
+                        "Name,OD (in),Weight (lb/ft)\n"
+                        "6 1/2\" - 91.00 lb/ft,6.500,91.00\n"
+                        "59 7/8\" - 1999.99 lb/ft,59.875,1999.99\n");
+    ASSERT_TRUE(sheet->ReloadItemDatabase());
+    Click(Find<QRadioButton>("metricRadio"));
+    Choose(kinds, kDrillCollarEntry);
+    const QString name = QStringLiteral("1520.8 mm - 2977.15 kg/m");
+    ASSERT_EQ(sizes->itemText(1), name);
+    Enter(kDrillCollarEntry, 1, kNc46, QStringLiteral("3"), add);
+    ASSERT_EQ(Row(0)[CBuildBHAPage::kSizeColumn], name);
+    Settle();
+
+    const QFontMetrics listMetrics(list->font());
+    const QAbstractItemView* view = list;  // the size a column needs, public on the base
+    EXPECT_GE(list->columnWidth(CBuildBHAPage::kSizeColumn),
+              view->sizeHintForColumn(CBuildBHAPage::kSizeColumn));
+    EXPECT_GT(list->columnWidth(CBuildBHAPage::kSizeColumn), listMetrics.horizontalAdvance(name));
+
+    Choose(sizes, 1);
+    QStyleOptionComboBox option;
+    option.initFrom(sizes);
+    option.editable = false;
+    option.currentText = sizes->currentText();
+    const QRect textRect = sizes->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, sizes);
+    EXPECT_GE(textRect.width(), sizes->fontMetrics().horizontalAdvance(name));
+    EXPECT_EQ(sizes->itemData(1, Qt::ToolTipRole).toString(), name);
+
+    sizes->showPopup();
+    Settle();
+    EXPECT_GE(sizes->view()->viewport()->width(), sizes->view()->sizeHintForColumn(0));
+    sizes->hidePopup();
 }
 
 TEST_F(BuildBHAPageTest, NextNeedsAStringThatEndsInABit) {
