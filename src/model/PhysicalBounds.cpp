@@ -38,7 +38,7 @@ std::string WithUnit(std::string number, const char* unit) {
 
 }  // namespace
 
-std::string NumberText(double value) {
+std::string BoundsNumberText(double value) {
     if (std::isnan(value)) {
         return "NaN";
     }
@@ -66,10 +66,11 @@ bool IsSane(Quantity quantity, double value) {
 
 std::string RangeText(Quantity quantity) {
     const PhysicalRange range = RangeOf(quantity);
-    return NumberText(range.lowest) + " to " + WithUnit(NumberText(range.highest), range.unit);
+    return BoundsNumberText(range.lowest) + " to " +
+           WithUnit(BoundsNumberText(range.highest), range.unit);
 }
 
 std::string ValueText(Quantity quantity, double value) {
-    return std::isfinite(value) ? WithUnit(NumberText(value), RangeOf(quantity).unit)
-                                : NumberText(value);
+    return std::isfinite(value) ? WithUnit(BoundsNumberText(value), RangeOf(quantity).unit)
+                                : BoundsNumberText(value);
 }

@@ -67,7 +67,7 @@ std::string RangeText(Quantity quantity);
 
 // A number as messages state it: whole numbers below 1e9 as they are, others with up to six
 // significant digits, "NaN", "infinity", "minus infinity"; '.' whatever the locale.
-std::string NumberText(double value);
+std::string BoundsNumberText(double value);
 
 // "12.5 in", "NaN", "-1.08e+307 lb/ft": a value as a message states it, in the quantity's
 // unit, with up to six significant digits.

@@ -127,7 +127,7 @@ std::string CAddSizeDlg::LimitLine(int field, std::string_view what, Quantity qu
     const std::string metricUnit =
         open == std::string::npos ? "" : label.substr(open + 1, label.size() - open - 2);
     return zal::Format("%s must be at most %s (%s %s).\r\n", what, ValueText(quantity, highest),
-                       NumberText(highest * number.imperialToMetric), metricUnit);
+                       BoundsNumberText(highest * number.imperialToMetric), metricUnit);
 }
 
 void CAddSizeDlg::TakeField(int field) {
