@@ -4,7 +4,7 @@
 
 #include "model/BitItem.h"
 #include "model/DrillString.h"
-#include "wellpath/NumberText.h"
+#include "model/PhysicalBounds.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "model/PhysicalBounds.h"
 #include "wellpath/MinimumCurvature.h"
-#include "wellpath/NumberText.h"
 
 namespace {
 

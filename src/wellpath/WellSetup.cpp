@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "wellpath/NumberText.h"
+#include "model/PhysicalBounds.h"
 
 std::string CheckWellSetup(const WellSetup& setup) {
     if (setup.stations.size() < 2) {
