@@ -70,9 +70,21 @@ void KeepOwnerAndMode(int /*fd*/, const fs::path& /*target*/) {}
 bool FolderWritable(const fs::path& /*folder*/) {
     return true;
 }
+// Windows refuses to replace a file while another save of the same name is replacing it or a
+// reader holds it open for a moment; such a refusal is tried again for up to half a second.
+constexpr int kReplaceAttempts = 50;
+constexpr DWORD kReplacePauseMs = 10;
 bool ReplaceFile(const fs::path& from, const fs::path& to, int& error) {
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return true;
+    for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return true;
+        }
+        const DWORD reason = GetLastError();
+        if (reason != ERROR_ACCESS_DENIED && reason != ERROR_SHARING_VIOLATION) {
+            break;
+        }
+        Sleep(kReplacePauseMs);
     }
     error = EACCES;
     return false;
