@@ -31,16 +31,14 @@ bool ReadInto(const std::string& bytes, CZalJob& job) {
     if (!result.IsOk()) {
         return false;
     }
-    job.ReplaceAssembly(std::move(contents.drillString), std::move(contents.drillingParams));
-    job.useSpecificSettings = contents.useSpecificSettings;
-    job.lockUpLoad = contents.lockUpLoad;
-    job.lockDownLoad = contents.lockDownLoad;
+    job.ApplyAssembly(std::move(contents));
     return true;
 }
 
 std::string Written(CZalJob& job) {
     std::ostringstream out;
-    if (!WriteAssembly(out, job)) {
+    if (!WriteAssembly(out, job.GetDrillString(), job.GetDrillingParams(),
+                       job.GetLockLoadSettings())) {
         std::abort();  // a string that was read can always be written
     }
     return out.str();

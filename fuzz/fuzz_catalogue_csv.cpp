@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/Archive.h"
 #include "cli/CatalogueCsv.h"
 #include "data/JarCatalogue.h"
-#include "persist/Archive.h"
 
 namespace {
 

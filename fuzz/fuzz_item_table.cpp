@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "data/ItemDatabase.h"
 #include "data/TableLines.h"
 #include "model/BitItem.h"

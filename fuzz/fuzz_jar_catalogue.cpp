@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "base/Archive.h"
 #include "data/JarCatalogue.h"
-#include "persist/Archive.h"
 
 namespace {
 

@@ -30,7 +30,8 @@ std::string AsJson(const CZalJob& job) {
 // The job file of the job, read back: what `zal build` writes must open.
 void CheckJobFileOpens(CZalJob& job) {
     std::ostringstream out;
-    if (!WriteAssembly(out, job)) {
+    if (!WriteAssembly(out, job.GetDrillString(), job.GetDrillingParams(),
+                       job.GetLockLoadSettings())) {
         std::abort();
     }
     std::istringstream in(out.str());

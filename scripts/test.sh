@@ -21,7 +21,7 @@ cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DZAL_WERROR=ON -DZAL_CORE_ONLY=O
     -DZAL_SANITIZE=ON
 cmake --build "$asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E 'sources_are_formatted|core_is_free_of_qt'
+    ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E 'sources_are_formatted|layers_'
 
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null &&
     [ -f /usr/src/googletest/CMakeLists.txt ]; then

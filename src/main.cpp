@@ -19,11 +19,8 @@
 
 #include "cli/CommandLine.h"
 #ifdef ZAL_WITH_WIZARD
+#include "platform/OffscreenOutput.h"
 #include "ui/ZalApp.h"
-#endif
-#ifdef ZAL_WITH_OUTPUT
-#include "output/ReportCommand.h"
-#include "output/StudyCommand.h"
 #endif
 
 #ifdef _WIN32
@@ -48,30 +45,6 @@ std::vector<std::string> Utf8Arguments() {
 
 }  // namespace
 #endif
-
-namespace {
-
-// The command of the command line; the report, the study and the envelope's pictures need
-// the drawing layer, which the core command line has not.
-int RunCommandWord(int argc, char** argv) {
-#ifdef ZAL_WITH_OUTPUT
-    if (argc > 1 && std::string_view(argv[1]) == "report") {
-        return RunReportCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout,
-                                std::cerr);
-    }
-    if (argc > 1 && std::string_view(argv[1]) == "study") {
-        return RunStudyCommand(std::vector<std::string>(argv + 2, argv + argc), std::cout,
-                               std::cerr);
-    }
-    if (argc > 1 && std::string_view(argv[1]) == "envelope") {
-        return RunEnvelopeWithPictures(std::vector<std::string>(argv + 2, argv + argc), std::cout,
-                                       std::cerr);
-    }
-#endif
-    return RunCommandLine(argc, argv);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
@@ -99,7 +72,13 @@ int main(int argc, char** argv) {
         }
         return RunWizard(argc, argv);
     }
+    COffscreenOutput output(std::cerr, "zal report: ");
+    PrintedOutput* printedOutput = &output;
+#else
+    // The core-only build: the command line without the Qt printers.
+    PrintedOutput* printedOutput = nullptr;
 #endif
-    return RunCatchingAllocationFailure([argc, argv] { return RunCommandWord(argc, argv); },
-                                        std::cerr);
+    return RunCatchingAllocationFailure(
+        [argc, argv, printedOutput] { return RunCommandLine(argc, argv, printedOutput); },
+        std::cerr);
 }

@@ -11,7 +11,7 @@
 #include "advice/CheckSettings.h"
 #include "advice/FindingText.h"
 #include "advice/StringLayout.h"
-#include "app/TextFormat.h"
+#include "base/TextFormat.h"
 #include "model/ItemKind.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "advice/FindingText.h"
 #include "advice/OperatingEnvelope.h"
 #include "advice/PlacementCheck.h"
-#include "app/TextFormat.h"
+#include "base/TextFormat.h"
 #include "model/DrillString.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Units.h"
+#include "base/Units.h"
 
 class CDrillString;
 struct CheckResult;

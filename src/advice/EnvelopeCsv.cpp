@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "advice/OperatingEnvelope.h"
-#include "app/TextFormat.h"
+#include "base/TextFormat.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "advice/FindingText.h"
 
-#include "app/TextFormat.h"
+#include "base/TextFormat.h"
 
 std::string LengthText(double feet, UnitSystem units) {
     return units == Metric ? zal::Format("%.2f m", feet * FT_TO_M) : zal::Format("%.1f ft", feet);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/Units.h"
+#include "base/Units.h"
 
 // Lengths and forces in the texts of the findings, in the units asked for.
 std::string LengthText(double feet, UnitSystem units);      // "90.0 ft", "27.43 m"

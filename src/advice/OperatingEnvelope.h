@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "model/StringPosition.h"
 
 class CPlacementJob;

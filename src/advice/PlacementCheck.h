@@ -8,7 +8,7 @@
 #include "advice/CheckSettings.h"
 #include "advice/Finding.h"
 #include "advice/PlacementOutcome.h"
-#include "app/Units.h"
+#include "base/Units.h"
 
 class AxialForceProfile;
 class CDrillString;

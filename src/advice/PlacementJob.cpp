@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "analysis/PlacementEngine.h"
+#include "base/Archive.h"
 #include "model/DrillString.h"
-#include "persist/Archive.h"
 
 namespace {
 

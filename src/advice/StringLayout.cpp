@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "model/Connection.h"
 #include "model/DrillString.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "advice/Finding.h"
-#include "app/Units.h"
+#include "base/Units.h"
 
 class AxialForceProfile;
 class CStringLayout;

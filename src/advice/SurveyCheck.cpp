@@ -6,7 +6,7 @@
 #include "advice/CheckSettings.h"
 #include "advice/FindingText.h"
 #include "advice/PlacementCheck.h"
-#include "app/Units.h"
+#include "base/Units.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "model/ItemKind.h"

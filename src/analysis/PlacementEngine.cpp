@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "analysis/Truncation.h"
-#include "app/TextFormat.h"
-#include "app/Units.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "data/JarCatalogue.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "analysis/Truncation.h"
-#include "app/Units.h"
+#include "base/Units.h"
 #include "model/BitItem.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"

@@ -1,9 +1,9 @@
 #include "app/ResultsText.h"
 
 #include "analysis/PlacementEngine.h"
-#include "app/TextFormat.h"
-#include "app/Units.h"
 #include "app/ZalJob.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "model/DrillString.h"
 
 namespace {

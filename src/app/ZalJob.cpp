@@ -6,14 +6,14 @@
 #include "analysis/PlacementEngine.h"
 #include "app/InstallationFolder.h"
 #include "app/SettingsStore.h"
-#include "app/Utf8Path.h"
+#include "base/Archive.h"
 #include "base/BoundedRead.h"
+#include "base/Utf8Path.h"
 #include "data/ItemDatabase.h"
 #include "data/JarCatalogue.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "model/ValueCheck.h"
-#include "persist/Archive.h"
 #include "persist/AssemblyFile.h"
 
 namespace {
@@ -232,6 +232,18 @@ void CZalJob::ReplaceAssembly(std::unique_ptr<CDrillString> drillString,
     RedrawDiagram(false);
 }
 
+void CZalJob::ApplyAssembly(AssemblyContents contents) {
+    ReplaceAssembly(std::move(contents.drillString), std::move(contents.drillingParams));
+    useSpecificSettings = contents.lockLoads.useSpecificSettings;
+    lockUpLoad = contents.lockLoads.lockUpLoad;
+    lockDownLoad = contents.lockLoads.lockDownLoad;
+    fileVersion = std::move(contents.versionTag);
+}
+
+LockLoadSettings CZalJob::GetLockLoadSettings() const {
+    return LockLoadSettings{useSpecificSettings, lockUpLoad, lockDownLoad};
+}
+
 void CZalJob::SetUnits(std::int32_t value) {
     if (value != Metric && value != Imperial) {
         prompts_.Message(kZalErrorTitle, kUnitsErrorText, MessageButtons::Ok, MessageIcon::Error);
@@ -301,8 +313,36 @@ bool CZalJob::OpenAssembly() {
     return OpenAssemblyPath(*chosen);
 }
 
+AssemblyReadResult CZalJob::LoadAssemblyFile(const std::filesystem::path& path) {
+    AssemblyContents contents;
+    AssemblyReadResult result = ReadAssemblyFile(path, GetDrillingParams(), contents);
+    switch (result.status) {
+        case AssemblyReadStatus::Ok:
+            ApplyAssembly(std::move(contents));
+            assemblyFileName = path.filename().string();
+            break;
+        case AssemblyReadStatus::OldVersion:
+        case AssemblyReadStatus::UnknownVersion:
+            // A refused file still leaves its tag behind, as the wizard always did.
+            fileVersion = result.versionTag;
+            break;
+        default:
+            break;
+    }
+    return result;
+}
+
+AssemblyWriteResult CZalJob::StoreAssemblyFile(const std::filesystem::path& path) {
+    AssemblyWriteResult result =
+        WriteAssemblyFile(path, GetDrillString(), GetDrillingParams(), GetLockLoadSettings());
+    if (result.ok) {
+        assemblyFileName = path.filename().string();
+    }
+    return result;
+}
+
 bool CZalJob::OpenAssemblyPath(const std::filesystem::path& path) {
-    const AssemblyReadResult result = ReadAssemblyFile(path, *this);
+    const AssemblyReadResult result = LoadAssemblyFile(path);
     if (!result.IsOk()) {
         prompts_.Message(kZalErrorTitle, result.message, MessageButtons::Ok, MessageIcon::Error);
         return false;
@@ -328,7 +368,7 @@ bool CZalJob::SaveAssembly() {
 }
 
 bool CZalJob::SaveAssemblyPath(const std::filesystem::path& path) {
-    const AssemblyWriteResult result = WriteAssemblyFile(path, *this);
+    const AssemblyWriteResult result = StoreAssemblyFile(path);
     if (!result.ok) {
         prompts_.Message(kZalErrorTitle, result.message, MessageButtons::Ok, MessageIcon::Error);
         return false;

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/MakerContact.h"
-#include "app/Units.h"
 #include "app/UserPrompts.h"
+#include "base/Units.h"
 #include "model/StringPosition.h"
+#include "model/VersionTags.h"
+#include "persist/AssemblyFile.h"
 
 class SettingsStore;
 class CItemDatabase;
@@ -39,11 +41,6 @@ inline constexpr std::string_view kTooManyJointsText =
 inline constexpr std::string_view kValueOutOfRangeText = "The drill string cannot be analysed: ";
 inline constexpr std::string_view kCorrectValueText = ".\nPlease correct the value.";
 
-// The version tag this program writes, and the older tags it still reads or refuses.
-inline constexpr std::string_view kCurrentVersionTag = "ZAL V1.3 V001";
-inline constexpr std::string_view kVersionTagV12 = "ZAL V1.2 V001";
-inline constexpr std::string_view kVersionTagV11 = "ZAL V1.1";
-inline constexpr std::string_view kVersionTagV10 = "ZAL 2000 V1.0";
 // fileVersion before any file was loaded.
 inline constexpr std::string_view kNoFileVersion = "none";
 
@@ -134,6 +131,10 @@ class CZalJob {
     // given (no extension is added). Neither sets loadedFromFile or modified: the callers do.
     bool OpenAssemblyPath(const std::filesystem::path& path);
     bool SaveAssemblyPath(const std::filesystem::path& path);
+    // The same without any box, answering what the reader or the writer said. A read that
+    // fails leaves the job as it was, except that a refused version tag sets fileVersion.
+    AssemblyReadResult LoadAssemblyFile(const std::filesystem::path& path);
+    AssemblyWriteResult StoreAssemblyFile(const std::filesystem::path& path);
 
     // The requests the two dialogs are shown with: "Drill String Assembly (*.da)" matching
     // .da in any letter case, from the folder given; "*.DA" with default extension "DA".
@@ -163,6 +164,11 @@ class CZalJob {
     // current object.
     void ReplaceAssembly(std::unique_ptr<CDrillString> drillString,
                          std::unique_ptr<CDrillingParams> drillingParams);
+    // Takes everything a complete read of a job file gave: the string, the parameters, the
+    // lock-load settings and fileVersion. The file reader and the JSON reader both use it.
+    void ApplyAssembly(AssemblyContents contents);
+    // The lock-load settings as a job file holds them.
+    LockLoadSettings GetLockLoadSettings() const;
 
     SettingsStore& Settings() { return settings_; }
     UserPrompts& Prompts() { return prompts_; }

@@ -107,7 +107,7 @@ bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string
     job.SetJarType(options.jarType);
     job.forceTension = options.forceTension;
 
-    const AssemblyReadResult read = ReadAssemblyFile(options.file, job);
+    const AssemblyReadResult read = job.LoadAssemblyFile(options.file);
     if (!read.IsOk()) {
         error = OneLine(read.message);
         if (read.status == AssemblyReadStatus::OldVersion ||

@@ -5,12 +5,13 @@
 #include <string_view>
 #include <system_error>
 
-#include "app/Utf8Path.h"
+#include "base/Archive.h"
 #include "base/BoundedRead.h"
+#include "base/DecimalText.h"
 #include "base/SafeFileWriter.h"
+#include "base/Utf8Path.h"
 #include "cli/CatalogueCsv.h"
 #include "data/JarCatalogue.h"
-#include "persist/Archive.h"
 
 namespace {
 

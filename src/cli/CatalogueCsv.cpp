@@ -5,7 +5,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/DecimalText.h"
+#include "base/DecimalText.h"
 #include "data/JarCatalogue.h"
 
 namespace {

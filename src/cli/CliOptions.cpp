@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/Units.h"
-#include "app/Utf8Path.h"
+#include "base/Units.h"
+#include "base/Utf8Path.h"
 #include "data/JarCatalogue.h"
 #include "model/DrillingParams.h"
 

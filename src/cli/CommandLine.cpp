@@ -7,12 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/PrintedOutput.h"
 #include "cli/AdviseCommand.h"
 #include "cli/AnalyseCommand.h"
 #include "cli/CatalogueCommands.h"
 #include "cli/EnvelopeCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/JobCommands.h"
+#include "cli/ReportCommand.h"
+#include "cli/StudyCommand.h"
 #include "cli/SurveyCommand.h"
 #include "cli/TndCommand.h"
 
@@ -26,17 +29,32 @@ struct Command {
     CommandFunction run;
 };
 
-// The envelope without pictures: the drawing layer is not part of the core command line.
-int RunEnvelope(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return RunEnvelopeCommand(args, out, err);
-}
-
 // The command words; each command parses its own arguments.
 constexpr Command kCommands[] = {
     {"analyse", RunAnalyseCommand},     {"dump", RunDumpCommand},     {"build", RunBuildCommand},
     {"catalogue", RunCatalogueCommand}, {"survey", RunSurveyCommand}, {"tnd", RunTndCommand},
-    {"advise", RunAdviseCommand},       {"envelope", RunEnvelope},
+    {"advise", RunAdviseCommand},
 };
+
+// The commands that print through the output: the reports, the study and the envelope's
+// picture.
+int RunPrintingCommand(std::string_view name, const std::vector<std::string>& args,
+                       PrintedOutput* output) {
+    if (name == "report") {
+        return RunReportCommand(args, output, std::cout, std::cerr);
+    }
+    if (name == "study") {
+        return RunStudyCommand(args, output, std::cout, std::cerr);
+    }
+    EnvelopeImageWriter writePng;
+    if (output != nullptr) {
+        writePng = [output](const OperatingEnvelope& envelope, const std::filesystem::path& path,
+                            std::string& error) {
+            return output->WriteEnvelopePicture(envelope, path, error);
+        };
+    }
+    return RunEnvelopeCommand(args, std::cout, std::cerr, writePng);
+}
 
 void PrintUsage(std::ostream& out) {
     out << "usage:\n"
@@ -88,7 +106,7 @@ void PrintUsage(std::ostream& out) {
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv, PrintedOutput* output) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << "zal: no command given (zal --help lists them)\n";
@@ -99,6 +117,9 @@ int RunCommandLine(int argc, char** argv) {
         return kExitSuccess;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (args[0] == "report" || args[0] == "study" || args[0] == "envelope") {
+        return RunPrintingCommand(args[0], rest, output);
+    }
     for (const Command& command : kCommands) {
         if (args[0] == command.name) {
             return command.run(rest, std::cout, std::cerr);

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/Utf8Path.h"
 #include "app/ZalJob.h"
 #include "base/BoundedRead.h"
+#include "base/Utf8Path.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSettingsStore.h"
@@ -51,7 +51,7 @@ int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std:
     job.ResetAssembly();
     job.GetDrillingParams().holeType = job.defaultHoleType;
 
-    const AssemblyReadResult read = ReadAssemblyFile(file, job);
+    const AssemblyReadResult read = job.LoadAssemblyFile(file);
     if (!read.IsOk()) {
         error = OneLine(read.message);
         if (read.status == AssemblyReadStatus::OldVersion ||
@@ -109,7 +109,7 @@ int RunBuildCommand(const std::vector<std::string>& args, std::ostream&, std::os
         err << kBuildPrefix << Quoted(source) << ": " << error << "\n";
         return kExitBadInput;
     }
-    const AssemblyWriteResult written = WriteAssemblyFile(target, job);
+    const AssemblyWriteResult written = job.StoreAssemblyFile(target);
     if (!written.ok) {
         err << kBuildPrefix << OneLine(written.message) << "\n";
         return kExitBadInput;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ZalJob.h"
+#include "base/Archive.h"
 #include "cli/JsonText.h"
 #include "model/BitItem.h"
 #include "model/DrillString.h"
@@ -18,7 +19,6 @@
 #include "model/MotorItem.h"
 #include "model/PipeItem.h"
 #include "model/ShockToolItem.h"
-#include "persist/Archive.h"
 #include "persist/AssemblyFile.h"
 
 namespace {
@@ -351,10 +351,6 @@ class JobValueReader {
     std::string error_;
 };
 
-bool IsReadableTag(std::string_view tag) {
-    return tag == kCurrentVersionTag || tag == kVersionTagV12 || tag == kVersionTagV11;
-}
-
 }  // namespace
 
 bool JobToJson(const CZalJob& job, std::string& json, std::string& error) {
@@ -401,7 +397,7 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
     Archive out(bytes);
     JobValueReader reader(out);
     const std::string version = reader.Text(root, "", "version");
-    if (!reader.Failed() && !IsReadableTag(version)) {
+    if (!reader.Failed() && !IsReadableVersionTag(version)) {
         reader.Fail("version", "\"" + version + "\" is not a version this program reads");
     }
     out.StoreText(kCurrentVersionTag);
@@ -443,10 +439,6 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
         error = "the job does not load: " + result.message;
         return false;
     }
-    job.ReplaceAssembly(std::move(contents.drillString), std::move(contents.drillingParams));
-    job.useSpecificSettings = contents.useSpecificSettings;
-    job.lockUpLoad = contents.lockUpLoad;
-    job.lockDownLoad = contents.lockDownLoad;
-    job.fileVersion = contents.versionTag;
+    job.ApplyAssembly(std::move(contents));
     return true;
 }

@@ -2,11 +2,11 @@
 
 #include <system_error>
 
-#include "app/DecimalText.h"
-#include "app/TextFormat.h"
-#include "app/Units.h"
 #include "base/BoundedRead.h"
+#include "base/DecimalText.h"
 #include "base/SafeFileWriter.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "data/TableLines.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"

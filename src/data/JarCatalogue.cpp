@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/DecimalText.h"
-#include "app/TextFormat.h"
-#include "app/Units.h"
-#include "persist/Archive.h"
+#include "base/Archive.h"
+#include "base/DecimalText.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 
 namespace {
 

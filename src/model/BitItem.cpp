@@ -1,10 +1,10 @@
 #include "model/BitItem.h"
 
-#include "app/DecimalText.h"
-#include "app/TextFormat.h"
-#include "app/Units.h"
+#include "base/Archive.h"
+#include "base/DecimalText.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "model/RecordFields.h"
-#include "persist/Archive.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/DecimalText.h"
+#include "base/Archive.h"
+#include "base/DecimalText.h"
 #include "model/RecordFields.h"
-#include "persist/Archive.h"
 
 namespace {
 

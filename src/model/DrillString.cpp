@@ -4,13 +4,13 @@
 #include <typeinfo>
 #include <utility>
 
+#include "base/Archive.h"
 #include "model/BitItem.h"
 #include "model/GaugeItem.h"
 #include "model/ItemKind.h"
 #include "model/MotorItem.h"
 #include "model/PipeItem.h"
 #include "model/ShockToolItem.h"
-#include "persist/Archive.h"
 
 namespace {
 

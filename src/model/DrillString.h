@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "model/ComponentItem.h"
 #include "model/Connection.h"
 #include "model/StringPosition.h"

@@ -2,13 +2,14 @@
 
 #include <chrono>
 
-#include "app/Units.h"
-#include "persist/Archive.h"
+#include "base/Archive.h"
+#include "base/Units.h"
+#include "model/VersionTags.h"
 
 namespace {
 
 // The only version whose files carry the hole type, the dog leg flag and the dog leg depth.
-constexpr std::string_view kVersionWithHoleGroup = "ZAL V1.3 V001";
+constexpr std::string_view kVersionWithHoleGroup = kCurrentVersionTag;
 
 std::int32_t Now() {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(

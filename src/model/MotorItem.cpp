@@ -2,16 +2,17 @@
 
 #include <array>
 
-#include "app/DecimalText.h"
-#include "app/Units.h"
+#include "base/Archive.h"
+#include "base/DecimalText.h"
+#include "base/Units.h"
 #include "model/RecordFields.h"
-#include "persist/Archive.h"
+#include "model/VersionTags.h"
 
 namespace {
 
 // The assembly file versions whose motor records have this form.
-constexpr std::array<std::string_view, 3> kMotorVersionTags = {"ZAL V1.1", "ZAL V1.2 V001",
-                                                               "ZAL V1.3 V001"};
+constexpr std::array<std::string_view, 3> kMotorVersionTags = {kVersionTagV11, kVersionTagV12,
+                                                               kCurrentVersionTag};
 
 bool IsMotorVersionTag(std::string_view tag) {
     for (std::string_view known : kMotorVersionTags) {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "app/TextFormat.h"
-#include "app/Units.h"
+#include "base/Archive.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "model/ItemKind.h"
-#include "persist/Archive.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "model/RecordFields.h"
 
-#include "persist/Archive.h"
+#include "base/Archive.h"
 
 void CopyFields(std::vector<std::string>& target, const std::vector<std::string>& source) {
     for (std::size_t i = 0; i < target.size(); ++i) {

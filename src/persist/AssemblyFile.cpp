@@ -4,12 +4,11 @@
 #include <string>
 #include <system_error>
 
-#include "app/ZalJob.h"
+#include "base/Archive.h"
 #include "base/BoundedRead.h"
 #include "base/SafeFileWriter.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
-#include "persist/Archive.h"
 
 namespace {
 
@@ -18,10 +17,6 @@ constexpr std::string_view kOldVersionText =
     "by Version 1.0\r\nThe Current release does not support "
     "this version.\r\n\r\nSee the Help system for details.";
 constexpr std::string_view kUnknownVersionText = "Incorrect ZAL Version.";
-
-bool IsReadableTag(std::string_view tag) {
-    return tag == kCurrentVersionTag || tag == kVersionTagV11 || tag == kVersionTagV12;
-}
 
 std::string Quoted(const std::filesystem::path& path) {
     return "\"" + path.string() + "\"";
@@ -118,7 +113,7 @@ AssemblyReadResult ReadAssembly(std::istream& in, const CDrillingParams& current
     if (!ar.LoadText(tag)) {
         return Failure(AssemblyReadStatus::Damaged);
     }
-    if (!IsReadableTag(tag)) {
+    if (!IsReadableVersionTag(tag)) {
         return Failure(tag == kVersionTagV10 ? AssemblyReadStatus::OldVersion
                                              : AssemblyReadStatus::UnknownVersion,
                        tag);
@@ -145,75 +140,53 @@ AssemblyReadResult ReadAssembly(std::istream& in, const CDrillingParams& current
     if (!drillingParams->ArchiveParams(ar, tag)) {
         return Failure(AssemblyReadStatus::Damaged, tag);
     }
-    std::int32_t useSpecificSettings = 0;
-    double lockUpLoad = 0.0;
-    double lockDownLoad = 0.0;
-    ar.LoadInt(useSpecificSettings);
-    ar.LoadDouble(lockUpLoad);
-    ar.LoadDouble(lockDownLoad);
+    LockLoadSettings lockLoads;
+    ar.LoadInt(lockLoads.useSpecificSettings);
+    ar.LoadDouble(lockLoads.lockUpLoad);
+    ar.LoadDouble(lockLoads.lockDownLoad);
     if (ar.Failed()) {
         return Failure(AssemblyReadStatus::Damaged, tag);
     }
-    if (auto problem =
-            FindJobValueProblem(*drillString, *drillingParams, lockUpLoad, lockDownLoad)) {
+    if (auto problem = FindJobValueProblem(*drillString, *drillingParams, lockLoads.lockUpLoad,
+                                           lockLoads.lockDownLoad)) {
         return ValueFailure(*problem, *drillString, tag);
     }
 
     contents.versionTag = tag;
     contents.drillString = std::move(drillString);
     contents.drillingParams = std::move(drillingParams);
-    contents.useSpecificSettings = useSpecificSettings;
-    contents.lockUpLoad = lockUpLoad;
-    contents.lockDownLoad = lockDownLoad;
+    contents.lockLoads = lockLoads;
     AssemblyReadResult result;
     result.versionTag = std::move(tag);
     return result;
 }
 
-bool WriteAssembly(std::ostream& out, CZalJob& job) {
+bool WriteAssembly(std::ostream& out, CDrillString& drillString, CDrillingParams& drillingParams,
+                   const LockLoadSettings& lockLoads) {
     Archive ar(out);
-    ar.StoreText(job.currentVersion);
-    bool ok = job.GetDrillString().ArchiveString(ar, job.currentVersion);
-    ok = job.GetDrillingParams().ArchiveParams(ar, job.currentVersion) && ok;
-    ar.StoreInt(job.useSpecificSettings);
-    ar.StoreDouble(job.lockUpLoad);
-    ar.StoreDouble(job.lockDownLoad);
+    ar.StoreText(kCurrentVersionTag);
+    bool ok = drillString.ArchiveString(ar, kCurrentVersionTag);
+    ok = drillingParams.ArchiveParams(ar, kCurrentVersionTag) && ok;
+    ar.StoreInt(lockLoads.useSpecificSettings);
+    ar.StoreDouble(lockLoads.lockUpLoad);
+    ar.StoreDouble(lockLoads.lockDownLoad);
     return ar.Close() && ok;
 }
 
-AssemblyReadResult ReadAssemblyFile(const std::filesystem::path& path, CZalJob& job) {
+AssemblyReadResult ReadAssemblyFile(const std::filesystem::path& path,
+                                    const CDrillingParams& current, AssemblyContents& contents) {
     // The whole file is read first, within the input limit, so that an endless or huge input
     // is refused before anything is built from it.
     std::string bytes;
     const zal::BoundedReadStatus read = zal::ReadFileBounded(path, bytes);
     AssemblyReadResult result;
-    AssemblyContents contents;
     if (read == zal::BoundedReadStatus::TooLarge) {
         result = Failure(AssemblyReadStatus::TooLarge);
     } else if (read != zal::BoundedReadStatus::Ok) {
         result = Failure(AssemblyReadStatus::CannotOpen);
     } else {
         std::istringstream in(std::move(bytes), std::ios::binary);
-        result = ReadAssembly(in, job.GetDrillingParams(), contents);
-    }
-
-    switch (result.status) {
-        case AssemblyReadStatus::Ok:
-            job.ReplaceAssembly(std::move(contents.drillString),
-                                std::move(contents.drillingParams));
-            job.useSpecificSettings = contents.useSpecificSettings;
-            job.lockUpLoad = contents.lockUpLoad;
-            job.lockDownLoad = contents.lockDownLoad;
-            job.fileVersion = contents.versionTag;
-            job.assemblyFileName = path.filename().string();
-            break;
-        case AssemblyReadStatus::OldVersion:
-        case AssemblyReadStatus::UnknownVersion:
-            // A refused file still leaves its tag behind, as the wizard always did.
-            job.fileVersion = result.versionTag;
-            break;
-        default:
-            break;
+        result = ReadAssembly(in, current, contents);
     }
     result.message = FileMessage(result, path);
     if (result.IsOk()) {
@@ -222,14 +195,15 @@ AssemblyReadResult ReadAssemblyFile(const std::filesystem::path& path, CZalJob& 
     return result;
 }
 
-AssemblyWriteResult WriteAssemblyFile(const std::filesystem::path& path, CZalJob& job) {
+AssemblyWriteResult WriteAssemblyFile(const std::filesystem::path& path, CDrillString& drillString,
+                                      CDrillingParams& drillingParams,
+                                      const LockLoadSettings& lockLoads) {
     AssemblyWriteResult result;
     std::ostringstream bytes(std::ios::binary);
     std::string reason;
-    if (!WriteAssembly(bytes, job)) {
+    if (!WriteAssembly(bytes, drillString, drillingParams, lockLoads)) {
         reason = "the job could not be encoded";
     } else if (zal::WriteFileSafely(path, bytes.view(), reason)) {
-        job.assemblyFileName = path.filename().string();
         result.ok = true;
         return result;
     }

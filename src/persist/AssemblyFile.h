@@ -8,10 +8,10 @@
 #include <string>
 
 #include "model/ValueCheck.h"
+#include "model/VersionTags.h"
 
 class CDrillString;
 class CDrillingParams;
-class CZalJob;
 
 // The job file (*.da): a version tag, the string's sections, the drilling parameters and the
 // jar lock-load settings, in the archive encoding. The current version is written; it and two
@@ -41,14 +41,19 @@ struct AssemblyReadResult {
     bool IsOk() const { return status == AssemblyReadStatus::Ok; }
 };
 
+// The jar lock-load settings a file holds after the string and the parameters.
+struct LockLoadSettings {
+    std::int32_t useSpecificSettings = 0;
+    double lockUpLoad = 0.0;    // lb
+    double lockDownLoad = 0.0;  // lb
+};
+
 // Everything one file holds, read into fresh objects.
 struct AssemblyContents {
     std::string versionTag;
     std::unique_ptr<CDrillString> drillString;
     std::unique_ptr<CDrillingParams> drillingParams;
-    std::int32_t useSpecificSettings = 0;
-    double lockUpLoad = 0.0;
-    double lockDownLoad = 0.0;
+    LockLoadSettings lockLoads;
 };
 
 // Reads a whole assembly from the stream. The parameters start as a copy of `current`, so the
@@ -57,20 +62,23 @@ struct AssemblyContents {
 AssemblyReadResult ReadAssembly(std::istream& in, const CDrillingParams& current,
                                 AssemblyContents& contents);
 
-// Writes the job's string, parameters and lock-load settings under the current version tag;
-// false when a byte could not be written.
-bool WriteAssembly(std::ostream& out, CZalJob& job);
+// Writes the string, the parameters and the lock-load settings under the current version tag;
+// false when a byte could not be written. (The records archive both ways, hence no const.)
+bool WriteAssembly(std::ostream& out, CDrillString& drillString, CDrillingParams& drillingParams,
+                   const LockLoadSettings& lockLoads);
 
-// Reads the file into the job. On success the string, the parameters, useSpecificSettings,
-// the lock loads and fileVersion are replaced; on a refused version tag only fileVersion
-// changes (to the tag read); on any other failure the job is unchanged. No box is shown.
-AssemblyReadResult ReadAssemblyFile(const std::filesystem::path& path, CZalJob& job);
+// Reads the file as ReadAssembly does; the result's message names the file. `contents` is
+// filled only when the answer is Ok; a refused version tag is in the result's versionTag.
+AssemblyReadResult ReadAssemblyFile(const std::filesystem::path& path,
+                                    const CDrillingParams& current, AssemblyContents& contents);
 
 struct AssemblyWriteResult {
     bool ok = false;
     std::string message;  // for a failure: the text of the error box, naming the file
 };
 
-// Writes the job to the path through CSafeFileWriter: the target (its links followed) is
+// Writes the assembly to the path through CSafeFileWriter: the target (its links followed) is
 // replaced only when every byte was written and synced; a failed save leaves it as it was.
-AssemblyWriteResult WriteAssemblyFile(const std::filesystem::path& path, CZalJob& job);
+AssemblyWriteResult WriteAssemblyFile(const std::filesystem::path& path, CDrillString& drillString,
+                                      CDrillingParams& drillingParams,
+                                      const LockLoadSettings& lockLoads);

@@ -1,6 +1,6 @@
 #include "ui/AddConnectionSizeDlg.h"
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "data/ItemDatabase.h"
 #include "ui/ZalSheet.h"
 

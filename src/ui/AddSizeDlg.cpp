@@ -11,8 +11,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/DecimalText.h"
-#include "app/TextFormat.h"
+#include "base/DecimalText.h"
+#include "base/TextFormat.h"
 #include "model/ItemKind.h"
 #include "platform/Latin1Text.h"
 #include "ui/AddBitSizeDlg.h"

@@ -1,8 +1,8 @@
 #include "ui/AddToolSizeDlg.h"
 
-#include "app/InchFraction.h"
-#include "app/TextFormat.h"
-#include "app/Units.h"
+#include "base/InchFraction.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "data/ItemDatabase.h"
 #include "model/ItemKind.h"
 #include "ui/ZalSheet.h"

@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <tuple>
 
-#include "app/DecimalText.h"
-#include "app/TextFormat.h"
+#include "base/DecimalText.h"
+#include "base/TextFormat.h"
 #include "data/ItemDatabase.h"
 #include "model/ComponentItem.h"
 #include "model/Connection.h"

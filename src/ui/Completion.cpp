@@ -10,12 +10,12 @@
 
 #include "analysis/PlacementEngine.h"
 #include "app/ResultsText.h"
-#include "output/ActivityReportDlg.h"
-#include "output/AnalysisReport.h"
-#include "output/DialogPrinterSource.h"
+#include "platform/DialogPrinterSource.h"
 #include "platform/Latin1Text.h"
 #include "platform/ResourceIds.h"
+#include "ui/ActivityReportDlg.h"
 #include "ui/EditEx.h"
+#include "ui/ReportPrinting.h"
 #include "ui/UnitRadios.h"
 #include "ui/ZalSheet.h"
 

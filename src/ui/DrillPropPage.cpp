@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "app/DecimalText.h"
-#include "app/TextFormat.h"
-#include "app/Units.h"
+#include "base/DecimalText.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "platform/Latin1Text.h"

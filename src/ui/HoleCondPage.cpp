@@ -15,9 +15,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/DecimalText.h"
-#include "app/TextFormat.h"
-#include "app/Units.h"
+#include "base/DecimalText.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "platform/Latin1Text.h"

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <tuple>
 
-#include "app/DecimalText.h"
-#include "app/TextFormat.h"
-#include "app/Units.h"
+#include "base/DecimalText.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "data/JarCatalogue.h"
 #include "platform/Latin1Text.h"
 #include "platform/ResourceIds.h"

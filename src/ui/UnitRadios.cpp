@@ -3,7 +3,7 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 
-#include "app/Units.h"
+#include "base/Units.h"
 
 std::pair<QRadioButton*, QRadioButton*> MakeUnitRadios(
     QWidget* parent, const std::function<void(std::int32_t)>& onUnits) {

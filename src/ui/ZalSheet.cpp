@@ -8,14 +8,14 @@
 #include <QShortcut>
 #include <string>
 
-#include "output/AssemblyDiagramDlg.h"
-#include "output/DrawingLength.h"
+#include "drawing/DrawingLength.h"
 #include "platform/HelpViewer.h"
 #include "platform/Latin1Text.h"
 #include "platform/ProgramResources.h"
 #include "platform/ResourceIds.h"
 #include "platform/SoundPlayer.h"
 #include "ui/AboutBox.h"
+#include "ui/AssemblyDiagramDlg.h"
 #include "ui/BuildBHAPage.h"
 #include "ui/Completion.h"
 #include "ui/DrillPropPage.h"

@@ -56,7 +56,7 @@ class CZalSheet : public QWizard, public CZalJob {
     // ---- Job operations of the window ----
 
     void RedrawDiagram(bool withPlacement) override;
-    // The heights of the scale drawing beside the wizard (output/DrawingLength.h).
+    // The heights of the scale drawing beside the wizard (drawing/DrawingLength.h).
     double DrawingLength() const;
     double SectionDrawingLength(int index) const;
 

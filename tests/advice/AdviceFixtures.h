@@ -25,7 +25,7 @@ struct ExampleJob {
         job.installFolder = std::filesystem::path(ZAL_SOURCE_DIR) / "install";
         job.Initialise();
         const AssemblyReadResult read =
-            ReadAssemblyFile(std::filesystem::path(ZAL_EXAMPLES_DIR) / (name + ".da"), job);
+            job.LoadAssemblyFile(std::filesystem::path(ZAL_EXAMPLES_DIR) / (name + ".da"));
         EXPECT_TRUE(read.IsOk()) << read.message;
     }
 

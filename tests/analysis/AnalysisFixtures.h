@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/TextFormat.h"
+#include "base/TextFormat.h"
 #include "data/JarCatalogue.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"

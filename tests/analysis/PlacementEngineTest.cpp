@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis/AnalysisFixtures.h"
-#include "app/Units.h"
+#include "base/Units.h"
 #include "data/JarCatalogue.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "analysis/AnalysisFixtures.h"
-#include "app/Units.h"
+#include "base/Units.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "model/ItemKind.h"

@@ -15,6 +15,7 @@
 #include "app/FakeSettingsStore.h"
 #include "app/RecordingPrompts.h"
 #include "app/ZalJob.h"
+#include "base/Archive.h"
 #include "data/JarCatalogue.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"
@@ -26,7 +27,6 @@
 #include "model/PhysicalBounds.h"
 #include "model/PipeItem.h"
 #include "model/ShockToolItem.h"
-#include "persist/Archive.h"
 #include "persist/AssemblyFile.h"
 
 namespace zaltest {
@@ -67,7 +67,7 @@ inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes
 // The assembly the job would write now: a snapshot of its string, parameters and lock loads.
 inline std::string JobBytes(CZalJob& job) {
     std::ostringstream out(std::ios::binary);
-    WriteAssembly(out, job);
+    WriteAssembly(out, job.GetDrillString(), job.GetDrillingParams(), job.GetLockLoadSettings());
     return out.str();
 }
 

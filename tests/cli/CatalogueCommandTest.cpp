@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Archive.h"
 #include "cli/ProgramRun.h"
+#include "data/JarCatalogue.h"
 
 namespace fs = std::filesystem;
 
@@ -44,6 +46,41 @@ class CatalogueCommand : public ::testing::Test {
 constexpr const char* kHeader =
     "family,display name,outside diameter (in),jar length (ft),up load 1 (lb),up load 2 (lb),"
     "down load 1 (lb),down load 2 (lb),pump open area (in^2),aux load (lb)";
+
+TEST(CatalogueCommandShipped, ShippedCatalogueIsBuiltFromItsSource) {
+    const std::filesystem::path source = ZAL_SOURCE_DIR;
+    const std::string shipped = ReadBytes(source / "install" / "Data" / "TK.zjar");
+    ASSERT_FALSE(shipped.empty()) << "install/Data/TK.zjar is missing";
+
+    CJarCatalogue catalogue;
+    std::istringstream in(shipped);
+    Archive ar(in);
+    ASSERT_TRUE(catalogue.LoadCatalogue(ar));
+    for (std::int32_t jarType : {kJarTypeTk9, kJarTypeTk5}) {
+        for (double od : {4.75, 6.25, 6.5, 7.0, 8.0, 9.5}) {
+            const JarRecord* jar = catalogue.LookupJar(od, jarType);
+            ASSERT_NE(jar, nullptr) << od << " type " << jarType;
+            EXPECT_EQ(jar->outsideDiameter, od);
+            const double lockUp = 0.75 * (jar->upLoad1 + jar->upLoad2);
+            EXPECT_GT(lockUp, 0) << jar->displayName;
+            if (jarType == kJarTypeTk9) {
+                EXPECT_GT(jar->downLoad1 + jar->downLoad2, 0) << jar->displayName;
+            }
+        }
+    }
+
+    std::random_device random;
+    const std::filesystem::path rebuilt =
+        std::filesystem::temp_directory_path() / ("zal-jars-" + std::to_string(random()) + ".zjar");
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCatalogueCommand(
+        {"build", (source / "catalogue" / "jars.csv").string(), "-o", rebuilt.string()}, out, err);
+    const std::string built = ReadBytes(rebuilt);
+    std::filesystem::remove(rebuilt);
+    ASSERT_EQ(status, 0) << err.str();
+    EXPECT_EQ(built, shipped) << "install/Data/TK.zjar is out of date";
+}
 
 }  // namespace
 

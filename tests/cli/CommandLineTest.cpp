@@ -19,11 +19,11 @@
 #include "app/FakeSettingsStore.h"
 #include "app/RecordingPrompts.h"
 #include "app/ResultsText.h"
-#include "app/Utf8Path.h"
 #include "app/ZalJob.h"
+#include "base/Archive.h"
+#include "base/Utf8Path.h"
 #include "cli/JsonText.h"
 #include "cli/ProgramRun.h"
-#include "persist/Archive.h"
 #include "persist/AssemblyFile.h"
 
 namespace {
@@ -90,7 +90,7 @@ struct DirectRun {
         job.installFolder = kInstall;
         job.Initialise();
         job.SetJarType(jarType);
-        EXPECT_TRUE(ReadAssemblyFile(file, job).IsOk());
+        EXPECT_TRUE(job.LoadAssemblyFile(file).IsOk());
         found = job.RunAnalysis();
     }
 };

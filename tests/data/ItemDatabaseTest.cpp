@@ -12,9 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/InchFraction.h"
-#include "app/TextFormat.h"
-#include "app/Units.h"
+#include "base/InchFraction.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"
 #include "model/GaugeItem.h"

@@ -12,9 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Units.h"
-#include "cli/CatalogueCommands.h"
-#include "persist/Archive.h"
+#include "base/Archive.h"
+#include "base/Units.h"
 
 namespace {
 
@@ -82,11 +81,6 @@ std::vector<std::string> Tk9Fields(const std::string& name, double od) {
 
 std::vector<std::string> Tk5Fields(const std::string& name, double od) {
     return {name, std::to_string(od), "30", "25000", "35000", "12", "150000"};
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string Name(double od) {
@@ -249,37 +243,4 @@ TEST(JarCatalogue, HugeCountsAndLengthsInASmallFileAreRefused) {
         EXPECT_FALSE(Load(catalogue, bytes));
         EXPECT_EQ(catalogue.GetTk9Count(), 0);
     }
-}
-
-TEST(JarCatalogue, ShippedCatalogueIsBuiltFromItsSource) {
-    const std::filesystem::path source = ZAL_SOURCE_DIR;
-    const std::string shipped = ReadBytes(source / "install" / "Data" / "TK.zjar");
-    ASSERT_FALSE(shipped.empty()) << "install/Data/TK.zjar is missing";
-
-    CJarCatalogue catalogue;
-    ASSERT_TRUE(Load(catalogue, shipped));
-    for (std::int32_t jarType : {kJarTypeTk9, kJarTypeTk5}) {
-        for (double od : {4.75, 6.25, 6.5, 7.0, 8.0, 9.5}) {
-            const JarRecord* jar = catalogue.LookupJar(od, jarType);
-            ASSERT_NE(jar, nullptr) << od << " type " << jarType;
-            EXPECT_EQ(jar->outsideDiameter, od);
-            const double lockUp = 0.75 * (jar->upLoad1 + jar->upLoad2);
-            EXPECT_GT(lockUp, 0) << jar->displayName;
-            if (jarType == kJarTypeTk9) {
-                EXPECT_GT(jar->downLoad1 + jar->downLoad2, 0) << jar->displayName;
-            }
-        }
-    }
-
-    std::random_device random;
-    const std::filesystem::path rebuilt =
-        std::filesystem::temp_directory_path() / ("zal-jars-" + std::to_string(random()) + ".zjar");
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCatalogueCommand(
-        {"build", (source / "catalogue" / "jars.csv").string(), "-o", rebuilt.string()}, out, err);
-    const std::string built = ReadBytes(rebuilt);
-    std::filesystem::remove(rebuilt);
-    ASSERT_EQ(status, 0) << err.str();
-    EXPECT_EQ(built, shipped) << "install/Data/TK.zjar is out of date";
 }

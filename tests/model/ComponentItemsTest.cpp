@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "model/BitItem.h"
 #include "model/GaugeItem.h"
 #include "model/ItemKind.h"

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Units.h"
+#include "base/Archive.h"
+#include "base/Units.h"
 #include "model/DrillString.h"
 #include "model/ItemKind.h"
 #include "model/ModelFixtures.h"
-#include "persist/Archive.h"
 
 using fixtures::Bit;
 using fixtures::Connection;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Units.h"
+#include "base/Units.h"
 #include "model/ItemKind.h"
 #include "model/ModelFixtures.h"
 

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/Units.h"
-#include "persist/Archive.h"
+#include "base/Archive.h"
+#include "base/Units.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Archive.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"
 #include "model/GaugeItem.h"
 #include "model/MotorItem.h"
 #include "model/PipeItem.h"
 #include "model/ShockToolItem.h"
-#include "persist/Archive.h"
 
 #include <gtest/gtest.h>
 

@@ -106,7 +106,7 @@ TEST(PhysicalBounds, EveryExampleJobIsInside) {
         SCOPED_TRACE(entry.path().filename().string());
         ++examples;
         zaltest::JobHarness h(folder.Path());
-        ASSERT_TRUE(ReadAssemblyFile(entry.path(), h.job).IsOk());
+        ASSERT_TRUE(h.job.LoadAssemblyFile(entry.path()).IsOk());
         const auto problem = FindJobValueProblem(h.job.GetDrillString(), h.job.GetDrillingParams(),
                                                  h.job.lockUpLoad, h.job.lockDownLoad);
         EXPECT_FALSE(problem) << DescribeProblem(*problem, h.job.GetDrillString());

@@ -13,7 +13,7 @@
 #include <QStyleOptionComboBox>
 #include <QTreeWidget>
 
-#include "app/TextFormat.h"
+#include "base/TextFormat.h"
 #include "data/ItemDatabase.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "analysis/PlacementEngine.h"
-#include "output/ActivityReportDlg.h"
-#include "output/PdfPrinterSource.h"
 #include "platform/Latin1Text.h"
+#include "platform/PdfPrinterSource.h"
+#include "ui/ActivityReportDlg.h"
 #include "ui/EmptyDiagramWindow.h"
 #include "ui/PageFixture.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/TextFormat.h"
-#include "app/Units.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "model/BitItem.h"
 #include "platform/ResourceIds.h"
 #include "ui/PageFixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/TextFormat.h"
-#include "app/Units.h"
+#include "base/TextFormat.h"
+#include "base/Units.h"
 #include "ui/PageFixture.h"
 
 namespace {

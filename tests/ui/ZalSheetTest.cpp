@@ -18,8 +18,8 @@
 #include "model/DrillString.h"
 #include "model/ItemKind.h"
 #include "model/ShockToolItem.h"
-#include "output/AssemblyDiagramDlg.h"
 #include "platform/ResourceIds.h"
+#include "ui/AssemblyDiagramDlg.h"
 #include "ui/WizardFixture.h"
 #include "ui/ZalPage.h"
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class CZalJob;
+struct OperatingEnvelope;
+
+// What the command line prints, with no window: the reports and the study of an analysed job
+// into PDF files, and the operating envelope as a picture. The Qt side provides it; a program
+// built without Qt has none.
+class PrintedOutput {
+  public:
+    virtual ~PrintedOutput() = default;
+    // The analysis report of a job whose analysis found a placement, with the results text's
+    // string listing; false when the file could not be written.
+    virtual bool PrintAnalysisReport(const CZalJob& job, const std::string& stringListing,
+                                     const std::filesystem::path& pdf) = 0;
+    // The activity report of the given log; false when the file could not be written.
+    virtual bool PrintActivityReport(const CZalJob& job, const std::string& logText,
+                                     const std::filesystem::path& pdf) = 0;
+    // The placement study of a job whose analysis has run; false with a one-line error.
+    virtual bool PrintStudy(const CZalJob& job, bool placementFound,
+                            const std::string& stringListing, const std::filesystem::path& pdf,
+                            std::string& error) = 0;
+    // The envelope as a PNG picture; false with a one-line error.
+    virtual bool WriteEnvelopePicture(const OperatingEnvelope& envelope,
+                                      const std::filesystem::path& png, std::string& error) = 0;
+};

@@ -1,0 +1,87 @@
+#include "cli/ReportCommand.h"
+
+#include "analysis/PlacementEngine.h"
+#include "app/PrintedOutput.h"
+#include "app/ResultsText.h"
+#include "app/ZalJob.h"
+#include "cli/AnalyseCommand.h"
+#include "cli/CliOptions.h"
+#include "cli/CliPrompts.h"
+#include "cli/CliSettingsStore.h"
+#include "cli/ExitStatus.h"
+
+namespace {
+
+constexpr std::string_view kCommandPrefix = "zal report: ";
+constexpr std::string_view kUsage =
+    " (usage: zal report [analyse options] FILE.da --pdf OUT.pdf [--activity-pdf OUT.pdf])";
+constexpr std::string_view kPdfOption = "--pdf";
+constexpr std::string_view kActivityPdfOption = "--activity-pdf";
+
+std::vector<OptionRule> ReportOptionRules() {
+    std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
+    rules.push_back(OptionRule{kPdfOption, true});
+    rules.push_back(OptionRule{kActivityPdfOption, true});
+    return rules;
+}
+
+}  // namespace
+
+int RunReportCommand(const std::vector<std::string>& args, PrintedOutput* printer,
+                     std::ostream& /*out*/, std::ostream& err) {
+    const std::vector<OptionRule> rules = ReportOptionRules();
+    ParsedArgs parsed;
+    AnalyseOptions options;
+    std::string error;
+    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error)) {
+        err << kCommandPrefix << error << kUsage << "\n";
+        return kExitBadInput;
+    }
+    const std::string* pdf = parsed.Value(kPdfOption);
+    const std::string* activityPdf = parsed.Value(kActivityPdfOption);
+    if (options.json) {
+        err << kCommandPrefix << "--json is not an option of report" << kUsage << "\n";
+        return kExitBadInput;
+    }
+    if (pdf == nullptr || pdf->empty() || (activityPdf != nullptr && activityPdf->empty())) {
+        err << kCommandPrefix << "--pdf needs an output file" << kUsage << "\n";
+        return kExitBadInput;
+    }
+
+    if (printer == nullptr) {
+        err << kCommandPrefix << "this program was built without the printers (no Qt)\n";
+        return kExitBadInput;
+    }
+
+    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
+    CCliPrompts prompts(err);
+    CZalJob job(settings, prompts);
+    if (!LoadJobForAnalysis(options, job, error)) {
+        err << kCommandPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    const bool found = job.RunAnalysis();
+
+    int status = found ? kExitSuccess : kExitNoPlacement;
+
+    if (found) {
+        const ResultsText results = ComposeResultsText(job, true, job.units);
+        if (!printer->PrintAnalysisReport(job, results.stringListing, *pdf)) {
+            err << kCommandPrefix << "cannot write \"" << *pdf << "\"\n";
+            status = kExitBadInput;
+        }
+    } else {
+        err << kCommandPrefix << "No Placement Found! (no analysis report written)\n";
+    }
+
+    if (activityPdf != nullptr && status != kExitBadInput) {
+        const CPlacementEngine& engine = job.GetPlacementEngine();
+        const std::string& log =
+            job.units == Metric ? engine.GetLogMetric() : engine.GetLogImperial();
+        if (!printer->PrintActivityReport(job, log, *activityPdf)) {
+            err << kCommandPrefix << "cannot write \"" << *activityPdf << "\"\n";
+            status = kExitBadInput;
+        }
+    }
+    return status;
+}

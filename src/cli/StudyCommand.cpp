@@ -1,0 +1,65 @@
+#include "cli/StudyCommand.h"
+
+#include "app/PrintedOutput.h"
+#include "app/ResultsText.h"
+#include "app/ZalJob.h"
+#include "cli/AnalyseCommand.h"
+#include "cli/CliOptions.h"
+#include "cli/CliPrompts.h"
+#include "cli/CliSettingsStore.h"
+#include "cli/EnvelopeCommand.h"
+#include "cli/ExitStatus.h"
+#include "model/DrillString.h"
+
+namespace {
+
+constexpr std::string_view kCommandPrefix = "zal study: ";
+constexpr std::string_view kUsage = " (usage: zal study [analyse options] FILE.da --pdf OUT.pdf)";
+constexpr std::string_view kPdfOption = "--pdf";
+
+}  // namespace
+
+int RunStudyCommand(const std::vector<std::string>& args, PrintedOutput* output,
+                    std::ostream& /*out*/, std::ostream& err) {
+    std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
+    rules.push_back(OptionRule{kPdfOption, true});
+    ParsedArgs parsed;
+    AnalyseOptions options;
+    std::string error;
+    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error)) {
+        err << kCommandPrefix << error << kUsage << "\n";
+        return kExitBadInput;
+    }
+    const std::string* pdf = parsed.Value(kPdfOption);
+    if (options.json || pdf == nullptr || pdf->empty()) {
+        err << kCommandPrefix
+            << (options.json ? "--json is not an option of study" : "--pdf needs an output file")
+            << kUsage << "\n";
+        return kExitBadInput;
+    }
+    if (output == nullptr) {
+        err << kCommandPrefix << "this program was built without the printers (no Qt)\n";
+        return kExitBadInput;
+    }
+
+    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
+    CCliPrompts prompts(err);
+    CZalJob job(settings, prompts);
+    if (!LoadJobForAnalysis(options, job, error)) {
+        err << kCommandPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    if (!job.GetDrillString().HasAnalysableQuantities()) {
+        err << kCommandPrefix << OneLine(std::string(kTooManyJointsText)) << "\n";
+        return kExitBadInput;
+    }
+    const bool found = job.RunAnalysis();
+    const ResultsText results = ComposeResultsText(job, found, job.units);
+
+    const bool written = output->PrintStudy(job, found, results.stringListing, *pdf, error);
+    if (!written) {
+        err << kCommandPrefix << error << "\n";
+        return kExitBadInput;
+    }
+    return found ? kExitSuccess : kExitNoPlacement;
+}

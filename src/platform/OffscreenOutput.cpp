@@ -1,0 +1,100 @@
+#include "platform/OffscreenOutput.h"
+
+#include <QApplication>
+#include <QtGlobal>
+
+#include "app/ZalJob.h"
+#include "drawing/ActivityReport.h"
+#include "drawing/AnalysisReport.h"
+#include "drawing/ReportDate.h"
+#include "platform/EnvelopeChart.h"
+#include "platform/JobReportInput.h"
+#include "platform/PdfPrinterSource.h"
+#include "platform/PlacementStudy.h"
+
+namespace {
+
+std::ostream* qtErrorStream = nullptr;
+std::string qtMessagePrefix;
+bool qtMessagesQuiet = false;
+QtMessageHandler previousHandler = nullptr;
+
+void QtMessages(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && qtErrorStream != nullptr &&
+        !qtMessagesQuiet) {
+        *qtErrorStream << qtMessagePrefix << message.toStdString() << "\n";
+    }
+}
+
+// No Qt message at all while it lives.
+class QuietMessages {
+  public:
+    QuietMessages() { qtMessagesQuiet = true; }
+    ~QuietMessages() { qtMessagesQuiet = false; }
+};
+
+}  // namespace
+
+COffscreenOutput::COffscreenOutput(std::ostream& err, std::string messagePrefix) {
+    qtErrorStream = &err;
+    qtMessagePrefix = std::move(messagePrefix);
+}
+
+COffscreenOutput::~COffscreenOutput() {
+    if (prepared_) {
+        qInstallMessageHandler(previousHandler);
+    }
+    application_.reset();
+    qtErrorStream = nullptr;
+}
+
+const std::string& COffscreenOutput::Prepare() {
+    if (!prepared_) {
+        prepared_ = true;
+        previousHandler = qInstallMessageHandler(QtMessages);
+        // The charts are graphics items, which need a widget application.
+        if (QCoreApplication::instance() == nullptr) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            static int argc = 1;
+            static char name[] = "zal";
+            static char* argv[] = {name, nullptr};
+            application_ = std::make_unique<QApplication>(argc, argv);
+        }
+        date_ = CurrentReportDate();
+    }
+    return date_;
+}
+
+bool COffscreenOutput::PrintAnalysisReport(const CZalJob& job, const std::string& stringListing,
+                                           const std::filesystem::path& pdf) {
+    const std::string& date = Prepare();
+    PdfPrinterSource target(pdf);
+    const std::unique_ptr<Canvas> canvas = target.AskPrinter(PageOrientation::Landscape);
+    return DrawAnalysisReport(*canvas,
+                              MakeAnalysisReportInput(job, job.units, stringListing, date));
+}
+
+bool COffscreenOutput::PrintActivityReport(const CZalJob& job, const std::string& logText,
+                                           const std::filesystem::path& pdf) {
+    const std::string& date = Prepare();
+    ActivityReportInput input = MakeActivityReportInput(job.GetDrillingParams(), logText);
+    input.dateText = date;
+    PdfPrinterSource target(pdf);
+    const std::unique_ptr<Canvas> canvas = target.AskPrinter(PageOrientation::Portrait);
+    return DrawActivityReport(*canvas, input);
+}
+
+bool COffscreenOutput::PrintStudy(const CZalJob& job, bool placementFound,
+                                  const std::string& stringListing,
+                                  const std::filesystem::path& pdf, std::string& error) {
+    Prepare();
+    const QuietMessages quiet;
+    return WriteStudyPdf(job, placementFound, stringListing, pdf, error);
+}
+
+bool COffscreenOutput::WriteEnvelopePicture(const OperatingEnvelope& envelope,
+                                            const std::filesystem::path& png, std::string& error) {
+    Prepare();
+    const QuietMessages quiet;
+    return WriteEnvelopePng(envelope, png, error);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+#include "drawing/PrinterSource.h"
+
+// A PDF file in place of a printer: US Letter at 1200 dpi without margins. It asks nothing;
+// the file is written when the document ends.
+class PdfPrinterSource : public PrinterSource {
+  public:
+    explicit PdfPrinterSource(std::filesystem::path path) : path_(std::move(path)) {}
+    std::unique_ptr<Canvas> AskPrinter(PageOrientation orientation) override;
+
+  private:
+    std::filesystem::path path_;
+};

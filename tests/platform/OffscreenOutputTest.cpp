@@ -1,0 +1,197 @@
+#include "cli/ReportCommand.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/PlacementEngine.h"
+#include "app/ZalJob.h"
+#include "base/TextFormat.h"
+#include "cli/AnalyseCommand.h"
+#include "cli/CliOptions.h"
+#include "cli/CliPrompts.h"
+#include "cli/CliSettingsStore.h"
+#include "cli/JobCommands.h"
+#include "data/JarCatalogue.h"
+#include "platform/OffscreenOutput.h"
+#include "platform/PdfTextBoxes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSourceDir = ZAL_SOURCE_DIR;
+const fs::path kInstall = kSourceDir / "install";
+
+std::string Quoted(const fs::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// Example jobs built into job files in a folder of the test's own, with no settings file.
+class ReportCommand : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = fs::temp_directory_path() / ("zal-report-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        setenv("ZAL_SETTINGS", (folder_ / "none.ini").c_str(), 1);
+    }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    static fs::path Example(const std::string& name) {
+        const fs::path da = folder_ / (name + ".da");
+        if (!fs::exists(da)) {
+            std::ostringstream out;
+            std::ostringstream err;
+            const fs::path json = kSourceDir / "examples" / (name + ".json");
+            EXPECT_EQ(RunBuildCommand({json.string(), "-o", da.string()}, out, err), 0)
+                << err.str();
+        }
+        return da;
+    }
+
+    static int Report(const std::vector<std::string>& args, std::string& errors) {
+        std::ostringstream out;
+        std::ostringstream err;
+        COffscreenOutput printer(err, "zal report: ");
+        const int status = RunReportCommand(args, &printer, out, err);
+        errors = err.str();
+        return status;
+    }
+
+    static fs::path folder_;
+};
+
+fs::path ReportCommand::folder_;
+
+TEST_F(ReportCommand, EveryExampleWithAPlacementGivesOneLandscapeLetterPage) {
+    const char* examples[] = {"vertical-compression", "directional", "horizontal-dogleg", "tension",
+                              "tk5-specific-loads"};
+    for (const char* name : examples) {
+        SCOPED_TRACE(name);
+        const fs::path da = Example(name);
+        const fs::path pdf = folder_ / (std::string(name) + ".pdf");
+        const fs::path activity = folder_ / (std::string(name) + "-activity.pdf");
+        const bool tk5 = std::string_view(name) == "tk5-specific-loads";
+        std::vector<std::string> args = {"--install",  kInstall.string(), "--units",
+                                         "imperial",   da.string(),       "--pdf",
+                                         pdf.string(), "--activity-pdf",  activity.string()};
+        if (tk5) {
+            args.insert(args.begin(), {"--jar", "TK5"});
+        }
+        std::string errors;
+        ASSERT_EQ(Report(args, errors), 0) << errors;
+
+        const std::string info = CommandOutput("pdfinfo " + Quoted(pdf));
+        EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+        EXPECT_NE(info.find("Page size:       792 x 612 pts (letter)"), std::string::npos) << info;
+        const std::string activityInfo = CommandOutput("pdfinfo " + Quoted(activity));
+        EXPECT_NE(activityInfo.find("Page size:       612 x 792 pts (letter)"), std::string::npos)
+            << activityInfo;
+
+        // The texts, with the values of the same analysis run here.
+        CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
+        std::ostringstream quiet;
+        CCliPrompts prompts(quiet);
+        CZalJob job(settings, prompts);
+        AnalyseOptions options;
+        options.installFolder = kInstall;
+        options.units = Imperial;
+        options.jarType = tk5 ? kJarTypeTk5 : kJarTypeTk9;
+        options.file = da;
+        std::string error;
+        ASSERT_TRUE(LoadJobForAnalysis(options, job, error)) << error;
+        ASSERT_TRUE(job.RunAnalysis());
+        const CPlacementEngine& engine = job.GetPlacementEngine();
+
+        const std::string text = CommandOutput("pdftotext " + Quoted(pdf) + " -");
+        const std::string expected[] = {
+            "Z.A.L. Report",
+            "HALCYN",
+            "Jar Selected: " + engine.GetChosenJar()->displayName,
+            zal::Format("Neutral Point is %i feet", engine.GetNeutralPoint().feetFromBit),
+            zal::Format("Lock Load Up: %.0f lb.", job.lockUpLoad),
+            tk5 ? std::string("No Lock Down")
+                : zal::Format("Lock Load Down: %.0f lb.", job.lockDownLoad),
+            "Hole Type specified: ",
+            "Hole Size",
+            "can be placed below the",
+        };
+        for (const std::string& piece : expected) {
+            EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+        }
+        const std::string activityText = CommandOutput("pdftotext " + Quoted(activity) + " -");
+        EXPECT_NE(activityText.find("Z.A.L. Activity Report"), std::string::npos);
+        EXPECT_NE(activityText.find("Search for Neutral Point"), std::string::npos) << activityText;
+    }
+}
+
+TEST_F(ReportCommand, HoleTypeOfTheJobIsPrinted) {
+    struct Case {
+        const char* example;
+        const char* holeType;
+    };
+    for (const Case c : {Case{"vertical-compression", "Hole Type specified: Vertical"},
+                         Case{"directional", "Hole Type specified: Directional"},
+                         Case{"horizontal-dogleg", "Hole Type specified: Horizontal"}}) {
+        const fs::path pdf = folder_ / (std::string(c.example) + "-hole.pdf");
+        std::string errors;
+        ASSERT_EQ(Report({"--install", kInstall.string(), Example(c.example).string(), "--pdf",
+                          pdf.string()},
+                         errors),
+                  0)
+            << errors;
+        EXPECT_NE(CommandOutput("pdftotext " + Quoted(pdf) + " -").find(c.holeType),
+                  std::string::npos)
+            << c.example;
+    }
+}
+
+TEST_F(ReportCommand, NoPlacementWritesOnlyTheActivityReport) {
+    const fs::path pdf = folder_ / "none.pdf";
+    const fs::path activity = folder_ / "none-activity.pdf";
+    std::string errors;
+    EXPECT_EQ(Report({"--install", kInstall.string(), Example("no-placement").string(), "--pdf",
+                      pdf.string(), "--activity-pdf", activity.string()},
+                     errors),
+              1);
+    EXPECT_EQ(errors, "zal report: No Placement Found! (no analysis report written)\n");
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_NE(CommandOutput("pdftotext " + Quoted(activity) + " -").find("No Placement Found"),
+              std::string::npos);
+}
+
+TEST_F(ReportCommand, BadUsageAndUnwritableOutputGiveOneLine) {
+    const std::string da = Example("vertical-compression").string();
+    const std::string install = kInstall.string();
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--install", install, da}, "zal report: --pdf needs an output file"},
+        {{"--install", install, da, "--pdf", ""}, "zal report: --pdf needs an output file"},
+        {{"--install", install, "--json", da, "--pdf", "x.pdf"},
+         "zal report: --json is not an option of report"},
+        {{"--install", install, "--pdf", "x.pdf"}, "zal report: no job file given"},
+        {{"--install", install, da, "--pdf", "/nonexistent-folder/x.pdf"},
+         "zal report: cannot write \"/nonexistent-folder/x.pdf\""},
+        {{"--install", install, (folder_ / "missing.da").string(), "--pdf", "x.pdf"},
+         "zal report: "},
+    };
+    for (const Case& c : cases) {
+        std::string errors;
+        EXPECT_EQ(Report(c.args, errors), 2) << c.error;
+        EXPECT_EQ(errors.rfind(c.error, 0), 0u) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
+
+}  // namespace
