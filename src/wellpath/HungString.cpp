@@ -31,8 +31,8 @@ HungString HangString(const CDrillString& string, double buoyancyFactor, double 
     }
     // A string a hair longer than the bit depth (rounding of the lengths) still hangs.
     if (total > bitDepth + 0.01) {
-        hung.error = "the drill string (" + NumberText(total) +
-                     " ft) is longer than the bit depth (" + NumberText(bitDepth) + " ft)";
+        hung.error = "the drill string (" + BoundsNumberText(total) +
+                     " ft) is longer than the bit depth (" + BoundsNumberText(bitDepth) + " ft)";
         return hung;
     }
     double md = bitDepth;

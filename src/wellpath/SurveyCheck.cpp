@@ -31,20 +31,20 @@ std::string CheckSurveyStations(std::vector<SurveyStation>& stations,
             return where(i) + ": a value is not a finite number";
         }
         if (s.md < 0 || s.md > kMaxSurveyDepthFt) {
-            return where(i) + ": measured depth " + NumberText(s.md) +
+            return where(i) + ": measured depth " + BoundsNumberText(s.md) +
                    " ft is outside 0 to 100000 ft";
         }
         if (s.tvd && std::fabs(*s.tvd) > kMaxSurveyDepthFt) {
-            return where(i) + ": vertical depth " + NumberText(*s.tvd) +
+            return where(i) + ": vertical depth " + BoundsNumberText(*s.tvd) +
                    " ft is outside -100000 to 100000 ft";
         }
         if (i > 0 && !(s.md > stations[i - 1].md)) {
-            return where(i) + ": measured depth " + NumberText(s.md) +
-                   " ft is not deeper than the station before (" + NumberText(stations[i - 1].md) +
-                   " ft)";
+            return where(i) + ": measured depth " + BoundsNumberText(s.md) +
+                   " ft is not deeper than the station before (" +
+                   BoundsNumberText(stations[i - 1].md) + " ft)";
         }
         if (s.inc < 0 || s.inc > 180) {
-            return where(i) + ": inclination " + NumberText(s.inc) +
+            return where(i) + ": inclination " + BoundsNumberText(s.inc) +
                    " degrees is outside 0 to 180 degrees";
         }
         s.azi = WrapAzimuth(s.azi);

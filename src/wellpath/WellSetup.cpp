@@ -10,25 +10,25 @@ std::string CheckWellSetup(const WellSetup& setup) {
     }
     const double last = setup.stations.back().md;
     if (setup.bitDepth && !(*setup.bitDepth > 0 && *setup.bitDepth <= last)) {
-        return "bit depth " + NumberText(*setup.bitDepth) + " ft is outside the survey (0 to " +
-               NumberText(last) + " ft)";
+        return "bit depth " + BoundsNumberText(*setup.bitDepth) +
+               " ft is outside the survey (0 to " + BoundsNumberText(last) + " ft)";
     }
     if (setup.shoeDepth && !(*setup.shoeDepth >= 0 && *setup.shoeDepth <= setup.BitDepth())) {
-        return "shoe depth " + NumberText(*setup.shoeDepth) +
+        return "shoe depth " + BoundsNumberText(*setup.shoeDepth) +
                " ft is not between the surface and "
                "the bit (" +
-               NumberText(setup.BitDepth()) + " ft)";
+               BoundsNumberText(setup.BitDepth()) + " ft)";
     }
     for (const auto& [value, what] :
          {std::pair{setup.ffCased, "cased-hole"}, std::pair{setup.ffOpen, "open-hole"}}) {
         if (!(value >= 0 && value <= 1)) {
-            return std::string(what) + " friction factor " + NumberText(value) +
+            return std::string(what) + " friction factor " + BoundsNumberText(value) +
                    " is outside 0 to 1";
         }
     }
     if (setup.casingInsideDiameter &&
         !(*setup.casingInsideDiameter > 0 && *setup.casingInsideDiameter <= 100)) {
-        return "casing inside diameter " + NumberText(*setup.casingInsideDiameter) +
+        return "casing inside diameter " + BoundsNumberText(*setup.casingInsideDiameter) +
                " in is outside 0 to 100 in";
     }
     return {};
