@@ -34,6 +34,9 @@ seed() {  # target -> seed folder, filled from the shipped files
         assembly_file) cp "$build"/examples/*.da "$dir/" ;;
         job_json) cp examples/*.json "$dir/" ;;
         catalogue_csv) cp catalogue/jars.csv "$dir/" ;;
+        survey_csv) cp tests/data/surveys/*.csv "$dir/" ;;
+        witsml) cp tests/data/surveys/*.xml "$dir/" ;;
+        well_file) cp tests/data/surveys/*.well.json "$dir/" ;;
     esac
     echo "$dir"
 }

@@ -17,6 +17,7 @@
 #include "ui/EditEx.h"
 #include "ui/ReportPrinting.h"
 #include "ui/UnitRadios.h"
+#include "ui/WellPathDlg.h"
 #include "ui/ZalSheet.h"
 
 CCompletion::CCompletion(CZalSheet& sheet)
@@ -40,10 +41,13 @@ CCompletion::CCompletion(CZalSheet& sheet)
     saveButton_->setObjectName(QStringLiteral("saveStringButton"));
     activityButton_ = new QPushButton(QStringLiteral("&Activity Report"), functions);
     activityButton_->setObjectName(QStringLiteral("activityReportButton"));
+    wellPathButton_ = new QPushButton(QStringLiteral("Well Path and &Drag..."), functions);
+    wellPathButton_->setObjectName(QStringLiteral("wellPathButton"));
     auto* functionsLayout = new QVBoxLayout(functions);
     functionsLayout->addWidget(printButton_);
     functionsLayout->addWidget(saveButton_);
     functionsLayout->addWidget(activityButton_);
+    functionsLayout->addWidget(wellPathButton_);
 
     std::tie(metricRadio_, imperialRadio_) =
         MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
@@ -63,9 +67,23 @@ CCompletion::CCompletion(CZalSheet& sheet)
     connect(printButton_, &QPushButton::clicked, this, &CCompletion::OnPrintReport);
     connect(saveButton_, &QPushButton::clicked, this, &CCompletion::OnSaveString);
     connect(activityButton_, &QPushButton::clicked, this, &CCompletion::OnActivityReport);
+    connect(wellPathButton_, &QPushButton::clicked, this, &CCompletion::OnWellPath);
 }
 
 CCompletion::~CCompletion() = default;
+
+void CCompletion::OnWellPath() {
+    std::optional<JarRange> jar;
+    if (placementFound_) {
+        const CZalSheet& job = Sheet();
+        jar = JarRange{static_cast<double>(job.jarRangeBottom.feetFromBit),
+                       static_cast<double>(job.jarRangeTop.feetFromBit)};
+    }
+    // A fresh window each time: the string and the placement may have changed since.
+    wellPathDlg_ = std::make_unique<CWellPathDlg>(Sheet(), jar, this);
+    wellPathDlg_->setWindowModality(Qt::WindowModal);
+    wellPathDlg_->show();
+}
 
 void CCompletion::SetPrinterSource(std::unique_ptr<PrinterSource> printers) {
     printers_ = std::move(printers);

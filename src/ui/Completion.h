@@ -11,6 +11,7 @@ class QRadioButton;
 class QPushButton;
 class CEditEx;
 class PrinterSource;
+class CWellPathDlg;
 
 // The results page: runs the analysis each time it becomes active and shows the outcome as
 // text; prints the report, shows the activity report, saves the assembly, switches the
@@ -36,6 +37,8 @@ class CCompletion : public CZalPage {
     const std::string& GetStringListing() const { return stringListing_; }
     // The text the results box shows, as the program composed it.
     const std::string& GetResultsText() const { return resultsText_; }
+    // The well path window opened by "Well Path and Drag...", or null.
+    CWellPathDlg* WellPathWindow() const { return wellPathDlg_.get(); }
 
   protected:
     void OnInitDialog() override;
@@ -49,6 +52,7 @@ class CCompletion : public CZalPage {
     void OnSaveString();
     void OnPrintReport();
     void OnActivityReport();
+    void OnWellPath();
 
     std::int32_t unitSystem_ = 1;
     std::string stringListing_;
@@ -60,6 +64,8 @@ class CCompletion : public CZalPage {
     QPushButton* printButton_;
     QPushButton* saveButton_;
     QPushButton* activityButton_;
+    QPushButton* wellPathButton_;
+    std::unique_ptr<CWellPathDlg> wellPathDlg_;
     QRadioButton* metricRadio_;
     QRadioButton* imperialRadio_;
 };

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "wellpath/MessageSnippet.h"
 #include "wellpath/SurveyCheck.h"
 
 namespace {
@@ -187,7 +188,7 @@ ColumnSearch FindColumns(const std::vector<HeaderCell>& cells, const SurveyCsvOp
     const std::string& mdUnit = cells[c.md].unit;
     if (!ReadDepthUnit(mdUnit, c.depthUnit) ||
         (c.tvd >= 0 && !cells[c.tvd].unit.empty() && cells[c.tvd].unit != mdUnit)) {
-        search.error = LineName(lineNumber) + ": depth unit \"" + mdUnit +
+        search.error = LineName(lineNumber) + ": depth unit \"" + Snippet(mdUnit) +
                        "\" is not ft or m, or differs from the vertical depth's";
         return search;
     }
@@ -198,8 +199,8 @@ ColumnSearch FindColumns(const std::vector<HeaderCell>& cells, const SurveyCsvOp
     bool aziRadians = false;
     if (!ReadAngleUnit(cells[c.inc].unit, incRadians) ||
         !ReadAngleUnit(cells[c.azi].unit, aziRadians) || incRadians != aziRadians) {
-        search.error = LineName(lineNumber) + ": angle units \"" + cells[c.inc].unit + "\" and \"" +
-                       cells[c.azi].unit + "\" are not both deg or both rad";
+        search.error = LineName(lineNumber) + ": angle units \"" + Snippet(cells[c.inc].unit) +
+                       "\" and \"" + Snippet(cells[c.azi].unit) + "\" are not both deg or both rad";
         return search;
     }
     c.anglesInRadians = incRadians;
@@ -216,7 +217,7 @@ std::string ReadStationLine(std::string_view line, char separator, const SurveyC
         const std::string_view field =
             column < static_cast<int>(fields.size()) ? fields[column] : std::string_view();
         if (!ReadNumber(field, *value)) {
-            return "\"" + std::string(field.substr(0, 40)) + "\" in column " + c.header[column] +
+            return "\"" + Snippet(field) + "\" in column " + Snippet(c.header[column]) +
                    " is not a number";
         }
     }
@@ -264,14 +265,15 @@ SurveyCsvResult ReadSurveyCsv(std::string_view text, const SurveyCsvOptions& opt
             const std::vector<HeaderCell> cells =
                 ReadHeader(SplitFields(line, separator), separator);
             ColumnSearch search = FindColumns(cells, options, lineNumber);
+            search.columns.header.clear();
+            for (const HeaderCell& cell : cells) {
+                search.columns.header.push_back(
+                    cell.unit.empty() ? cell.name : cell.name + " (" + cell.unit + ")");
+            }
+            result.columns = search.columns;
             if (!search.error.empty()) {
                 result.error = search.error;
                 return result;
-            }
-            result.columns = search.columns;
-            for (const HeaderCell& cell : cells) {
-                result.columns.header.push_back(
-                    cell.unit.empty() ? cell.name : cell.name + " (" + cell.unit + ")");
             }
             haveHeader = true;
             continue;

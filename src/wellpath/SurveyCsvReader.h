@@ -27,7 +27,7 @@ struct SurveyColumns {
     int tvd = -1;  // -1 when the file has none
     DepthUnit depthUnit = DepthUnit::Feet;
     bool anglesInRadians = false;
-    std::vector<std::string> header;  // the header cells as read
+    std::vector<std::string> header;  // the header cells as read, also when refused
 };
 
 struct SurveyCsvResult : SurveyReadResult {

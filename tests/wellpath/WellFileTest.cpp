@@ -46,7 +46,9 @@ TEST(WellFile, GoesBesideTheJobAndSurvivesAFileRoundTrip) {
     const WellFileResult read = ReadWellFile(folder / "a.well.json");
     ASSERT_TRUE(read.IsOk()) << read.error;
     EXPECT_EQ(read.setup.stations.size(), 3u);
-    EXPECT_FALSE(std::filesystem::exists(folder / "a.well.json.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                            std::filesystem::directory_iterator()),
+              1);  // no temporary file left beside it
     EXPECT_FALSE(WriteWellFile(folder / "missing" / "a.well.json", Sample(), error));
     EXPECT_NE(ReadWellFile(folder / "none.json").error.find("cannot be read"), std::string::npos);
 }

@@ -1,10 +1,8 @@
 #include "wellpath/io/WellFile.h"
 
-#include <cstdio>
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
+#include "base/SafeFileWriter.h"
 #include "wellpath/SurveyCheck.h"
 #include "wellpath/io/SurveyFile.h"
 
@@ -170,26 +168,9 @@ WellFileResult ReadWellFile(const std::filesystem::path& path) {
 }
 
 bool WriteWellFile(const std::filesystem::path& path, const WellSetup& setup, std::string& error) {
-    const std::string text = WellFileText(setup);
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            error = "\"" + path.string() + "\" cannot be written";
-            return false;
-        }
-    }
-    std::error_code code;
-    std::filesystem::rename(temporary, path, code);
-    if (code) {
-        std::filesystem::remove(temporary, code);
-        error = "\"" + path.string() + "\" cannot be written: " + code.message();
+    std::string reason;
+    if (!zal::WriteFileSafely(path, WellFileText(setup), reason)) {
+        error = "\"" + path.string() + "\" cannot be written: " + reason;
         return false;
     }
     return true;

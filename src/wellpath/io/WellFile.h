@@ -33,5 +33,6 @@ std::string WellFileText(const WellSetup& setup);
 WellFileResult ParseWellFile(std::string_view text);
 
 WellFileResult ReadWellFile(const std::filesystem::path& path);
-// Writes the file through a temporary file beside it, renamed over it only when complete.
+// Writes the file through the program's safe writer: a temporary file beside it, put in its
+// place only when complete.
 bool WriteWellFile(const std::filesystem::path& path, const WellSetup& setup, std::string& error);

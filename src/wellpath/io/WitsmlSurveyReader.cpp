@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "wellpath/MessageSnippet.h"
 #include "wellpath/SurveyCheck.h"
 
 #if !ZAL_HAVE_PUGIXML
@@ -100,7 +101,7 @@ std::string StationName(std::size_t index, const pugi::xml_node& station) {
     std::string name = "station " + std::to_string(index + 1);
     const std::string_view uid = station.attribute("uid").value();
     if (!uid.empty()) {
-        name += " (uid \"" + std::string(uid.substr(0, 40)) + "\")";
+        name += " (uid \"" + Snippet(uid) + "\")";
     }
     return name;
 }
@@ -115,12 +116,12 @@ std::string ReadValue(const pugi::xml_node& station, std::string_view name, bool
     double number = 0;
     const std::string_view text = node.child_value();
     if (!ReadNumber(text, number)) {
-        return std::string(name) + " \"" + std::string(text.substr(0, 40)) + "\" is not a number";
+        return std::string(name) + " \"" + Snippet(text) + "\" is not a number";
     }
     const std::string_view uom = node.attribute("uom").value();
     const double factor = isLength ? LengthFactor(uom) : AngleFactor(uom);
     if (factor == 0) {
-        return std::string(name) + " has unit \"" + std::string(uom.substr(0, 20)) + "\", not " +
+        return std::string(name) + " has unit \"" + Snippet(uom, 20) + "\", not " +
                (isLength ? "ft, m or ftUS" : "dega or rad");
     }
     value = number * factor;

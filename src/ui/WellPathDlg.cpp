@@ -1,0 +1,259 @@
+#include "ui/WellPathDlg.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "app/ZalJob.h"
+#include "model/DrillingParams.h"
+#include "platform/Latin1Text.h"
+#include "ui/SurveyPreviewDlg.h"
+#include "ui/WellPathCharts.h"
+#include "wellpath/io/SurveyFile.h"
+#include "wellpath/io/WellFile.h"
+
+namespace {
+
+constexpr std::string_view kTitle = "ZAL Error";
+
+QString Number(double value) {
+    return QString::number(value, 'g', 8);
+}
+
+// An edit's number, or none for an empty edit; false for text that is not a number.
+bool ReadEdit(const QLineEdit* edit, std::optional<double>& value) {
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty()) {
+        value.reset();
+        return true;
+    }
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number)) {
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+QLineEdit* NewEdit(QWidget* parent, const QString& name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaximumWidth(110);
+    return edit;
+}
+
+}  // namespace
+
+CWellPathDlg::CWellPathDlg(CZalJob& job, std::optional<JarRange> jar, QWidget* parent)
+    : QDialog(parent),
+      job_(job),
+      jar_(jar),
+      confirm_([](CSurveyPreviewDlg& d) { return d.exec() == Accepted; }) {
+    setWindowTitle(QStringLiteral("Well Path and Drag"));
+    surveyLabel_ = new QLabel(QStringLiteral("No survey"), this);
+    surveyLabel_->setObjectName(QStringLiteral("surveyLabel"));
+    auto* importButton = new QPushButton(QStringLiteral("&Import Survey..."), this);
+    importButton->setObjectName(QStringLiteral("importSurveyButton"));
+    saveButton_ = new QPushButton(QStringLiteral("&Save Well File"), this);
+    saveButton_->setObjectName(QStringLiteral("saveWellFileButton"));
+    auto* applyButton = new QPushButton(QStringLiteral("&Recalculate"), this);
+    applyButton->setObjectName(QStringLiteral("recalculateButton"));
+
+    shoeEdit_ = NewEdit(this, QStringLiteral("shoeEdit"));
+    casingEdit_ = NewEdit(this, QStringLiteral("casingEdit"));
+    casedEdit_ = NewEdit(this, QStringLiteral("casedFrictionEdit"));
+    openEdit_ = NewEdit(this, QStringLiteral("openFrictionEdit"));
+    casedEdit_->setText(Number(kDefaultCasedFriction));
+    openEdit_->setText(Number(kDefaultOpenFriction));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Casing shoe (ft MD, empty: none):"), shoeEdit_);
+    form->addRow(QStringLiteral("Casing inside diameter (in):"), casingEdit_);
+    form->addRow(QStringLiteral("Friction factor, cased hole:"), casedEdit_);
+    form->addRow(QStringLiteral("Friction factor, open hole:"), openEdit_);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(importButton);
+    buttons->addWidget(applyButton);
+    buttons->addWidget(saveButton_);
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addLayout(form);
+    top->addLayout(buttons);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("dragSummary"));
+    summary_->setWordWrap(true);
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("chartTabs"));
+    tabs_->setMinimumSize(760, 480);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(surveyLabel_);
+    layout->addLayout(top);
+    layout->addWidget(summary_);
+    layout->addWidget(tabs_, 1);
+
+    connect(importButton, &QPushButton::clicked, this, [this] { ImportSurvey(); });
+    connect(applyButton, &QPushButton::clicked, this, [this] { Recompute(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { SaveWellFile(); });
+    LoadBesideJob();
+}
+
+CWellPathDlg::~CWellPathDlg() = default;
+
+std::optional<std::filesystem::path> CWellPathDlg::WellFilePath() const {
+    if (job_.assemblyFileName.empty()) {
+        return std::nullopt;
+    }
+    return WellFilePathFor(std::filesystem::path(job_.assemblyFileName));
+}
+
+void CWellPathDlg::LoadBesideJob() {
+    const std::optional<std::filesystem::path> path = WellFilePath();
+    if (!path || !std::filesystem::exists(*path)) {
+        saveButton_->setEnabled(false);
+        return;
+    }
+    WellFileResult read = ReadWellFile(*path);
+    if (!read.IsOk()) {
+        job_.Prompts().Message(kTitle, read.error, MessageButtons::Ok, MessageIcon::Error);
+        saveButton_->setEnabled(false);
+        return;
+    }
+    setup_ = std::move(read.setup);
+    shoeEdit_->setText(setup_->shoeDepth ? Number(*setup_->shoeDepth) : QString());
+    casingEdit_->setText(setup_->casingInsideDiameter ? Number(*setup_->casingInsideDiameter)
+                                                      : QString());
+    casedEdit_->setText(Number(setup_->ffCased));
+    openEdit_->setText(Number(setup_->ffOpen));
+    Recompute();
+}
+
+bool CWellPathDlg::ImportSurvey() {
+    OpenFileRequest request;
+    request.filters = {{"Surveys (*.csv *.txt *.xml)", {"*.csv", "*.txt", "*.xml"}},
+                       {"All files (*.*)", {"*"}}};
+    const std::optional<std::filesystem::path> path = job_.Prompts().AskOpenPath(request);
+    return path && ImportSurveyFrom(*path);
+}
+
+bool CWellPathDlg::ImportSurveyFrom(const std::filesystem::path& path) {
+    std::string text;
+    std::string error;
+    if (!ReadWholeFile(path, kMaxSurveyFileBytes, text, error)) {
+        job_.Prompts().Message(kTitle, error, MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    const bool xml = first != std::string::npos && text[first] == '<';
+    CSurveyPreviewDlg preview(path.filename().string(), std::move(text), xml, this);
+    if (!confirm_(preview) || !preview.Result().IsOk()) {
+        return false;
+    }
+    WellSetup setup = setup_.value_or(WellSetup{});
+    setup.stations = preview.Result().stations;
+    setup.surveySource = path.filename().string();
+    setup.bitDepth.reset();
+    setup_ = std::move(setup);
+    return Recompute();
+}
+
+bool CWellPathDlg::Recompute() {
+    if (!setup_) {
+        return false;
+    }
+    WellSetup setup = *setup_;
+    std::optional<double> cased = setup.ffCased;
+    std::optional<double> open = setup.ffOpen;
+    if (!ReadEdit(shoeEdit_, setup.shoeDepth) ||
+        !ReadEdit(casingEdit_, setup.casingInsideDiameter) || !ReadEdit(casedEdit_, cased) ||
+        !ReadEdit(openEdit_, open) || !cased || !open) {
+        job_.Prompts().Message(kTitle,
+                               "The shoe, the casing diameter and the friction factors must be "
+                               "numbers (the shoe and the casing may be left empty).",
+                               MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    setup.ffCased = *cased;
+    setup.ffOpen = *open;
+    DragStudy study = RunDragStudy(job_.GetDrillString(), job_.GetDrillingParams(), setup);
+    if (!study.IsOk()) {
+        job_.Prompts().Message(kTitle, study.error, MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    setup_ = std::move(setup);
+    study_ = std::move(study);
+    saveButton_->setEnabled(true);
+    ShowCharts();
+    return true;
+}
+
+void CWellPathDlg::ShowCharts() {
+    surveyLabel_->setText(QStringLiteral("Survey: %1, %2 stations to %3 ft; bit at %4 ft")
+                              .arg(FromBytes(setup_->surveySource))
+                              .arg(setup_->stations.size())
+                              .arg(setup_->stations.back().md, 0, 'f', 1)
+                              .arg(setup_->BitDepth(), 0, 'f', 1));
+    QString summary;
+    for (DragOperation operation : kDragOperations) {
+        const OperationResult& result = study_->Of(operation);
+        summary += QStringLiteral("%1: hookload %2 lb, torque %3 ft lb")
+                       .arg(QString::fromLatin1(DragOperationKey(operation)))
+                       .arg(result.hookload, 0, 'f', 0)
+                       .arg(result.surfaceTorque, 0, 'f', 0);
+        if (!result.neutralPoints.empty()) {
+            summary += QStringLiteral(", neutral point %1 ft above the bit")
+                           .arg(result.neutralPoints.back(), 0, 'f', 0);
+        }
+        summary += QStringLiteral(".  ");
+    }
+    summary_->setText(summary.trimmed());
+
+    const int current = tabs_->currentIndex();
+    while (tabs_->count() > 0) {
+        QWidget* page = tabs_->widget(0);
+        tabs_->removeTab(0);
+        delete page;
+    }
+    const std::pair<QChart*, QString> charts[] = {
+        {MakeAxialForceChart(*study_, jar_), QStringLiteral("Axial force")},
+        {MakeTorqueChart(*study_), QStringLiteral("Torque")},
+        {MakeVerticalSectionChart(*study_), QStringLiteral("Vertical section")},
+        {MakePlanViewChart(*study_), QStringLiteral("Plan view")}};
+    for (const auto& [chart, name] : charts) {
+        auto* view = new QChartView(chart, tabs_);
+        view->setRenderHint(QPainter::Antialiasing);
+        tabs_->addTab(view, name);
+    }
+    tabs_->setCurrentIndex(std::max(current, 0));
+}
+
+bool CWellPathDlg::SaveWellFile() {
+    if (!setup_) {
+        return false;
+    }
+    std::optional<std::filesystem::path> path = WellFilePath();
+    if (!path) {
+        SaveFileRequest request;
+        request.filters = {{"Well file (*.well.json)", {"*.well.json"}}};
+        request.defaultExtension = "well.json";
+        path = job_.Prompts().AskSavePath(request);
+        if (!path) {
+            return false;
+        }
+    }
+    std::string error;
+    if (!WriteWellFile(*path, *setup_, error)) {
+        job_.Prompts().Message(kTitle, error, MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    return true;
+}

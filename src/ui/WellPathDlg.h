@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ui/WellPathCharts.h"
+#include "wellpath/DragStudy.h"
+#include "wellpath/WellSetup.h"
+
+class CZalJob;
+class CSurveyPreviewDlg;
+class QChartView;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// "Well Path and Drag...": the survey view of the job. Imports a survey (after a preview of
+// its columns and units), takes the shoe, the friction factors and the casing, and plots the
+// soft-string model's axial force and torque along the string and the well path in vertical
+// section and plan view. The well file beside the job (JOB.well.json) is read when the window
+// opens and written by Save Well File.
+class CWellPathDlg : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Decides whether a preview is accepted; the default shows it modally.
+    using PreviewConfirm = std::function<bool(CSurveyPreviewDlg&)>;
+
+    // jar: the engine's placement range, marked on the force chart; none without a placement.
+    CWellPathDlg(CZalJob& job, std::optional<JarRange> jar, QWidget* parent);
+    ~CWellPathDlg() override;
+
+    void SetPreviewConfirm(PreviewConfirm confirm) { confirm_ = std::move(confirm); }
+
+    // Asks for a survey file through the job's prompts and imports it; false when cancelled
+    // or refused (a refusal is shown in an error box).
+    bool ImportSurvey();
+    bool ImportSurveyFrom(const std::filesystem::path& path);
+    // Writes the well file beside the job, or where the user chooses when the job has no file.
+    bool SaveWellFile();
+
+    const std::optional<WellSetup>& Setup() const { return setup_; }
+    const DragStudy* Study() const { return study_ ? &*study_ : nullptr; }
+    QTabWidget* Tabs() const { return tabs_; }
+    QLabel* SummaryLabel() const { return summary_; }
+
+  private:
+    void LoadBesideJob();
+    // Reads the edits into the setup and runs the model again; false with a box on bad input.
+    bool Recompute();
+    void ShowCharts();
+    std::optional<std::filesystem::path> WellFilePath() const;
+
+    CZalJob& job_;
+    std::optional<JarRange> jar_;
+    PreviewConfirm confirm_;
+    std::optional<WellSetup> setup_;
+    std::optional<DragStudy> study_;
+    QLabel* surveyLabel_;
+    QLineEdit* shoeEdit_;
+    QLineEdit* casingEdit_;
+    QLineEdit* casedEdit_;
+    QLineEdit* openEdit_;
+    QLabel* summary_;
+    QTabWidget* tabs_;
+    QPushButton* saveButton_;
+};
