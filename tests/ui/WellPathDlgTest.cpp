@@ -32,7 +32,7 @@ class WellPathDlgTest : public ::testing::Test {
         fs::copy_file(fs::path(ZAL_EXAMPLES_DIR) / "horizontal-dogleg.da", folder / "job.da");
         job.installFolder = fs::path(ZAL_SOURCE_DIR) / "install";
         job.Initialise();
-        ASSERT_TRUE(ReadAssemblyFile(folder / "job.da", job).IsOk());
+        ASSERT_TRUE(job.LoadAssemblyFile(folder / "job.da").IsOk());
         job.assemblyFileName = (folder / "job.da").string();
         ASSERT_TRUE(job.RunAnalysis());
     }
