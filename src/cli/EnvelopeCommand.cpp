@@ -1,7 +1,6 @@
 #include "cli/EnvelopeCommand.h"
 
 #include <charconv>
-#include <fstream>
 #include <memory>
 
 #include "advice/CheckText.h"
@@ -9,6 +8,7 @@
 #include "advice/GridAxis.h"
 #include "advice/OperatingEnvelope.h"
 #include "app/ZalJob.h"
+#include "base/SafeFileWriter.h"
 #include "base/TextFormat.h"
 #include "cli/AdviceJob.h"
 #include "cli/AdviceJson.h"
@@ -89,17 +89,6 @@ bool ReadEnvelopeOptions(const ParsedArgs& parsed, EnvelopeOptions& options, std
     return true;
 }
 
-bool WriteTextFile(const std::string& path, const std::string& text, std::string& error) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) {
-        error = "cannot write \"" + path + "\"";
-        return false;
-    }
-    return true;
-}
-
 void PrintIntervals(const OperatingEnvelope& envelope, const EnvelopeOptions& options,
                     std::ostream& out) {
     const char* unit = envelope.units == Metric ? " daN" : " lb";
@@ -157,7 +146,7 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, std::ostream& out, 
     const OperatingEnvelope envelope =
         ComputeEnvelope(*placement, grid.wob.Values(), grid.mud.Values(), units);
 
-    if (grid.csv != nullptr && !WriteTextFile(*grid.csv, EnvelopeCsv(envelope), error)) {
+    if (grid.csv != nullptr && !zal::WriteFileSafely(*grid.csv, EnvelopeCsv(envelope), error)) {
         err << kCommandPrefix << error << "\n";
         return kExitBadInput;
     }

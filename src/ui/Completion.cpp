@@ -12,9 +12,12 @@
 #include "app/ResultsText.h"
 #include "platform/DialogPrinterSource.h"
 #include "platform/Latin1Text.h"
+#include "platform/PlacementStudy.h"
 #include "platform/ResourceIds.h"
 #include "ui/ActivityReportDlg.h"
 #include "ui/EditEx.h"
+#include "ui/EnvelopeDlg.h"
+#include "ui/PlacementCheckDlg.h"
 #include "ui/ReportPrinting.h"
 #include "ui/UnitRadios.h"
 #include "ui/WellPathDlg.h"
@@ -48,6 +51,7 @@ CCompletion::CCompletion(CZalSheet& sheet)
     functionsLayout->addWidget(saveButton_);
     functionsLayout->addWidget(activityButton_);
     functionsLayout->addWidget(wellPathButton_);
+    AddAdviceButtons(*functions, *functionsLayout);
 
     std::tie(metricRadio_, imperialRadio_) =
         MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
@@ -83,6 +87,41 @@ void CCompletion::OnWellPath() {
     wellPathDlg_ = std::make_unique<CWellPathDlg>(Sheet(), jar, this);
     wellPathDlg_->setWindowModality(Qt::WindowModal);
     wellPathDlg_->show();
+}
+
+void CCompletion::AddAdviceButtons(QWidget& group, QVBoxLayout& layout) {
+    checkButton_ = new QPushButton(QStringLiteral("Placement &Check..."), &group);
+    checkButton_->setObjectName(QStringLiteral("placementCheckButton"));
+    envelopeButton_ = new QPushButton(QStringLiteral("&Envelope..."), &group);
+    envelopeButton_->setObjectName(QStringLiteral("envelopeButton"));
+    studyButton_ = new QPushButton(QStringLiteral("Placement S&tudy..."), &group);
+    studyButton_->setObjectName(QStringLiteral("placementStudyButton"));
+    layout.addWidget(checkButton_);
+    layout.addWidget(envelopeButton_);
+    layout.addWidget(studyButton_);
+    connect(checkButton_, &QPushButton::clicked, this, &CCompletion::OnPlacementCheck);
+    connect(envelopeButton_, &QPushButton::clicked, this, &CCompletion::OnEnvelope);
+    connect(studyButton_, &QPushButton::clicked, this, &CCompletion::OnPlacementStudy);
+}
+
+void CCompletion::OnPlacementCheck() {
+    CPlacementCheckDlg dialog(Sheet(), this);
+    dialog.exec();
+}
+
+void CCompletion::OnEnvelope() {
+    CEnvelopeDlg dialog(Sheet(), this);
+    dialog.exec();
+}
+
+void CCompletion::OnPlacementStudy() {
+    CZalSheet& job = Sheet();
+    const auto path = job.Prompts().AskSavePath(
+        SaveFileRequest{{{"Placement study (*.pdf)", {"*.pdf"}}}, "pdf", {}, true});
+    std::string error;
+    if (path && !WriteStudyPdf(job, placementFound_, stringListing_, *path, error)) {
+        job.Prompts().Message(kZalErrorTitle, error, MessageButtons::Ok, MessageIcon::Error);
+    }
 }
 
 void CCompletion::SetPrinterSource(std::unique_ptr<PrinterSource> printers) {

@@ -9,6 +9,7 @@
 
 class QRadioButton;
 class QPushButton;
+class QVBoxLayout;
 class CEditEx;
 class PrinterSource;
 class CWellPathDlg;
@@ -53,6 +54,11 @@ class CCompletion : public CZalPage {
     void OnPrintReport();
     void OnActivityReport();
     void OnWellPath();
+    // Placement Check..., Envelope... and Placement Study... below the other functions.
+    void AddAdviceButtons(QWidget& group, QVBoxLayout& layout);
+    void OnPlacementCheck();
+    void OnEnvelope();
+    void OnPlacementStudy();
 
     std::int32_t unitSystem_ = 1;
     std::string stringListing_;
@@ -66,6 +72,9 @@ class CCompletion : public CZalPage {
     QPushButton* activityButton_;
     QPushButton* wellPathButton_;
     std::unique_ptr<CWellPathDlg> wellPathDlg_;
+    QPushButton* checkButton_ = nullptr;
+    QPushButton* envelopeButton_ = nullptr;
+    QPushButton* studyButton_ = nullptr;
     QRadioButton* metricRadio_;
     QRadioButton* imperialRadio_;
 };

@@ -1,0 +1,208 @@
+#include "ui/EnvelopeDlg.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "advice/EnvelopeCsv.h"
+#include "advice/GridAxis.h"
+#include "advice/PlacementJob.h"
+#include "app/JobChoices.h"
+#include "base/SafeFileWriter.h"
+#include "model/DrillingParams.h"
+#include "platform/EnvelopeChart.h"
+#include "platform/HelpViewer.h"
+#include "platform/Latin1Text.h"
+#include "ui/ZalSheet.h"
+
+namespace {
+
+constexpr std::string_view kEnvelopeTitle = "Z.A.L. Envelope";
+constexpr double kMetricMudStep = 30.0;  // kg/m3, about 0.25 lb/gal
+constexpr double kMetricMudRounding = 10.0;
+
+QString AxisText(const GridAxis& axis) {
+    return QString::fromStdString(ExactNumberText(axis.from) + ":" + ExactNumberText(axis.to) +
+                                  ":" + ExactNumberText(axis.step));
+}
+
+// The grid the window starts with, in the units the job shows.
+EnvelopeGrid StartingGrid(const CDrillingParams& params, bool metric) {
+    if (!metric) {
+        return DefaultEnvelopeGrid(params.GetWeightOnBit(), params.GetMudWeight());
+    }
+    EnvelopeGrid grid = DefaultEnvelopeGrid(params.GetWeightOnBit() * LB_TO_DAN,
+                                            params.GetMudWeight() * PPG_TO_KGM3);
+    const GridAxis imperial = DefaultEnvelopeGrid(0, params.GetMudWeight()).mud;
+    const double from =
+        std::round(imperial.from * PPG_TO_KGM3 / kMetricMudRounding) * kMetricMudRounding;
+    grid.mud = {from, from + 24 * kMetricMudStep, kMetricMudStep};
+    return grid;
+}
+
+}  // namespace
+
+void CEnvelopeView::mousePressEvent(QMouseEvent* event) {
+    if (handler_ && chart() != nullptr) {
+        handler_(chart()->mapToValue(event->position()), true);
+    }
+    QChartView::mousePressEvent(event);
+}
+
+void CEnvelopeView::mouseMoveEvent(QMouseEvent* event) {
+    if (handler_ && chart() != nullptr) {
+        handler_(chart()->mapToValue(event->position()), false);
+    }
+    QChartView::mouseMoveEvent(event);
+}
+
+CEnvelopeDlg::CEnvelopeDlg(CZalSheet& sheet, QWidget* parent) : QDialog(parent), sheet_(sheet) {
+    setWindowTitle(QString::fromLatin1(kEnvelopeTitle.data(), kEnvelopeTitle.size()));
+    setObjectName(QStringLiteral("envelopeDlg"));
+    job_ = std::make_unique<CPlacementJob>(sheet.GetDrillString(), sheet.GetDrillingParams(),
+                                           sheet.GetJarCatalogue(), JobChoices(sheet));
+    const bool metric = sheet.units == Metric;
+    const EnvelopeGrid grid = StartingGrid(sheet.GetDrillingParams(), metric);
+    wob_ = new QLineEdit(AxisText(grid.wob), this);
+    wob_->setObjectName(QStringLiteral("wobAxis"));
+    mud_ = new QLineEdit(AxisText(grid.mud), this);
+    mud_->setObjectName(QStringLiteral("mudAxis"));
+    auto* compute = new QPushButton(QStringLiteral("&Compute"), this);
+    auto* form = new QFormLayout;
+    form->addRow(metric ? QStringLiteral("Weight on bit, daN (from:to:step)")
+                        : QStringLiteral("Weight on bit, lb (from:to:step)"),
+                 wob_);
+    form->addRow(metric ? QStringLiteral("Mud weight, kg/m³ (from:to:step)")
+                        : QStringLiteral("Mud weight, lb/gal (from:to:step)"),
+                 mud_);
+    auto* top = new QHBoxLayout;
+    top->addLayout(form, 1);
+    top->addWidget(compute);
+
+    view_ = new CEnvelopeView(this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    view_->SetHandler([this](QPointF value, bool clicked) { OnPoint(value, clicked); });
+    hover_ = new QLabel(this);
+    cellText_ = new QPlainTextEdit(this);
+    cellText_->setObjectName(QStringLiteral("cellText"));
+    cellText_->setReadOnly(true);
+    cellText_->setMaximumHeight(150);
+    cellText_->setPlaceholderText(
+        QStringLiteral("Click a cell to see what the analysis finds there."));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
+    QPushButton* png =
+        buttons->addButton(QStringLiteral("Save &PNG..."), QDialogButtonBox::ActionRole);
+    QPushButton* csv =
+        buttons->addButton(QStringLiteral("Save C&SV..."), QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(buttons, &QDialogButtonBox::helpRequested, this,
+            [this] { sheet_.Help().ShowTopic(sheet_.installFolder, "zalenvelope.htm"); });
+    connect(png, &QPushButton::clicked, this, &CEnvelopeDlg::SavePng);
+    connect(csv, &QPushButton::clicked, this, &CEnvelopeDlg::SaveCsv);
+    connect(compute, &QPushButton::clicked, this, &CEnvelopeDlg::Compute);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(view_, 1);
+    layout->addWidget(hover_);
+    layout->addWidget(cellText_);
+    layout->addWidget(buttons);
+    resize(900, 720);
+    Compute();
+}
+
+CEnvelopeDlg::~CEnvelopeDlg() {
+    // The view owns the chart it shows; the chart object only keeps a pointer to it.
+    view_->setChart(new QChart);
+}
+
+bool CEnvelopeDlg::Compute() {
+    GridAxis wob;
+    GridAxis mud;
+    std::string error;
+    if (!ParseGridAxis(wob_->text().toStdString(), wob, error) ||
+        !ParseGridAxis(mud_->text().toStdString(), mud, error)) {
+    } else if (wob.Count() > kMaxEnvelopeCells || mud.Count() > kMaxEnvelopeCells / wob.Count()) {
+        error = "the grid would hold more than 250000 cells; take larger steps";
+    }
+    if (!error.empty()) {
+        sheet_.Prompts().Message(kEnvelopeTitle, "The grid cannot be computed: " + error + ".",
+                                 MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    const UnitSystem units = sheet_.units == Metric ? Metric : Imperial;
+    auto chart =
+        std::make_unique<CEnvelopeChart>(ComputeEnvelope(*job_, wob.Values(), mud.Values(), units));
+    view_->setChart(chart->Chart());
+    chart_ = std::move(chart);
+    cellText_->clear();
+    return true;
+}
+
+const OperatingEnvelope* CEnvelopeDlg::Envelope() const {
+    return chart_ ? &chart_->Envelope() : nullptr;
+}
+
+QString CEnvelopeDlg::CellTextShown() const {
+    return cellText_->toPlainText();
+}
+
+void CEnvelopeDlg::ShowCell(std::size_t mudIndex, std::size_t wobIndex) {
+    const OperatingEnvelope& envelope = chart_->Envelope();
+    const PlacementOutcome outcome =
+        job_->RunWith(envelope.wob[wobIndex], envelope.mud[mudIndex], true);
+    const std::string& summary =
+        sheet_.units == Metric ? outcome.summaryMetric : outcome.summaryImperial;
+    cellText_->setPlainText(chart_->CellText(mudIndex, wobIndex) + QStringLiteral("\n") +
+                            FromBytesForDisplay(summary).trimmed());
+}
+
+void CEnvelopeDlg::OnPoint(QPointF value, bool clicked) {
+    if (!chart_) {
+        return;
+    }
+    const auto cell = chart_->CellAt(value);
+    if (!cell) {
+        return;
+    }
+    if (clicked) {
+        ShowCell(cell->first, cell->second);
+    } else {
+        hover_->setText(chart_->CellText(cell->first, cell->second));
+    }
+}
+
+void CEnvelopeDlg::SavePng() {
+    if (!chart_) {
+        return;
+    }
+    const auto path = sheet_.Prompts().AskSavePath(
+        SaveFileRequest{{{"PNG picture (*.png)", {"*.png"}}}, "png", {}, true});
+    std::string error;
+    if (path && !WriteEnvelopePng(chart_->Envelope(), *path, error)) {
+        sheet_.Prompts().Message(kEnvelopeTitle, error, MessageButtons::Ok, MessageIcon::Error);
+    }
+}
+
+void CEnvelopeDlg::SaveCsv() {
+    if (!chart_) {
+        return;
+    }
+    const auto path = sheet_.Prompts().AskSavePath(
+        SaveFileRequest{{{"Comma-separated values (*.csv)", {"*.csv"}}}, "csv", {}, true});
+    if (!path) {
+        return;
+    }
+    std::string error;
+    if (!zal::WriteFileSafely(*path, EnvelopeCsv(chart_->Envelope()), error)) {
+        sheet_.Prompts().Message(kEnvelopeTitle, error, MessageButtons::Ok, MessageIcon::Error);
+    }
+}

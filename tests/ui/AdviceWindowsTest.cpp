@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "cli/JobJson.h"
+#include "ui/EmptyDiagramWindow.h"
+#include "ui/EnvelopeDlg.h"
+#include "ui/PlacementCheckDlg.h"
+#include "ui/WizardFixture.h"
+
+namespace {
+
+using namespace uitest;
+namespace fs = std::filesystem;
+
+class AdviceWindowsTest : public WizardFixture {
+  protected:
+    // The wizard on the shipped installation with an example job in place.
+    void OpenExample(const char* name) {
+        diagramFactory = [](CZalSheet&) { return std::make_unique<CEmptyDiagramWindow>(); };
+        sheet = std::make_unique<CZalSheet>(store, prompts, help, sound, true);
+        sheet->SetDiagramFactory(diagramFactory);
+        sheet->installFolder = fs::path(ZAL_SOURCE_DIR) / "install";
+        sheet->show();
+        Settle();
+        std::ifstream in(fs::path(ZAL_SOURCE_DIR) / "examples" / (std::string(name) + ".json"));
+        const std::string json((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        std::string error;
+        ASSERT_TRUE(JobFromJson(json, *sheet, error)) << error;
+    }
+};
+
+TEST_F(AdviceWindowsTest, TheCheckWindowListsTheCandidatesAndMarksTheRecommendedRange) {
+    OpenExample("vertical-compression");
+    QElapsedTimer opening;
+    opening.start();
+    CPlacementCheckDlg dialog(*sheet, nullptr);
+    dialog.show();
+    Settle();
+    // Not a timed test: the figure goes to the test's output for the notes.
+    RecordProperty("checkWindowOpensMs", static_cast<int>(opening.elapsed()));
+
+    QTableWidget* table = dialog.findChild<QTableWidget*>(QStringLiteral("candidateTable"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->rowCount(), 10);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(table->item(0, 4)->text().contains(QStringLiteral("bit-distance")));
+    EXPECT_EQ(table->item(4, 4)->text(), QStringLiteral("no warning"));
+    // The recommended rows stand out from the others.
+    EXPECT_NE(table->item(2, 0)->background(), table->item(1, 0)->background());
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("recommendedRange"))->text(),
+              QStringLiteral("Recommended: 3 to 7 Drill Collars below the Jar"));
+    EXPECT_NE(dialog.findChild<QWidget*>(QStringLiteral("rangeDiagram")), nullptr);
+}
+
+TEST_F(AdviceWindowsTest, TheEnvelopeWindowShowsACellsResultAndRefusesABadGrid) {
+    OpenExample("vertical-compression");
+    CEnvelopeDlg dialog(*sheet, nullptr);
+    dialog.show();
+    Settle();
+    ASSERT_NE(dialog.Envelope(), nullptr);
+    // The starting grid lies around the job's own point.
+    const OperatingEnvelope& envelope = *dialog.Envelope();
+    EXPECT_LE(envelope.wob.front(), 30000.0);
+    EXPECT_GE(envelope.wob.back(), 30000.0);
+
+    QLineEdit* wob = dialog.findChild<QLineEdit*>(QStringLiteral("wobAxis"));
+    QLineEdit* mud = dialog.findChild<QLineEdit*>(QStringLiteral("mudAxis"));
+    wob->setText(QStringLiteral("20000:40000:10000"));
+    mud->setText(QStringLiteral("10:10:1"));
+    ASSERT_TRUE(dialog.Compute());
+    ASSERT_EQ(dialog.Envelope()->cells.size(), 3u);
+    dialog.ShowCell(0, 1);
+    const QString text = dialog.CellTextShown();
+    EXPECT_TRUE(text.startsWith(
+        QStringLiteral("30000 lb, 10 lb/gal: compression, 1 to 10 joints below in section 2")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ZAL has determined that the"))) << text.toStdString();
+
+    mud->setText(QStringLiteral("10:12:0"));
+    EXPECT_FALSE(dialog.Compute());
+    ASSERT_FALSE(prompts.boxes.empty());
+    EXPECT_NE(prompts.boxes.back().text.find("is 0"), std::string::npos);
+    EXPECT_EQ(dialog.Envelope()->cells.size(), 3u);  // the last grid stays
+}
+
+TEST_F(AdviceWindowsTest, TheResultsPageOffersTheNewFunctions) {
+    OpenExample("vertical-compression");
+    for (const char* name : {"placementCheckButton", "envelopeButton", "placementStudyButton"}) {
+        EXPECT_NE(sheet->findChild<QPushButton*>(QLatin1String(name)), nullptr) << name;
+    }
+}
+
+}  // namespace
