@@ -13,12 +13,13 @@ class PrintedOutput {
   public:
     virtual ~PrintedOutput() = default;
     // The analysis report of a job whose analysis found a placement, with the results text's
-    // string listing; false when the file could not be written.
+    // string listing; false with the reason when the file could not be written whole (an
+    // existing file of that name is then left as it was).
     virtual bool PrintAnalysisReport(const CZalJob& job, const std::string& stringListing,
-                                     const std::filesystem::path& pdf) = 0;
-    // The activity report of the given log; false when the file could not be written.
+                                     const std::filesystem::path& pdf, std::string& error) = 0;
+    // The activity report of the given log; false with the reason, as above.
     virtual bool PrintActivityReport(const CZalJob& job, const std::string& logText,
-                                     const std::filesystem::path& pdf) = 0;
+                                     const std::filesystem::path& pdf, std::string& error) = 0;
     // The placement study of a job whose analysis has run; false with a one-line error.
     virtual bool PrintStudy(const CZalJob& job, bool placementFound,
                             const std::string& stringListing, const std::filesystem::path& pdf,

@@ -11,6 +11,7 @@
 #include "base/SafeFileWriter.h"
 #include "base/Utf8Path.h"
 #include "cli/CatalogueCsv.h"
+#include "cli/OutputPaths.h"
 #include "data/JarCatalogue.h"
 
 namespace {
@@ -69,6 +70,11 @@ int Build(const std::vector<std::string>& args, std::ostream& err) {
     }
     if (input.empty() || !haveOutput || output.empty()) {
         err << "zal catalogue build: " << kBuildUsage << "\n";
+        return 2;
+    }
+    if (const std::string clash = CheckOutputPaths({Utf8Path(input)}, {{"-o", Utf8Path(output)}});
+        !clash.empty()) {
+        err << "zal catalogue build: " << Printable(clash) << "\n";
         return 2;
     }
     std::string text;

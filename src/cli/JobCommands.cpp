@@ -12,6 +12,7 @@
 #include "cli/CliSettingsStore.h"
 #include "cli/ExitStatus.h"
 #include "cli/JobJson.h"
+#include "cli/OutputPaths.h"
 #include "model/DrillingParams.h"
 #include "persist/AssemblyFile.h"
 
@@ -85,6 +86,10 @@ int RunBuildCommand(const std::vector<std::string>& args, std::ostream&, std::os
     }
     const std::filesystem::path source = Utf8Path(parsed.positionals.front());
     const std::filesystem::path target = Utf8Path(*output);
+    if (const std::string clash = CheckOutputPaths({source}, {{"-o", target}}); !clash.empty()) {
+        err << kBuildPrefix << clash << "\n";
+        return kExitBadInput;
+    }
 
     std::string text;
     switch (zal::ReadFileBounded(source, text)) {

@@ -3,12 +3,14 @@
 #include "analysis/PlacementEngine.h"
 #include "app/PrintedOutput.h"
 #include "app/ResultsText.h"
+#include "app/Utf8Path.h"
 #include "app/ZalJob.h"
 #include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSettingsStore.h"
 #include "cli/ExitStatus.h"
+#include "cli/OutputPaths.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ std::vector<OptionRule> ReportOptionRules() {
     rules.push_back(OptionRule{kPdfOption, true});
     rules.push_back(OptionRule{kActivityPdfOption, true});
     return rules;
+}
+
+// A PDF that was not written: the old file of that name, if any, is as it was.
+std::string CannotWrite(const std::string& pdf, const std::string& reason) {
+    return "cannot write \"" + pdf + "\": " + reason +
+           "; an existing file of that name was left unchanged";
 }
 
 }  // namespace
@@ -47,6 +55,14 @@ int RunReportCommand(const std::vector<std::string>& args, PrintedOutput* printe
         err << kCommandPrefix << "--pdf needs an output file" << kUsage << "\n";
         return kExitBadInput;
     }
+    std::vector<OutputPath> outputs = {{std::string(kPdfOption), Utf8Path(*pdf)}};
+    if (activityPdf != nullptr) {
+        outputs.push_back({std::string(kActivityPdfOption), Utf8Path(*activityPdf)});
+    }
+    if (const std::string clash = CheckOutputPaths({options.file}, outputs); !clash.empty()) {
+        err << kCommandPrefix << clash << "\n";
+        return kExitBadInput;
+    }
 
     if (printer == nullptr) {
         err << kCommandPrefix << "this program was built without the printers (no Qt)\n";
@@ -66,8 +82,8 @@ int RunReportCommand(const std::vector<std::string>& args, PrintedOutput* printe
 
     if (found) {
         const ResultsText results = ComposeResultsText(job, true, job.units);
-        if (!printer->PrintAnalysisReport(job, results.stringListing, *pdf)) {
-            err << kCommandPrefix << "cannot write \"" << *pdf << "\"\n";
+        if (!printer->PrintAnalysisReport(job, results.stringListing, outputs[0].path, error)) {
+            err << kCommandPrefix << CannotWrite(*pdf, error) << "\n";
             status = kExitBadInput;
         }
     } else {
@@ -78,8 +94,8 @@ int RunReportCommand(const std::vector<std::string>& args, PrintedOutput* printe
         const CPlacementEngine& engine = job.GetPlacementEngine();
         const std::string& log =
             job.units == Metric ? engine.GetLogMetric() : engine.GetLogImperial();
-        if (!printer->PrintActivityReport(job, log, *activityPdf)) {
-            err << kCommandPrefix << "cannot write \"" << *activityPdf << "\"\n";
+        if (!printer->PrintActivityReport(job, log, outputs[1].path, error)) {
+            err << kCommandPrefix << CannotWrite(*activityPdf, error) << "\n";
             status = kExitBadInput;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/PrintedOutput.h"
 #include "app/ResultsText.h"
+#include "app/Utf8Path.h"
 #include "app/ZalJob.h"
 #include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
@@ -9,6 +10,7 @@
 #include "cli/CliSettingsStore.h"
 #include "cli/EnvelopeCommand.h"
 #include "cli/ExitStatus.h"
+#include "cli/OutputPaths.h"
 #include "model/DrillString.h"
 
 namespace {
@@ -37,6 +39,13 @@ int RunStudyCommand(const std::vector<std::string>& args, PrintedOutput* output,
             << kUsage << "\n";
         return kExitBadInput;
     }
+    const std::filesystem::path target = Utf8Path(*pdf);
+    if (const std::string clash =
+            CheckOutputPaths({options.file}, {{std::string(kPdfOption), target}});
+        !clash.empty()) {
+        err << kCommandPrefix << clash << "\n";
+        return kExitBadInput;
+    }
     if (output == nullptr) {
         err << kCommandPrefix << "this program was built without the printers (no Qt)\n";
         return kExitBadInput;
@@ -56,7 +65,7 @@ int RunStudyCommand(const std::vector<std::string>& args, PrintedOutput* output,
     const bool found = job.RunAnalysis();
     const ResultsText results = ComposeResultsText(job, found, job.units);
 
-    const bool written = output->PrintStudy(job, found, results.stringListing, *pdf, error);
+    const bool written = output->PrintStudy(job, found, results.stringListing, target, error);
     if (!written) {
         err << kCommandPrefix << error << "\n";
         return kExitBadInput;

@@ -251,8 +251,7 @@ bool DrawActivityReport(Canvas& canvas, const ActivityReportInput& in) {
             kTextSingleLine | kTextRight);
         canvas.EndPage();
     }
-    canvas.EndDocument();
-    return true;
+    return canvas.EndDocument();
 }
 
 ActivityReportInput MakeActivityReportInput(const CDrillingParams& params, std::string logText) {
@@ -265,9 +264,7 @@ ActivityReportInput MakeActivityReportInput(const CDrillingParams& params, std::
     return in;
 }
 
-void PrintActivityReport(PrinterSource& printers, const ActivityReportInput& input) {
+bool PrintActivityReport(PrinterSource& printers, const ActivityReportInput& input) {
     const std::unique_ptr<Canvas> canvas = printers.AskPrinter(PageOrientation::Portrait);
-    if (canvas) {
-        DrawActivityReport(*canvas, input);
-    }
+    return !canvas || DrawActivityReport(*canvas, input);
 }

@@ -327,6 +327,5 @@ bool DrawAnalysisReport(Canvas& canvas, const AnalysisReportInput& in) {
         }
     }
     canvas.EndPage();
-    canvas.EndDocument();
-    return true;
+    return canvas.EndDocument();
 }

@@ -121,9 +121,10 @@ class Canvas {
     // widest line and as high as all lines.
     virtual CanvasRect DrawText(std::string_view text, const CanvasRect& box, unsigned modes) = 0;
 
-    // A print job. A window needs none of these and answers true.
+    // A print job. A window needs none of these and answers true. EndDocument answers whether
+    // the whole document reached its device (for a file: written whole and in place).
     virtual bool StartDocument(std::string_view name) = 0;
     virtual bool StartPage() = 0;
     virtual void EndPage() = 0;
-    virtual void EndDocument() = 0;
+    virtual bool EndDocument() = 0;
 };

@@ -94,6 +94,5 @@ bool DrawStudyTextPages(Canvas& canvas, const std::string& title,
             break;
         }
     }
-    canvas.EndDocument();
-    return ok;
+    return canvas.EndDocument() && ok;
 }

@@ -11,6 +11,7 @@
 #include "platform/JobReportInput.h"
 #include "platform/PdfPrinterSource.h"
 #include "platform/PlacementStudy.h"
+#include "platform/SafePdfFile.h"
 
 namespace {
 
@@ -66,22 +67,29 @@ const std::string& COffscreenOutput::Prepare() {
 }
 
 bool COffscreenOutput::PrintAnalysisReport(const CZalJob& job, const std::string& stringListing,
-                                           const std::filesystem::path& pdf) {
+                                           const std::filesystem::path& pdf, std::string& error) {
     const std::string& date = Prepare();
-    PdfPrinterSource target(pdf);
-    const std::unique_ptr<Canvas> canvas = target.AskPrinter(PageOrientation::Landscape);
-    return DrawAnalysisReport(*canvas,
-                              MakeAnalysisReportInput(job, job.units, stringListing, date));
+    const std::unique_ptr<CPrinterCanvas> canvas =
+        PdfPrinterSource(pdf).MakeCanvas(PageOrientation::Landscape);
+    if (DrawAnalysisReport(*canvas, MakeAnalysisReportInput(job, job.units, stringListing, date))) {
+        return true;
+    }
+    error = canvas->Error();
+    return false;
 }
 
 bool COffscreenOutput::PrintActivityReport(const CZalJob& job, const std::string& logText,
-                                           const std::filesystem::path& pdf) {
+                                           const std::filesystem::path& pdf, std::string& error) {
     const std::string& date = Prepare();
     ActivityReportInput input = MakeActivityReportInput(job.GetDrillingParams(), logText);
     input.dateText = date;
-    PdfPrinterSource target(pdf);
-    const std::unique_ptr<Canvas> canvas = target.AskPrinter(PageOrientation::Portrait);
-    return DrawActivityReport(*canvas, input);
+    const std::unique_ptr<CPrinterCanvas> canvas =
+        PdfPrinterSource(pdf).MakeCanvas(PageOrientation::Portrait);
+    if (DrawActivityReport(*canvas, input)) {
+        return true;
+    }
+    error = canvas->Error();
+    return false;
 }
 
 bool COffscreenOutput::PrintStudy(const CZalJob& job, bool placementFound,
@@ -89,7 +97,16 @@ bool COffscreenOutput::PrintStudy(const CZalJob& job, bool placementFound,
                                   const std::filesystem::path& pdf, std::string& error) {
     Prepare();
     const QuietMessages quiet;
-    return WriteStudyPdf(job, placementFound, stringListing, pdf, error);
+    // Printed beside the target and put in place only when whole.
+    CSafePdfFile file(pdf);
+    const bool printed =
+        file.Open() && WriteStudyPdf(job, placementFound, stringListing, file.PrintPath(), error);
+    if (!file.Commit(printed)) {
+        error = "cannot write \"" + pdf.string() + "\": " + file.Error() +
+                "; an existing file of that name was left unchanged";
+        return false;
+    }
+    return true;
 }
 
 bool COffscreenOutput::WriteEnvelopePicture(const OperatingEnvelope& envelope,

@@ -23,9 +23,9 @@ class COffscreenOutput : public PrintedOutput {
     COffscreenOutput& operator=(const COffscreenOutput&) = delete;
 
     bool PrintAnalysisReport(const CZalJob& job, const std::string& stringListing,
-                             const std::filesystem::path& pdf) override;
+                             const std::filesystem::path& pdf, std::string& error) override;
     bool PrintActivityReport(const CZalJob& job, const std::string& logText,
-                             const std::filesystem::path& pdf) override;
+                             const std::filesystem::path& pdf, std::string& error) override;
     bool PrintStudy(const CZalJob& job, bool placementFound, const std::string& stringListing,
                     const std::filesystem::path& pdf, std::string& error) override;
     bool WriteEnvelopePicture(const OperatingEnvelope& envelope, const std::filesystem::path& png,

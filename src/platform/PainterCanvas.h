@@ -41,7 +41,7 @@ class PainterCanvas : public Canvas {
     bool StartDocument(std::string_view) override { return true; }
     bool StartPage() override { return true; }
     void EndPage() override {}
-    void EndDocument() override {}
+    bool EndDocument() override { return true; }
 
     // Spacing and line width of the 45-degree hatch on this device: 1/12 in and 1/96 in, as
     // a hatch of 8 pixels looks on a screen, so that it stays visible at printer resolution.

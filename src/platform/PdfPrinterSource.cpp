@@ -10,6 +10,10 @@
 #include "platform/PrinterCanvas.h"
 
 std::unique_ptr<Canvas> PdfPrinterSource::AskPrinter(PageOrientation orientation) {
+    return MakeCanvas(orientation);
+}
+
+std::unique_ptr<CPrinterCanvas> PdfPrinterSource::MakeCanvas(PageOrientation orientation) const {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path_.string())));

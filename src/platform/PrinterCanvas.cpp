@@ -1,5 +1,6 @@
 #include "platform/PrinterCanvas.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QString>
 
@@ -34,7 +35,19 @@ CPrinterCanvas::~CPrinterCanvas() {
 
 bool CPrinterCanvas::StartDocument(std::string_view name) {
     printer_->setDocName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    const QString target = printer_->outputFileName();
+    if (!target.isEmpty()) {
+        file_ = std::make_unique<CSafePdfFile>(QFile::encodeName(target).toStdString());
+        if (!file_->Open()) {
+            error_ = file_->Error();
+            file_.reset();
+            return false;
+        }
+        printer_->setOutputFileName(QFile::decodeName(file_->PrintPath().string().c_str()));
+    }
     if (!painter_.begin(printer_.get())) {
+        error_ = "the printer cannot start the document";
+        file_.reset();
         return false;
     }
     AttachPainter(&painter_);
@@ -49,9 +62,20 @@ bool CPrinterCanvas::StartPage() {
     return pagesStarted_ == 1 || printer_->newPage();
 }
 
-void CPrinterCanvas::EndDocument() {
+bool CPrinterCanvas::EndDocument() {
     AttachPainter(nullptr);
-    if (painter_.isActive()) {
-        painter_.end();
+    const bool ended = painter_.isActive() && painter_.end();
+    const bool finished = ended && printer_->printerState() != QPrinter::Error;
+    if (!file_) {
+        if (!finished) {
+            error_ = "the printer did not finish the document";
+        }
+        return finished;
     }
+    const bool committed = file_->Commit(finished);
+    if (!committed) {
+        error_ = file_->Error();
+    }
+    file_.reset();
+    return committed;
 }

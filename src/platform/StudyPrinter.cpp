@@ -35,7 +35,10 @@ class CStudyCanvas : public PainterCanvas {
         return true;
     }
     bool StartPage() override { return study_.StartPage(orientation_); }
-    void EndDocument() override { AttachPainter(nullptr); }
+    bool EndDocument() override {
+        AttachPainter(nullptr);
+        return true;  // the study's printer ends with the whole study
+    }
 
   private:
     CStudyPrinter& study_;

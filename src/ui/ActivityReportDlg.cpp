@@ -12,6 +12,7 @@
 #include "analysis/PlacementEngine.h"
 #include "app/ZalJob.h"
 #include "drawing/ActivityReport.h"
+#include "drawing/PrinterSource.h"
 
 namespace {
 
@@ -112,5 +113,9 @@ void CActivityReportDlg::reject() {
 }
 
 void CActivityReportDlg::Print() {
-    PrintActivityReport(printers_, MakeActivityReportInput(job_.GetDrillingParams(), logText_));
+    if (!PrintActivityReport(printers_,
+                             MakeActivityReportInput(job_.GetDrillingParams(), logText_))) {
+        job_.Prompts().Message(kZalErrorTitle, kPrintFailedText, MessageButtons::Ok,
+                               MessageIcon::Error);
+    }
 }

@@ -37,6 +37,9 @@ void PrintAnalysisReport(CZalJob& job, PrinterSource& printers, std::int32_t uni
     if (!canvas) {
         return;
     }
-    DrawAnalysisReport(
-        *canvas, MakeAnalysisReportInput(job, unitSystem, stringListing, CurrentReportDate()));
+    if (!DrawAnalysisReport(*canvas, MakeAnalysisReportInput(job, unitSystem, stringListing,
+                                                             CurrentReportDate()))) {
+        job.Prompts().Message(kZalErrorTitle, kPrintFailedText, MessageButtons::Ok,
+                              MessageIcon::Error);
+    }
 }

@@ -412,8 +412,9 @@ TEST_F(CommandLine, RefusesBadUsageAndUnreadableInputInOneLine) {
 
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
+    const std::string kindJson = ReadBytes(Temp("kind.json"));
     const Case cases[] = {
         {{"frobnicate"}, "unknown command \"frobnicate\""},
         {{"analyse"}, "no job file given"},
@@ -440,6 +441,12 @@ TEST_F(CommandLine, RefusesBadUsageAndUnreadableInputInOneLine) {
          "drillingParams.wellName holds a character beyond Latin-1"},
         {{"build", Temp("version.json").string(), "-o", built}, "is not a version this program"},
         {{"build", Temp("kind.json").string(), "-o", built}, "13 is not a component kind"},
+        // An output that is the input, or no regular file, is never written over.
+        {{"build", Temp("kind.json").string(), "-o", Temp("kind.json").string()},
+         "-o \"" + Temp("kind.json").string() + "\" is an input of the command"},
+        {{"build", Temp("kind.json").string(), "-o", Temp(".").string()}, "is not a regular file"},
+        {{"catalogue", "build", Temp("kind.json").string(), "-o", Temp("kind.json").string()},
+         "is an input of the command"},
     };
     for (const Case& c : cases) {
         std::string shown;
@@ -453,6 +460,7 @@ TEST_F(CommandLine, RefusesBadUsageAndUnreadableInputInOneLine) {
         EXPECT_EQ(LineCount(run.err), 1u) << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_FALSE(fs::exists(built));
+        EXPECT_EQ(ReadBytes(Temp("kind.json")), kindJson);
     }
 
     // A job that cannot be written is refused too, and leaves nothing behind.

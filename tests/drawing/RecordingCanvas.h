@@ -131,7 +131,10 @@ class RecordingCanvas : public Canvas {
         return true;
     }
     void EndPage() override { calls.push_back(Make(Kind::EndPage)); }
-    void EndDocument() override { calls.push_back(Make(Kind::EndDocument)); }
+    bool EndDocument() override {
+        calls.push_back(Make(Kind::EndDocument));
+        return true;
+    }
 
     std::vector<Call> Of(Kind kind) const {
         std::vector<Call> found;

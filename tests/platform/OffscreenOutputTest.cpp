@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "analysis/PlacementEngine.h"
+#include "app/FaultFixture.h"
+#include "app/JobFixture.h"
 #include "app/ZalJob.h"
 #include "base/TextFormat.h"
 #include "cli/AnalyseCommand.h"
@@ -191,6 +193,87 @@ TEST_F(ReportCommand, BadUsageAndUnwritableOutputGiveOneLine) {
         EXPECT_EQ(Report(c.args, errors), 2) << c.error;
         EXPECT_EQ(errors.rfind(c.error, 0), 0u) << errors;
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    }
+}
+
+// The names in the folder that are not the test's own files: no temporary file is left.
+std::vector<std::string> StrayNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".zal-tmp") != std::string::npos) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+TEST_F(ReportCommand, OutputsThatAreInputsOrEachOtherAreRefused) {
+    const fs::path da = Example("vertical-compression");
+    const std::string job = zaltest::ReadBytes(da);
+    const fs::path link = folder_ / "link-to-job.da";
+    fs::remove(link);
+    fs::create_symlink(da, link);
+    const fs::path folder = folder_ / "a-folder.pdf";
+    fs::create_directories(folder);
+    const std::string same = (folder_ / "same.pdf").string();
+    const std::string install = kInstall.string();
+    struct Case {
+        std::vector<std::string> outputs;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--pdf", da.string()}, "is an input of the command"},
+        {{"--pdf", link.string()}, "is an input of the command"},
+        {{"--pdf", same, "--activity-pdf", da.string()}, "is an input of the command"},
+        {{"--pdf", same, "--activity-pdf", same}, "--pdf and --activity-pdf name the same file"},
+        {{"--pdf", same, "--activity-pdf", (folder_ / "." / "same.pdf").string()},
+         "--pdf and --activity-pdf name the same file"},
+        {{"--pdf", folder.string()}, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        std::vector<std::string> args = {"--install", install, da.string()};
+        args.insert(args.end(), c.outputs.begin(), c.outputs.end());
+        std::string errors;
+        EXPECT_EQ(Report(args, errors), 2);
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(zaltest::ReadBytes(da), job);
+        EXPECT_FALSE(fs::exists(same));
+        EXPECT_TRUE(fs::is_directory(folder));
+    }
+}
+
+TEST_F(ReportCommand, APdfThatCannotBeWrittenWholeKeepsTheOldFile) {
+    // A file-size limit stops each PDF part way, as a full disk would. Without a placement only
+    // the activity report is printed.
+    const fs::path pdf = folder_ / "kept.pdf";
+    const fs::path activity = folder_ / "kept-activity.pdf";
+    for (const char* example : {"vertical-compression", "no-placement"}) {
+        SCOPED_TRACE(example);
+        const fs::path da = Example(example);
+        zaltest::WriteBytes(pdf, "old report");
+        zaltest::WriteBytes(activity, "old activity");
+        std::string errors;
+        int status = 0;
+        {
+            zaltest::FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.Ok());
+            status = Report({"--install", kInstall.string(), da.string(), "--pdf", pdf.string(),
+                             "--activity-pdf", activity.string()},
+                            errors);
+        }
+        const bool found = std::string_view(example) != "no-placement";
+        EXPECT_EQ(status, 2);
+        EXPECT_NE(errors.find("cannot write \"" + (found ? pdf : activity).string() +
+                              "\": the PDF was not written whole"),
+                  std::string::npos)
+            << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), found ? 1 : 2) << errors;
+        EXPECT_EQ(zaltest::ReadBytes(pdf), "old report");
+        EXPECT_EQ(zaltest::ReadBytes(activity), "old activity");
+        EXPECT_EQ(StrayNames(folder_), std::vector<std::string>{});
     }
 }
 

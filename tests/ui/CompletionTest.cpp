@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/PlacementEngine.h"
+#include "app/FaultFixture.h"
 #include "platform/Latin1Text.h"
 #include "platform/PdfPrinterSource.h"
 #include "ui/ActivityReportDlg.h"
@@ -322,6 +323,27 @@ TEST_F(CompletionTest, PrintReportAsksToSaveFirstAndPrints) {
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_EQ(zaltest::ReadBytes(pdf).substr(0, 5), "%PDF-");
     EXPECT_TRUE(sheet->IsModified());
+}
+
+TEST_F(CompletionTest, APrintToAFileThatCannotBeWrittenWholeKeepsTheOldFileAndSaysSo) {
+    ReachResults();
+    sheet->SetModified(false);
+    const fs::path pdf = install / "kept.pdf";
+    zaltest::WriteBytes(pdf, "old report");
+    Results()->SetPrinterSource(std::make_unique<PdfPrinterSource>(pdf));
+    {
+        zaltest::FileSizeLimit limit(4096);  // stops the PDF part way, as a full disk would
+        ASSERT_TRUE(limit.Ok());
+        Click(On<QPushButton>("printReportButton"));
+    }
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].title, "ZAL Error");
+    EXPECT_EQ(prompts.boxes[0].text,
+              "The report could not be printed in full.\nA file printed to was left as it was.");
+    EXPECT_EQ(zaltest::ReadBytes(pdf), "old report");
+    for (const auto& entry : fs::directory_iterator(install.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".zal-tmp"), std::string::npos);
+    }
 }
 
 TEST_F(CompletionTest, ActivityReportShowsTheLogOfThePagesUnits) {

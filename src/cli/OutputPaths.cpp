@@ -1,0 +1,39 @@
+#include "cli/OutputPaths.h"
+
+#include <system_error>
+
+#include "base/SafeFileWriter.h"
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+}  // namespace
+
+std::string CheckOutputPaths(const std::vector<std::filesystem::path>& inputs,
+                             const std::vector<OutputPath>& outputs) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const OutputPath& output = outputs[i];
+        std::error_code ec;
+        const std::filesystem::file_status status = std::filesystem::status(output.path, ec);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+            return output.option + " " + Quoted(output.path) +
+                   " is not a regular file and is not written over";
+        }
+        for (const std::filesystem::path& input : inputs) {
+            if (zal::IsSameFile(output.path, input)) {
+                return output.option + " " + Quoted(output.path) +
+                       " is an input of the command and is not written over";
+            }
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (zal::IsSameFile(output.path, outputs[j].path)) {
+                return outputs[j].option + " and " + output.option + " name the same file " +
+                       Quoted(output.path);
+            }
+        }
+    }
+    return std::string();
+}
