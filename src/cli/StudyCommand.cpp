@@ -2,8 +2,8 @@
 
 #include "app/PrintedOutput.h"
 #include "app/ResultsText.h"
-#include "app/Utf8Path.h"
 #include "app/ZalJob.h"
+#include "base/Utf8Path.h"
 #include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
