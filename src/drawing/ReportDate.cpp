@@ -29,6 +29,10 @@ std::string FormatReportDate(const std::tm& date) {
 std::string CurrentReportDate() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     return FormatReportDate(local);
 }
