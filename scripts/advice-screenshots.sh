@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Screenshots under Xvfb with openbox of the placement check and the envelope windows, opened
+# from the results page of an example job as a user opens them, and PNG renders of the pages of
+# that job's placement study. Writes docs/advice-check.png, docs/advice-envelope.png and
+# docs/study-page-N.png. Needs a built program and its examples:
+#   scripts/advice-screenshots.sh [BUILD_DIR] [EXAMPLE]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$(pwd)
+build=${1:-build/release}
+example=${2:-vertical-compression}
+zal="$top/$build/zal"
+job="$top/$build/examples/$example.da"
+[ -x "$zal" ] || { echo "advice-screenshots: no program at $zal (build it first)" >&2; exit 2; }
+[ -f "$job" ] || { echo "advice-screenshots: no example job $job (build it first)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+cp -r "$top/install" "$work/install"
+printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
+export ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime" ZAL="$zal" JOB="$job"
+export DOCS="$top/docs"
+
+# The window manager first, so that it frames and focuses the wizard from its start.
+xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
+    set -euo pipefail
+    openbox >/dev/null 2>&1 &
+    sleep 1
+    "$ZAL" >/dev/null 2>&1 &
+    pid=$!
+    sleep 3
+    key() { xdotool key --delay 120 "$@"; sleep 0.6; }
+    key alt+l                             # Load Existing String
+    key alt+n                             # Next: the open dialog
+    sleep 1
+    xdotool type --delay 20 "$JOB"; key Return
+    sleep 1
+    for page in 1 2 3 4 5; do key alt+n; done; sleep 1    # on to the results page
+    key alt+c; sleep 2                    # Placement Check...
+    check=$(xdotool search --name "Placement Check" | head -1)
+    import -window "$check" -frame "$DOCS/advice-check.png"
+    key Escape; sleep 1
+    key alt+e; sleep 3                    # Envelope...
+    envelope=$(xdotool search --name "Z.A.L. Envelope" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$envelope")"
+    # A cell left of the middle of the map: its result shows below the map.
+    xdotool mousemove $((X + WIDTH * 2 / 5)) $((Y + HEIGHT * 2 / 5)) click 1; sleep 1
+    import -window "$envelope" -frame "$DOCS/advice-envelope.png"
+    key Escape
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+'
+
+out=$work/study
+mkdir "$out"
+env -u DISPLAY ZAL_SETTINGS="$out/none.ini" "$zal" study --install "$top/install" "$job" \
+    --pdf "$out/study.pdf" || true
+pdftoppm -r 60 -png "$out/study.pdf" "$out/page"
+for page in "$out"/page-*.png; do
+    n=$(basename "$page" .png); n=${n#page-}; n=$((10#$n))
+    cp "$page" "$top/docs/study-page-$n.png"
+done
+echo "advice-screenshots: written to $top/docs"
