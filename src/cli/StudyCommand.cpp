@@ -11,12 +11,14 @@
 #include "cli/EnvelopeCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
+#include "cli/SurveyOptions.h"
 #include "model/DrillString.h"
 
 namespace {
 
 constexpr std::string_view kCommandPrefix = "zal study: ";
-constexpr std::string_view kUsage = " (usage: zal study [analyse options] FILE.da --pdf OUT.pdf)";
+constexpr std::string_view kUsage =
+    " (usage: zal study [analyse options] FILE.da [survey options] --pdf OUT.pdf)";
 constexpr std::string_view kPdfOption = "--pdf";
 
 }  // namespace
@@ -25,10 +27,13 @@ int RunStudyCommand(const std::vector<std::string>& args, PrintedOutput* output,
                     std::ostream& /*out*/, std::ostream& err) {
     std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
     rules.push_back(OptionRule{kPdfOption, true});
+    rules.insert(rules.end(), SurveyOptionRules().begin(), SurveyOptionRules().end());
     ParsedArgs parsed;
     AnalyseOptions options;
+    SurveyOptions surveyOptions;
     std::string error;
-    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error)) {
+    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error) ||
+        !ReadSurveyOptions(parsed, surveyOptions, error)) {
         err << kCommandPrefix << error << kUsage << "\n";
         return kExitBadInput;
     }
@@ -51,6 +56,12 @@ int RunStudyCommand(const std::vector<std::string>& args, PrintedOutput* output,
         return kExitBadInput;
     }
 
+    WellSetup setup;
+    if (surveyOptions.IsGiven() && !LoadWellSetup(surveyOptions, setup, error)) {
+        err << kCommandPrefix << error << "\n";
+        return kExitBadInput;
+    }
+
     CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
     CCliPrompts prompts(err);
     CZalJob job(settings, prompts);
@@ -65,7 +76,8 @@ int RunStudyCommand(const std::vector<std::string>& args, PrintedOutput* output,
     const bool found = job.RunAnalysis();
     const ResultsText results = ComposeResultsText(job, found, job.units);
 
-    const bool written = output->PrintStudy(job, found, results.stringListing, target, error);
+    const bool written = output->PrintStudy(job, found, results.stringListing, target,
+                                            surveyOptions.IsGiven() ? &setup : nullptr, error);
     if (!written) {
         err << kCommandPrefix << error << "\n";
         return kExitBadInput;

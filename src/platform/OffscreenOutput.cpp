@@ -94,16 +94,20 @@ bool COffscreenOutput::PrintActivityReport(const CZalJob& job, const std::string
 
 bool COffscreenOutput::PrintStudy(const CZalJob& job, bool placementFound,
                                   const std::string& stringListing,
-                                  const std::filesystem::path& pdf, std::string& error) {
+                                  const std::filesystem::path& pdf, const WellSetup* well,
+                                  std::string& error) {
     Prepare();
     const QuietMessages quiet;
     // Printed beside the target and put in place only when whole.
     CSafePdfFile file(pdf);
-    const bool printed =
-        file.Open() && WriteStudyPdf(job, placementFound, stringListing, file.PrintPath(), error);
+    const bool printed = file.Open() && WriteStudyPdf(job, placementFound, stringListing,
+                                                      file.PrintPath(), well, error);
     if (!file.Commit(printed)) {
-        error = "cannot write \"" + pdf.string() + "\": " + file.Error() +
-                "; an existing file of that name was left unchanged";
+        // A study that could not be made (a survey that does not fit) keeps its own reason.
+        if (printed || error.empty()) {
+            error = "cannot write \"" + pdf.string() + "\": " + file.Error() +
+                    "; an existing file of that name was left unchanged";
+        }
         return false;
     }
     return true;

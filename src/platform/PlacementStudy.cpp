@@ -15,6 +15,7 @@
 #include "drawing/ReportDate.h"
 #include "drawing/StudyTextPages.h"
 #include "drawing/TextLines.h"
+#include "platform/DragStudyPages.h"
 #include "platform/EnvelopeChart.h"
 #include "platform/JobReportInput.h"
 
@@ -81,12 +82,10 @@ std::vector<std::string> ResultsLines(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<StudyPart>> MakeStudyParts(const CZalJob& job, std::int32_t unitSystem,
-                                                       bool placementFound,
-                                                       const std::string& stringListing,
-                                                       const std::string& dateText,
-                                                       const CheckResult& check,
-                                                       const OperatingEnvelope& envelope) {
+std::vector<std::unique_ptr<StudyPart>> MakeStudyParts(
+    const CZalJob& job, std::int32_t unitSystem, bool placementFound,
+    const std::string& stringListing, const std::string& dateText, const CheckResult& check,
+    const OperatingEnvelope& envelope, const DragStudy* drag) {
     std::vector<std::unique_ptr<StudyPart>> parts;
     if (placementFound) {
         parts.push_back(std::make_unique<ReportPart>(
@@ -100,6 +99,14 @@ std::vector<std::unique_ptr<StudyPart>> MakeStudyParts(const CZalJob& job, std::
     parts.push_back(std::make_unique<TextPart>("Placement check",
                                                CheckTextLines(check, job.GetDrillString(), units)));
     parts.push_back(std::make_unique<EnvelopePart>(envelope));
+    if (drag != nullptr) {
+        std::optional<JarRange> jar;
+        if (placementFound) {
+            jar = JarRange{static_cast<double>(job.jarRangeBottom.feetFromBit),
+                           static_cast<double>(job.jarRangeTop.feetFromBit)};
+        }
+        parts.push_back(MakeDragStudyPart(*drag, jar));
+    }
     return parts;
 }
 
@@ -111,13 +118,22 @@ bool PrintStudy(CStudyPrinter& printer, const std::vector<std::unique_ptr<StudyP
     return printer.Finish() && ok;
 }
 
-StudyAdvice MakeStudyAdvice(const CZalJob& job) {
+StudyAdvice MakeStudyAdvice(const CZalJob& job, const WellSetup* well) {
     const CPlacementJob placement(job.GetDrillString(), job.GetDrillingParams(),
                                   job.GetJarCatalogue(), JobChoices(job));
     const PlacementOutcome outcome = placement.Run();
     CheckInput input(placement.PreparedString(), placement.Params(), outcome, job.jarType);
     input.units = job.units == Metric ? Metric : Imperial;
     StudyAdvice advice;
+    if (well != nullptr) {
+        advice.survey = std::make_unique<CSurveyCheck>(placement.PreparedString(),
+                                                       placement.Params(), *well, outcome);
+        if (!advice.survey->Error().empty()) {
+            advice.error = advice.survey->Error();
+            return advice;
+        }
+        advice.survey->Apply(input);
+    }
     advice.check = RunPlacementCheck(input, CheckSettings{});
     const EnvelopeGrid grid = DefaultEnvelopeGrid(job.GetDrillingParams().GetWeightOnBit(),
                                                   job.GetDrillingParams().GetMudWeight());
@@ -126,11 +142,16 @@ StudyAdvice MakeStudyAdvice(const CZalJob& job) {
 }
 
 bool WriteStudyPdf(const CZalJob& job, bool placementFound, const std::string& stringListing,
-                   const std::filesystem::path& path, std::string& error) {
-    const StudyAdvice advice = MakeStudyAdvice(job);
+                   const std::filesystem::path& path, const WellSetup* well, std::string& error) {
+    const StudyAdvice advice = MakeStudyAdvice(job, well);
+    if (!advice.error.empty()) {
+        error = advice.error;
+        return false;
+    }
     CStudyPrinter printer(CStudyPrinter::PdfPrinter(path));
     const auto parts = MakeStudyParts(job, job.units, placementFound, stringListing,
-                                      CurrentReportDate(), advice.check, advice.envelope);
+                                      CurrentReportDate(), advice.check, advice.envelope,
+                                      advice.survey ? &advice.survey->Study() : nullptr);
     if (!PrintStudy(printer, parts)) {
         error = "cannot write \"" + path.string() + "\"";
         return false;

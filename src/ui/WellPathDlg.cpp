@@ -14,8 +14,8 @@
 #include "app/ZalJob.h"
 #include "model/DrillingParams.h"
 #include "platform/Latin1Text.h"
+#include "platform/WellPathCharts.h"
 #include "ui/SurveyPreviewDlg.h"
-#include "ui/WellPathCharts.h"
 #include "wellpath/io/SurveyFile.h"
 #include "wellpath/io/WellFile.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/WellPathCharts.h"
+#include "platform/WellPathCharts.h"
 #include "wellpath/DragStudy.h"
 #include "wellpath/WellSetup.h"
 

@@ -1,4 +1,4 @@
-#include "ui/WellPathCharts.h"
+#include "platform/WellPathCharts.h"
 
 #include <QChart>
 #include <QLegend>
@@ -52,6 +52,9 @@ void SetAxes(QChart* chart, const QString& xTitle, Range x, const QString& yTitl
     xAxis->setTitleText(xTitle);
     xAxis->setRange(x.low, x.high);
     xAxis->applyNiceNumbers();
+    if (depthDown && y.low > -1) {
+        y.low = 0;  // depths start at the surface; lengths summed joint by joint may miss it
+    }
     auto* yAxis = new QValueAxis(chart);
     yAxis->setTitleText(yTitle);
     yAxis->setRange(y.low, y.high);

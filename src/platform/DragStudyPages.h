@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/StudyPrinter.h"
+#include "platform/WellPathCharts.h"
+
+struct DragStudy;
+
+// The well path's pages of the placement study: the axial force chart of the five operations
+// on one landscape page, then torque, vertical section and plan view with the hookloads,
+// surface torques and neutral points. The study must outlive the part.
+std::unique_ptr<StudyPart> MakeDragStudyPart(const DragStudy& study,
+                                             const std::optional<JarRange>& jar);
+
+// Draws a chart into the target rectangle of a painter, laid out for the target's size.
+void RenderChart(QChart& chart, QPainter& painter, const QRectF& target);
