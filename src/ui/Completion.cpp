@@ -22,6 +22,7 @@
 #include "ui/UnitRadios.h"
 #include "ui/WellPathDlg.h"
 #include "ui/ZalSheet.h"
+#include "wellpath/io/WellFile.h"
 
 CCompletion::CCompletion(CZalSheet& sheet)
     : CZalPage(sheet), printers_(std::make_unique<DialogPrinterSource>(this)) {
@@ -118,8 +119,29 @@ void CCompletion::OnPlacementStudy() {
     CZalSheet& job = Sheet();
     const auto path = job.Prompts().AskSavePath(
         SaveFileRequest{{{"Placement study (*.pdf)", {"*.pdf"}}}, "pdf", {}, true});
+    if (!path) {
+        return;
+    }
+    // The survey view joins when the well path window holds a setup, or the job has a well
+    // file beside it.
+    std::optional<WellSetup> well;
+    if (wellPathDlg_ && wellPathDlg_->Setup()) {
+        well = *wellPathDlg_->Setup();
+    } else if (!job.assemblyFileName.empty()) {
+        const std::filesystem::path wellFile = WellFilePathFor(job.assemblyFileName);
+        if (std::filesystem::exists(wellFile)) {
+            WellFileResult read = ReadWellFile(wellFile);
+            if (!read.IsOk()) {
+                job.Prompts().Message(kZalErrorTitle, read.error, MessageButtons::Ok,
+                                      MessageIcon::Error);
+                return;
+            }
+            well = std::move(read.setup);
+        }
+    }
     std::string error;
-    if (path && !WriteStudyPdf(job, placementFound_, stringListing_, *path, error)) {
+    if (!WriteStudyPdf(job, placementFound_, stringListing_, *path, well ? &*well : nullptr,
+                       error)) {
         job.Prompts().Message(kZalErrorTitle, error, MessageButtons::Ok, MessageIcon::Error);
     }
 }
