@@ -19,8 +19,8 @@ PlacementOutcome RunPlacementSearch(CPlacementEngine& engine, const CDrillString
     outcome.topOfJewellery = engine.GetTopOfJewellery();
     outcome.chosenJar = engine.GetChosenJar();
     if (keepSummaries) {
-        outcome.summaryImperial = std::move(engine.summaryImperial);
-        outcome.summaryMetric = std::move(engine.summaryMetric);
+        outcome.summaryImperial = std::move(engine.Result().summaryImperial);
+        outcome.summaryMetric = std::move(engine.Result().summaryMetric);
     }
     return outcome;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/PlacementResult.h"
 #include "analysis/StringSums.h"
 #include "model/StringPosition.h"
 
@@ -18,10 +19,15 @@ struct JarRecord;
 // step-by-step log and a placement summary, each in imperial and metric units.
 class CPlacementEngine {
   public:
-    // Runs the search. The string's per-joint arrays must have been prepared with these
-    // parameters. jarRangeTop and jarRangeBottom are written only when a placement is found;
-    // lockUpLoad and lockDownLoad are read when useSpecificSettings is 1 and written otherwise.
-    // Answers true when a placement was found.
+    // Runs the search and keeps its result. The string's per-joint arrays must have been
+    // prepared with these parameters.
+    const PlacementResult& Run(const CDrillString& string, const CDrillingParams& params,
+                               const CJarCatalogue& catalogue, const PlacementRequest& request);
+
+    // Run with the job's fields: jarRangeTop and jarRangeBottom are written only when a
+    // placement is found; lockUpLoad and lockDownLoad are read when useSpecificSettings is 1
+    // and written otherwise; forceTension is the one last set. Answers true when a placement
+    // was found.
     bool RunPlacement(const CDrillString& string, const CDrillingParams& params,
                       const CJarCatalogue& catalogue, StringPosition& jarRangeTop,
                       StringPosition& jarRangeBottom, std::int32_t jarType,
@@ -38,39 +44,25 @@ class CPlacementEngine {
     double CompressionAboveJar(const CDrillString& string, const CDrillingParams& params,
                                const StringPosition& p) const;
 
-    const StringPosition& GetNeutralPoint() const { return neutralPoint; }
-    const StringPosition& GetTopOfJewellery() const { return topOfJewellery; }
-    const std::string& GetSummaryImperial() const { return summaryImperial; }
-    const std::string& GetSummaryMetric() const { return summaryMetric; }
-    const std::string& GetLogImperial() const { return logImperial; }
-    const std::string& GetLogMetric() const { return logMetric; }
-    bool IsTensionPlacement() const { return tensionPlacement; }
-    // The jar looked up for the last section searched; null when that lookup found none.
-    const JarRecord* GetChosenJar() const { return chosenJar; }
-    void SetForceTension(bool value) { forceTension = value; }
+    // The result of the last run. A caller may take its texts, or put a result in place as a
+    // run would (the diagram and the reports are drawn from it).
+    const PlacementResult& Result() const { return result_; }
+    PlacementResult& Result() { return result_; }
 
-    // Results of the last run, readable until the next one.
-    StringPosition neutralPoint;    // {0, 0, -1, -1} when none
-    StringPosition topOfJewellery;  // section -1 when none
-    std::string summaryImperial;
-    std::string summaryMetric;
-    std::string logImperial;
-    std::string logMetric;
-    // Input: the user asked for a tension placement; copied in by the job before each run.
-    bool forceTension = false;
-    // The search is in its tension stage; after a successful run, the placement is a tension
-    // placement.
-    bool tensionPlacement = false;
-    // For the section being searched: some candidate may not have enough weight above the jar
-    // to close it, or to fire it down (TK9 only).
-    bool warnNoClose = false;
-    bool warnNoFireDown = false;
-    const JarRecord* chosenJar = nullptr;
+    const StringPosition& GetNeutralPoint() const { return result_.neutralPoint; }
+    const StringPosition& GetTopOfJewellery() const { return result_.topOfJewellery; }
+    const std::string& GetSummaryImperial() const { return result_.summaryImperial; }
+    const std::string& GetSummaryMetric() const { return result_.summaryMetric; }
+    const std::string& GetLogImperial() const { return result_.logImperial; }
+    const std::string& GetLogMetric() const { return result_.logMetric; }
+    bool IsTensionPlacement() const { return result_.tensionPlacement; }
+    const JarRecord* GetChosenJar() const { return result_.chosenJar; }
+    // The user asked for a tension placement; copied in by the job before each run.
+    void SetForceTension(bool value) { forceTension_ = value; }
+    bool IsForceTension() const { return forceTension_; }
 
   private:
-    void Log(std::string_view text);
-    void Log(std::string_view imperial, std::string_view metric);
-    void Summarise(std::string_view text);
-
+    PlacementResult result_;
+    bool forceTension_ = false;
     CStringSums sums_;
 };

@@ -41,13 +41,13 @@ std::string ResultsJson(const CZalJob& job, bool placementFound) {
     OrderedJson json;
     json["placementFound"] = placementFound;
     json["tensionPlacement"] = job.tensionPlacement;
-    json["neutralPoint"] = PositionJson(engine.neutralPoint);
-    json["topOfJewellery"] = PositionJson(engine.topOfJewellery);
+    json["neutralPoint"] = PositionJson(engine.Result().neutralPoint);
+    json["topOfJewellery"] = PositionJson(engine.Result().topOfJewellery);
     json["jarRangeBottom"] = placementFound ? PositionJson(job.jarRangeBottom) : OrderedJson();
     json["jarRangeTop"] = placementFound ? PositionJson(job.jarRangeTop) : OrderedJson();
     json["lockUpLoad"] = job.lockUpLoad;
     json["lockDownLoad"] = job.lockDownLoad;
-    if (const JarRecord* jar = engine.chosenJar) {
+    if (const JarRecord* jar = engine.Result().chosenJar) {
         OrderedJson chosen;
         chosen["displayName"] = Latin1ToUtf8(jar->displayName);
         chosen["metricName"] = Latin1ToUtf8(jar->metricName);
@@ -56,10 +56,10 @@ std::string ResultsJson(const CZalJob& job, bool placementFound) {
     } else {
         json["chosenJar"] = nullptr;
     }
-    json["summaryImperial"] = Latin1ToUtf8(engine.summaryImperial);
-    json["summaryMetric"] = Latin1ToUtf8(engine.summaryMetric);
-    json["logImperial"] = Latin1ToUtf8(engine.logImperial);
-    json["logMetric"] = Latin1ToUtf8(engine.logMetric);
+    json["summaryImperial"] = Latin1ToUtf8(engine.Result().summaryImperial);
+    json["summaryMetric"] = Latin1ToUtf8(engine.Result().summaryMetric);
+    json["logImperial"] = Latin1ToUtf8(engine.Result().logImperial);
+    json["logMetric"] = Latin1ToUtf8(engine.Result().logMetric);
     return json.dump(2) + "\n";
 }
 

@@ -207,7 +207,7 @@ TEST_F(PlacementTest, ForcedTensionStartsAboveTheNeutralPoint) {
     AddPipe(string, HeavyWeight, 20, 5, 50);
     CollarsOnBit();
     AddTk9(catalogue, 6.5, 50000, 40000, 5000, 5000);  // lock up 67500
-    engine.forceTension = true;
+    engine.SetForceTension(true);
     ASSERT_TRUE(Run({}));
 
     // Collar joints 6 to 19 all leave too much weight above for the overpull; the heavy

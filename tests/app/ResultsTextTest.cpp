@@ -66,16 +66,16 @@ TEST(ResultsText, EmptyStringAfterAnAnalysisShowsTheInstallationsContactLines) {
     const bool found = h.job.RunAnalysis();
     ASSERT_FALSE(found);
     const CPlacementEngine& engine = h.job.GetPlacementEngine();
-    EXPECT_FALSE(engine.summaryImperial.empty());
+    EXPECT_FALSE(engine.Result().summaryImperial.empty());
     const std::string tail =
         "Tel. 555-0111 \r\nor \r\nField Desk \r\nFirm \r\ndesk@firm.example \r\n" + kClosing;
     const ResultsText r = ComposeResultsText(h.job, found, Imperial);
-    EXPECT_EQ(r.text.substr(0, kHeader.size() + engine.summaryImperial.size()),
-              kHeader + engine.summaryImperial);
+    EXPECT_EQ(r.text.substr(0, kHeader.size() + engine.Result().summaryImperial.size()),
+              kHeader + engine.Result().summaryImperial);
     EXPECT_EQ(r.text.substr(r.text.size() - tail.size()), tail);
     const ResultsText metric = ComposeResultsText(h.job, found, Metric);
-    EXPECT_EQ(metric.text.substr(kHeader.size(), engine.summaryMetric.size()),
-              engine.summaryMetric);
+    EXPECT_EQ(metric.text.substr(kHeader.size(), engine.Result().summaryMetric.size()),
+              engine.Result().summaryMetric);
 }
 
 }  // namespace

@@ -42,11 +42,12 @@ TEST(ZalJobFault, AnalysisRefusesImpossibleQuantities) {
             h.job.GetDrillString().SetSectionQuantity(static_cast<int>(i), c.quantities[i]);
         }
         // Results of an earlier run, which a refused run must not leave in place.
-        h.job.GetPlacementEngine().summaryImperial = "stale";
+        h.job.GetPlacementEngine().Result().summaryImperial = "stale";
         h.job.RunAnalysis();
         if (c.analysed) {
             EXPECT_TRUE(h.prompts.boxes.empty());
-            EXPECT_EQ(h.job.GetPlacementEngine().summaryImperial.find("stale"), std::string::npos);
+            EXPECT_EQ(h.job.GetPlacementEngine().Result().summaryImperial.find("stale"),
+                      std::string::npos);
             EXPECT_EQ(h.job.GetDrillString().GetJointLengths().size(), 1'000'000u);
             continue;
         }
@@ -54,7 +55,7 @@ TEST(ZalJobFault, AnalysisRefusesImpossibleQuantities) {
         EXPECT_EQ(h.prompts.boxes[0].title, "ZAL Error");
         EXPECT_EQ(h.prompts.boxes[0].text, kTooManyJointsText);
         EXPECT_EQ(h.prompts.boxes[0].icon, MessageIcon::Error);
-        EXPECT_TRUE(h.job.GetPlacementEngine().summaryImperial.empty());
+        EXPECT_TRUE(h.job.GetPlacementEngine().Result().summaryImperial.empty());
         EXPECT_TRUE(h.job.GetDrillString().GetJointLengths().empty());
     }
 }
@@ -66,7 +67,7 @@ TEST(ZalJobFault, AnalysisRefusesAbsurdValuesBeforeTheSearch) {
         SCOPED_TRACE(absurd.name);
         JobHarness h(install.Path());
         zaltest::BuildAbsurdJob(h.job, absurd);
-        h.job.GetPlacementEngine().summaryImperial = "stale";
+        h.job.GetPlacementEngine().Result().summaryImperial = "stale";
         EXPECT_FALSE(h.job.RunAnalysis());
         ASSERT_EQ(h.prompts.boxes.size(), 1u);
         EXPECT_EQ(h.prompts.boxes[0].title, "ZAL Error");
@@ -75,7 +76,7 @@ TEST(ZalJobFault, AnalysisRefusesAbsurdValuesBeforeTheSearch) {
             << h.prompts.boxes[0].text;
         EXPECT_NE(h.prompts.boxes[0].text.find(absurd.refusal), std::string::npos)
             << h.prompts.boxes[0].text;
-        EXPECT_TRUE(h.job.GetPlacementEngine().summaryImperial.empty());
+        EXPECT_TRUE(h.job.GetPlacementEngine().Result().summaryImperial.empty());
         EXPECT_TRUE(h.job.GetDrillString().GetJointLengths().empty());
     }
 }

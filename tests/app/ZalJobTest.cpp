@@ -331,13 +331,13 @@ TEST_F(ZalJobAnalysis, ComputedLockLoadsAreKeptAndSaved) {
         job.lockUpLoad = 1.0;
         job.lockDownLoad = 2.0;
 
-        ASSERT_TRUE(job.RunAnalysis()) << job.GetPlacementEngine().logImperial;
-        const JarRecord* jar = job.GetPlacementEngine().chosenJar;
+        ASSERT_TRUE(job.RunAnalysis()) << job.GetPlacementEngine().Result().logImperial;
+        const JarRecord* jar = job.GetPlacementEngine().Result().chosenJar;
         ASSERT_NE(jar, nullptr);
         EXPECT_DOUBLE_EQ(job.lockUpLoad, 0.75 * (jar->upLoad1 + jar->upLoad2));
         EXPECT_DOUBLE_EQ(job.lockDownLoad,
                          jarType == kJarTypeTk9 ? 0.75 * (jar->downLoad1 + jar->downLoad2) : 0.0);
-        EXPECT_EQ(job.tensionPlacement, job.GetPlacementEngine().tensionPlacement);
+        EXPECT_EQ(job.tensionPlacement, job.GetPlacementEngine().Result().tensionPlacement);
         EXPECT_GE(job.jarRangeBottom.sectionIndex, 0);
         EXPECT_EQ(job.jarRangeTop.sectionIndex, job.jarRangeBottom.sectionIndex);
 
@@ -373,13 +373,13 @@ TEST_F(ZalJobAnalysis, PassesThePressureAndTensionChoices) {
     job.forceTension = true;
     ASSERT_TRUE(job.RunAnalysis());
     EXPECT_FALSE(job.GetDrillString().usePressure);
-    EXPECT_TRUE(job.GetPlacementEngine().forceTension);
+    EXPECT_TRUE(job.GetPlacementEngine().IsForceTension());
     EXPECT_TRUE(job.tensionPlacement);
     job.usePressure = true;
     job.forceTension = false;
     job.RunAnalysis();
     EXPECT_TRUE(job.GetDrillString().usePressure);
-    EXPECT_FALSE(job.GetPlacementEngine().forceTension);
+    EXPECT_FALSE(job.GetPlacementEngine().IsForceTension());
 }
 
 TEST_F(ZalJobAnalysis, NoPlacementLeavesRangeAndTensionFlag) {

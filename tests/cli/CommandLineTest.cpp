@@ -250,12 +250,13 @@ TEST_F(CommandLine, PrintsTheDocumentedJsonOfEachExample) {
         const bool tk5 = c.options.size() == 2 && c.options[1] == "TK5";
         DirectRun direct(Job(c.example), tk5 ? 4 : 6);
         const CPlacementEngine& engine = direct.job.GetPlacementEngine();
-        EXPECT_EQ(json["summaryImperial"], Latin1ToUtf8(engine.summaryImperial));
-        EXPECT_EQ(json["summaryMetric"], Latin1ToUtf8(engine.summaryMetric));
-        EXPECT_EQ(json["logImperial"], Latin1ToUtf8(engine.logImperial));
-        EXPECT_EQ(json["logMetric"], Latin1ToUtf8(engine.logMetric));
-        EXPECT_EQ(json["neutralPoint"]["feetFromBit"], engine.neutralPoint.feetFromBit);
-        EXPECT_EQ(json["topOfJewellery"]["sectionIndex"], engine.topOfJewellery.sectionIndex);
+        EXPECT_EQ(json["summaryImperial"], Latin1ToUtf8(engine.Result().summaryImperial));
+        EXPECT_EQ(json["summaryMetric"], Latin1ToUtf8(engine.Result().summaryMetric));
+        EXPECT_EQ(json["logImperial"], Latin1ToUtf8(engine.Result().logImperial));
+        EXPECT_EQ(json["logMetric"], Latin1ToUtf8(engine.Result().logMetric));
+        EXPECT_EQ(json["neutralPoint"]["feetFromBit"], engine.Result().neutralPoint.feetFromBit);
+        EXPECT_EQ(json["topOfJewellery"]["sectionIndex"],
+                  engine.Result().topOfJewellery.sectionIndex);
     }
 }
 

@@ -35,8 +35,8 @@ class ActivityReportDlgTest : public testing::Test {
     ActivityReportDlgTest() : job(settings, prompts) {
         job.Initialise();
         settings.Open();
-        job.GetPlacementEngine().logImperial = "Searching for 6.50\" Jar.\r\n";
-        job.GetPlacementEngine().logMetric = "Searching for 165.1mm Jar.\r\n";
+        job.GetPlacementEngine().Result().logImperial = "Searching for 6.50\" Jar.\r\n";
+        job.GetPlacementEngine().Result().logMetric = "Searching for 165.1mm Jar.\r\n";
     }
     FakeSettingsStore settings;
     RecordingPrompts prompts;

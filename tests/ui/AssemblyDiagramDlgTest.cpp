@@ -38,8 +38,8 @@ class AssemblyDiagramDlgTest : public testing::Test {
         zaltest::AddPipe(string, DrillCollar, 20, "6 1/2\"", 6.5, 91.0, 6.5, "Drill Collar");
         jar.outsideDiameter = 6.25;
         CPlacementEngine& engine = job.GetPlacementEngine();
-        engine.chosenJar = &jar;
-        engine.neutralPoint = {450, 15, DrillCollar, 1};
+        engine.Result().chosenJar = &jar;
+        engine.Result().neutralPoint = {450, 15, DrillCollar, 1};
         job.jarRangeBottom = {60, 2, DrillCollar, 1};
         job.jarRangeTop = {240, 8, DrillCollar, 1};
     }
