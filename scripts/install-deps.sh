@@ -11,7 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick poppler-utils x11-apps x11-utils openbox
     g++-mingw-w64-x86-64-posix wine wine64 googletest
-    dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db
+    dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db python3
 )
 
 missing=()

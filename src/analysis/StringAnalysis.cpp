@@ -111,6 +111,29 @@ int CDrillString::FirstJointIndex(int n) const {
     return ClampToInt32(first);
 }
 
+namespace {
+
+// The hole drag shared out over the joints in proportion to their weight factors (which the
+// array holds on entry, summing to total); a dog leg's share goes to the joint at its depth.
+void ShareOutDrag(std::vector<double>& jointDrag, const CDrillingParams& params, double total,
+                  double* dogLegJoint) {
+    const double holeDrag = params.GetHoleDrag();
+    double shared = holeDrag;
+    double dogLegDrag = 0;
+    if (params.hasDogLeg == 1) {
+        dogLegDrag = params.GetDogLegAngle() * ONE_OVER_60 * holeDrag;
+        shared = holeDrag - dogLegDrag;
+    }
+    for (double& drag : jointDrag) {
+        drag = shared * drag / total;
+    }
+    if (dogLegJoint != nullptr) {
+        *dogLegJoint += dogLegDrag;
+    }
+}
+
+}  // namespace
+
 void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
     const int count = GetSectionCount();
     // Sections with no joints contribute nothing, so a negative quantity cannot shrink the
@@ -183,19 +206,7 @@ void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
         }
     }
 
-    const double holeDrag = params.GetHoleDrag();
-    double shared = holeDrag;
-    double dogLegDrag = 0;
-    if (params.hasDogLeg == 1) {
-        dogLegDrag = params.GetDogLegAngle() * ONE_OVER_60 * holeDrag;
-        shared = holeDrag - dogLegDrag;
-    }
-    for (double& drag : jointDrag_) {
-        drag = shared * drag / total;
-    }
-    if (dogLegFound) {
-        jointDrag_[dogLegJoint] += dogLegDrag;
-    }
+    ShareOutDrag(jointDrag_, params, total, dogLegFound ? &jointDrag_[dogLegJoint] : nullptr);
 }
 
 double CDrillString::SectionAxialWeight(const CDrillingParams& params, int n) const {
