@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "drawing/ColumnPages.h"
 #include "drawing/RecordingCanvas.h"
+#include "drawing/TextLines.h"
 
 namespace {
 
@@ -340,6 +345,55 @@ TEST(AnalysisReport, CellTextsShrinkThenEndWithAnEllipsis) {
         EXPECT_EQ(drawn[0].font.pixelHeight, c.pixelHeight) << c.text;
         EXPECT_EQ(drawn[0].rect.Width(), 1500) << "in its own cell";
         EXPECT_LE(RecordingCanvas::TextWidth(drawn[0].font, c.text), 1500);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnalysisReport, ColumnTooLongGoesOnOnAPageWithTheSameBorderAndTitleBlock) {
+    AnalysisReportInput in = SampleInput();
+    in.rigInfoEntered = true;
+    for (int i = 0; i < 120; ++i) {
+        in.stringListing += "1 - 6 1/2\" Drill Collar - NC46\r\n";
+    }
+    // At 70 % a line is 120 high: 52 lines to the column's 6300, so three pages.
+    const RecordingCanvas canvas = Print(in);
+    ASSERT_EQ(canvas.Count(Kind::StartPage), 3);
+    std::vector<std::vector<RecordingCanvas::Call>> pages;
+    for (const auto& call : canvas.calls) {
+        if (call.kind == Kind::StartPage) {
+            pages.emplace_back();
+        } else if (!pages.empty()) {
+            pages.back().push_back(call);
+        }
+    }
+    const CanvasRect leftColumn{R - 7200, T + 600, R - 4200, B - 1500};
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        int border = 0;
+        std::vector<std::string> texts;
+        const RecordingCanvas::Call* column = nullptr;
+        for (const auto& call : pages[p]) {
+            border += call.kind == Kind::Line && call.pen == ReportPage::kHeavyPen &&
+                              (call.from.x == L || call.from.x == R) &&
+                              (call.from.y == T || call.from.y == B)
+                          ? 1
+                          : 0;
+            if (call.kind == Kind::DrawText) {
+                texts.push_back(call.text);
+                column = call.rect == leftColumn ? &call : column;
+            }
+        }
+        EXPECT_EQ(border, 4) << "page " << p;
+        for (const char* text :
+             {"Z.A.L. Report", "Prairie Energy", "Well 12-34", "Friday, December 18, 2026"}) {
+            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+        }
+        ASSERT_NE(column, nullptr) << "page " << p;
+        EXPECT_EQ(column->font.pixelHeight, 100) << "70 % of the text font";
+        const std::vector<std::string_view> lines = SplitTextLines(column->text);
+        EXPECT_EQ(lines.back() == kContinuedLine, p + 1 < pages.size()) << "page " << p;
     }
 }
 
