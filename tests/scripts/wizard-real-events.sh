@@ -8,11 +8,13 @@
 #   - on the string page a second Delete finds nothing selected;
 #   - Escape with unsaved changes asks the save question, whose Cancel keeps the wizard;
 #   - Back clears the string and the diagram is drawn again without it;
+#   - a job loaded through the introduction reaches the results page, whose Finish stands
+#     where Next stood;
 #   - the wizard's close box asks the save question, whose No ends the program.
-#   wizard-real-events.sh ZAL SOURCE_DIR
+#   wizard-real-events.sh ZAL SOURCE_DIR JOB.da
 # Exit status 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwd or xwininfo is missing.
 set -euo pipefail
-zal=$1 top=$2
+zal=$1 top=$2 job=$3
 
 for tool in Xvfb openbox xdotool xprop xwd xwininfo; do
     if ! command -v "$tool" >/dev/null; then
@@ -140,6 +142,8 @@ click_wizard_button() {
     fi
 }
 picture() { xwd -silent -id "$1" | md5sum; }
+# The buttons' centres, from the wizard's left or right edge, in the pinned dialog font.
+about_from_left=50 help_from_right=-50 next_from_right=-223 back_from_right=-309
 
 # ---- The about box ----
 
@@ -150,12 +154,12 @@ diagram=$(windows_named '^Z\.A\.L\.  Drilling Assembly$' | head -1)
 sleep 1
 empty_diagram=$(picture "$diagram")
 
-click_wizard_button 50
+click_wizard_button "$about_from_left"
 about_windows() { other_windows "$sheet" "$diagram"; }
 wait_until test -n "$(about_windows)" || fail "the about button opened no window"
 about=$(about_windows)
 [ "$(wc -w <<<"$about")" -eq 1 ] || fail "more than one window after the about button: $about"
-click_wizard_button 50
+click_wizard_button "$about_from_left"
 [ "$(about_windows)" = "$about" ] || fail "a second press of the about button gave $(about_windows)"
 click_close_box "$about"
 wait_until test -z "$(about_windows)" || fail "the about box did not close from its close box"
@@ -163,7 +167,7 @@ echo "about box: opened, one box on a second press, closed by its close box"
 
 # ---- The help window ----
 
-click_wizard_button -50
+click_wizard_button "$help_from_right"
 wait_until has_window '^Z\.A\.L\.  Help$' || fail "the Help button opened no help window"
 help=$(windows_named '^Z\.A\.L\.  Help$' | head -1)
 sleep 1
@@ -227,6 +231,37 @@ sleep 1
 [ "$(picture "$diagram")" = "$empty_diagram" ] ||
     fail "after Back cleared the string the diagram still shows it"
 echo "Back: the string cleared, and the diagram with it"
+
+# ---- The results page: Finish where Next was ----
+
+key alt+l # Load Existing String
+key alt+n # Next: the open dialog
+wait_until test -n "$(other_windows "$sheet" "$diagram")" || fail "Load Existing opened no dialog"
+sleep 0.5
+xdotool type --delay 20 "$job"
+key Return
+wait_until test -z "$(other_windows "$sheet" "$diagram")" || fail "the open dialog did not close"
+sleep 0.5
+for page in drilling jar hole company results; do key alt+n; done
+sleep 1
+# The results page shows Back and Finish only: Back stands where the other pages have Back
+# and Next side by side, so it is next to Finish. Back takes the placement marks off the
+# diagram.
+with_marks=$(picture "$diagram")
+click_wizard_button "$back_from_right"
+sleep 1
+[ "$(picture "$diagram")" != "$with_marks" ] || fail "no Back beside Finish on the results page"
+key alt+n
+sleep 1
+[ "$(picture "$diagram")" = "$with_marks" ] || fail "Next did not lead to the results again"
+# Finish stands where Next stood on every other page. (The hole condition page remembered
+# its hole type, which counts as a change.)
+click_wizard_button "$next_from_right"
+wait_until has_window '^ZAL Warning$' || fail "no Finish where Next was on the results page"
+key Escape # Cancel: stay
+wait_until no_window '^ZAL Warning$' || fail "the save question did not close"
+has_window '^Z\.A\.L\.  Zal$' || fail "Cancel on the save question ended the wizard"
+echo "results page: Back and Finish, Finish where Next was"
 
 # ---- The wizard's close box ----
 
