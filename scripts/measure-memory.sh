@@ -2,9 +2,10 @@
 # Peak memory of the command line on huge inputs, measured with /usr/bin/time -v (maximum
 # resident set size), each input made afresh in a temporary folder:
 #   - a 200 MB job file and a 219 MB job JSON: refused by their size before they are read;
-#   - the largest accepted JSON (just under the 64 MB input limit) built into a job file, and
-#     that job file dumped and analysed;
-#   - a string of a million joints (the most a string may hold) built and analysed.
+#   - a 64 MB JSON of 340,000 sections: refused by its section count as the text is parsed;
+#   - the largest job accepted: 1,000 sections (the most a string may have) whose labels fill the
+#     64 MB input limit, built from its JSON, dumped and analysed;
+#   - a string of about a million joints (the most a string may hold) built and analysed.
 # Usage: scripts/measure-memory.sh [BUILD_DIR]   (default build/release, built as scripts/run.sh does)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,43 +24,61 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ZAL_SETTINGS=$work/none.ini
 
-# The example job with its drill pipe section repeated until the JSON reaches BYTES, each
-# repeat of QUANTITY joints.
-make_json() {  # file bytes quantity
+# The example job with its drill pipe section repeated, each repeat of QUANTITY joints and with
+# a label of LABEL bytes: as often as fills BYTES of JSON, or COUNT times.
+make_json() {  # file bytes|-COUNT quantity [label]
     python3 - "$top/examples/vertical-compression.json" "$@" <<'PY'
 import json, sys
 source, path, size, quantity = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+label = int(sys.argv[5]) if len(sys.argv) > 5 else 0
 job = json.load(open(source))
 pipe = dict(job["sections"][0], quantity=quantity)
+if label:
+    pipe["label"] = "L" * label
 one = len(json.dumps(pipe, separators=(",", ":"))) + 1
-count = max(1, (size - len(json.dumps(job, separators=(",", ":")))) // one)
+count = -size if size < 0 else (size - len(json.dumps(job, separators=(",", ":")))) // one
 job["sections"] = [pipe] * count + job["sections"][1:]
 with open(path, "w") as out:
     json.dump(job, out, separators=(",", ":"))
 PY
 }
 
-measure() {  # label, then the command
-    local label=$1
-    shift
+measure() {  # label, input file, then the command
+    local label=$1 input=$2
+    shift 2
     local status=0
     /usr/bin/time -v -o "$work/time" "$@" >/dev/null 2>"$work/err" || status=$?
     local kb
     kb=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")
-    printf '%-44s %8s  exit %d  peak %5d MB  %s\n' "$label" "$(du -h --apparent-size "$3" | cut -f1)" \
-        "$status" $((kb / 1024)) "$(head -c 100 "$work/err" | tr '\n' ' ')"
+    printf '%-40s input %5s  exit %d  peak %5d MB  %s\n' "$label" \
+        "$(du -h --apparent-size "$input" | cut -f1)" "$status" $((kb / 1024)) \
+        "$(head -c 80 "$work/err" | tr '\n' ' ')"
 }
 
 head -c $((200 << 20)) /dev/urandom >"$work/huge.da"
-measure "analyse a 200 MB job file" "$exe" analyse --install "$top/install" "$work/huge.da"
+measure "analyse a 200 MB job file" "$work/huge.da" \
+    "$exe" analyse --install "$top/install" "$work/huge.da"
 make_json "$work/huge.json" $((219 << 20)) 1
-measure "build a 219 MB JSON" "$exe" build "$work/huge.json" -o "$work/huge-built.da"
+measure "build a 219 MB JSON" "$work/huge.json" "$exe" build "$work/huge.json" -o "$work/x.da"
 
-make_json "$work/largest.json" $(((64 << 20) - 4096)) 1
-measure "build the largest accepted JSON" "$exe" build "$work/largest.json" -o "$work/largest.da"
-measure "dump that job" "$exe" dump "$work/largest.da"
-measure "analyse that job" "$exe" analyse --install "$top/install" "$work/largest.da"
+make_json "$work/many.json" $(((64 << 20) - 4096)) 1
+measure "build a 64 MB JSON of 340,000 sections" "$work/many.json" \
+    "$exe" build "$work/many.json" -o "$work/x.da"
 
-make_json "$work/million.json" 0 999965
-measure "build a job of a million joints" "$exe" build "$work/million.json" -o "$work/million.da"
-measure "analyse a job of a million joints" "$exe" analyse --install "$top/install" "$work/million.da"
+# 995 drill pipe sections with labels of 62,000 bytes and the example's four others.
+make_json "$work/largest.json" -995 1 62000
+measure "build the largest job accepted" "$work/largest.json" \
+    "$exe" build "$work/largest.json" -o "$work/largest.da"
+measure "dump that job" "$work/largest.da" "$exe" dump "$work/largest.da"
+measure "analyse that job" "$work/largest.da" \
+    "$exe" analyse --install "$top/install" "$work/largest.da"
+measure "report on that job" "$work/largest.da" \
+    "$exe" report --install "$top/install" "$work/largest.da" --pdf "$work/largest.pdf"
+
+# 200 sections of 5,000 joints (the most a section may hold) and the example's 35 joints below
+# them: 1,000,035 joints, just over the million a string may hold; one section fewer is taken.
+make_json "$work/million.json" -199 5000
+measure "build a job of 995,035 joints" "$work/million.json" \
+    "$exe" build "$work/million.json" -o "$work/million.da"
+measure "analyse that job" "$work/million.da" \
+    "$exe" analyse --install "$top/install" "$work/million.da"

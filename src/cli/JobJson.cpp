@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <vector>
 
@@ -17,8 +18,10 @@
 #include "model/GaugeItem.h"
 #include "model/ItemKind.h"
 #include "model/MotorItem.h"
+#include "model/PhysicalBounds.h"
 #include "model/PipeItem.h"
 #include "model/ShockToolItem.h"
+#include "model/ValueCheck.h"
 #include "persist/AssemblyFile.h"
 
 namespace {
@@ -382,35 +385,109 @@ bool JobToJson(const CZalJob& job, std::string& json, std::string& error) {
     return true;
 }
 
+// The sections of a job's JSON, taken out of the text while it is parsed: each is encoded as
+// soon as it has been read and then dropped, so the parsed tree never holds them all (it holds
+// the root's other members and an empty "sections" list). Several "sections" members: the last
+// one counts, as for every other member.
+class SectionCollector {
+  public:
+    SectionCollector() { Restart(); }
+
+    // The parser's callback: false drops what was just read.
+    bool Take(int depth, Json::parse_event_t event, Json& parsed) {
+        using Event = Json::parse_event_t;
+        if (depth == 1 && event == Event::key) {
+            sectionsKey_ = parsed == "sections";
+        } else if (depth == 1 && event == Event::array_start && sectionsKey_) {
+            Restart();
+            inSections_ = true;
+        } else if (depth == 1 && event == Event::array_end && inSections_) {
+            inSections_ = false;
+        } else if (depth == 2 && inSections_ &&
+                   (event == Event::object_end || event == Event::array_end ||
+                    event == Event::value)) {
+            // Beyond the most sections a string may have, the job is refused: the rest are only
+            // counted, for the message.
+            if (!reader_->Failed() &&
+                IsSane(Quantity::SectionCount, static_cast<double>(count_ + 1))) {
+                reader_->StoreSection(parsed, "sections[" + std::to_string(count_) + "]");
+            }
+            ++count_;
+            return false;
+        }
+        return true;
+    }
+
+    std::size_t Count() const { return count_; }
+    bool Failed() const { return reader_->Failed(); }
+    const std::string& Error() const { return reader_->Error(); }
+    // The encoded sections, taken out once the parse is done.
+    std::string TakeBytes() {
+        ar_->Close();
+        return std::move(*bytes_).str();
+    }
+
+  private:
+    void Restart() {
+        reader_.reset();
+        ar_.reset();
+        bytes_ = std::make_unique<std::ostringstream>(std::ios::binary);
+        ar_ = std::make_unique<Archive>(*bytes_);
+        reader_ = std::make_unique<JobValueReader>(*ar_);
+        count_ = 0;
+    }
+
+    std::unique_ptr<std::ostringstream> bytes_;
+    std::unique_ptr<Archive> ar_;
+    std::unique_ptr<JobValueReader> reader_;
+    bool sectionsKey_ = false;
+    bool inSections_ = false;
+    std::size_t count_ = 0;
+};
+
 bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
+    SectionCollector sections;
     Json root;
     try {
-        root = Json::parse(text.begin(), text.end());
+        root = Json::parse(text.begin(), text.end(),
+                           [&sections](int depth, Json::parse_event_t event, Json& parsed) {
+                               return sections.Take(depth, event, parsed);
+                           });
     } catch (const Json::exception& e) {
         error = std::string("not valid JSON: ") + e.what();
         return false;
     }
 
     // The job is built the way a job file is read: its values, in the file's order, go into
-    // an archive that the assembly reader then loads.
-    std::ostringstream bytes(std::ios::binary);
-    Archive out(bytes);
+    // an archive that the assembly reader then loads: the tag, the section count, the
+    // sections (encoded while parsing) and the rest.
+    std::ostringstream head(std::ios::binary);
+    Archive headOut(head);
+    std::ostringstream tail(std::ios::binary);
+    Archive out(tail);
     JobValueReader reader(out);
     const std::string version = reader.Text(root, "", "version");
     if (!reader.Failed() && !IsReadableVersionTag(version)) {
         reader.Fail("version", "\"" + version + "\" is not a version this program reads");
     }
-    out.StoreText(kCurrentVersionTag);
-    const Json* sections = reader.Member(root, "", "sections");
-    if (sections != nullptr && !sections->is_array()) {
+    headOut.StoreText(kCurrentVersionTag);
+    const Json* list = reader.Member(root, "", "sections");
+    if (list != nullptr && !list->is_array()) {
         reader.Fail("sections", "must be a list");
     }
+    if (!reader.Failed() && sections.Failed()) {
+        error = sections.Error();
+        return false;
+    }
     if (!reader.Failed()) {
-        out.StoreInt(static_cast<std::int32_t>(sections->size()));
-        for (std::size_t i = 0; i < sections->size() && !reader.Failed(); ++i) {
-            reader.StoreSection((*sections)[i], "sections[" + std::to_string(i) + "]");
+        if (const auto problem =
+                CheckValue(Quantity::SectionCount, static_cast<double>(sections.Count()),
+                           "sections", "number of sections")) {
+            error = DescribeProblemInJson(*problem);
+            return false;
         }
     }
+    headOut.StoreInt(static_cast<std::int32_t>(sections.Count()));
     if (const Json* params = reader.Member(root, "", "drillingParams")) {
         reader.StoreParams(*params, "drillingParams");
     }
@@ -421,14 +498,15 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
         error = reader.Error();
         return false;
     }
-    if (!out.Close()) {
+    if (!headOut.Close() || !out.Close()) {
         error = "the job could not be encoded";
         return false;
     }
-    // The parsed text is done with: its memory goes before the job is built from the bytes,
-    // which move into the reading stream without a copy.
     Json().swap(root);
-    std::istringstream in(std::move(bytes).str(), std::ios::binary);
+    std::string bytes = std::move(head).str();
+    bytes += sections.TakeBytes();
+    bytes += tail.view();
+    std::istringstream in(std::move(bytes), std::ios::binary);
     AssemblyContents contents;
     const AssemblyReadResult result = ReadAssembly(in, job.GetDrillingParams(), contents);
     if (result.valueProblem) {
