@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "platform/Latin1Text.h"
+#include "platform/ScriptedDialogs.h"
 
 namespace {
 
@@ -99,6 +100,9 @@ QStringList QtUserPrompts::NameFilters(const std::vector<FileFilter>& filters) {
 }
 
 std::optional<std::filesystem::path> QtUserPrompts::AskOpenPath(const OpenFileRequest& request) {
+    if (ScriptedDialogs* script = ScriptedDialogs::FromEnvironment()) {
+        return script->NextPath();
+    }
     QFileDialog dialog(DialogParent(), QString(), FolderText(request.initialFolder));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -110,6 +114,9 @@ std::optional<std::filesystem::path> QtUserPrompts::AskOpenPath(const OpenFileRe
 }
 
 std::optional<std::filesystem::path> QtUserPrompts::AskSavePath(const SaveFileRequest& request) {
+    if (ScriptedDialogs* script = ScriptedDialogs::FromEnvironment()) {
+        return script->NextPath();
+    }
     QFileDialog dialog(DialogParent(), QString(), FolderText(request.initialFolder));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -7,7 +7,8 @@
 class QWidget;
 
 // The user prompts as Qt dialogs: QMessageBox for the boxes, QFileDialog for the paths. Each
-// dialog is modal over the window that is active when it opens.
+// dialog is modal over the window that is active when it opens. The file dialogs answer from
+// a script instead when the environment names one (ScriptedDialogs).
 class QtUserPrompts : public UserPrompts {
   public:
     MessageAnswer Message(std::string_view title, std::string_view text, MessageButtons buttons,

@@ -6,6 +6,7 @@
 
 #include "app/InstallationFolder.h"
 #include "app/ZalJob.h"
+#include "platform/Heartbeat.h"
 #include "platform/ProgramResources.h"
 #include "platform/QtHelpViewer.h"
 #include "platform/QtSettingsStore.h"
@@ -80,6 +81,7 @@ int RunWizard(int argc, char** argv) {
     QtHelpViewer help;
     QtSoundPlayer sound;
     SingleInstance instance;
+    const Heartbeat heartbeat;
     const QScreen* screen = QGuiApplication::primaryScreen();
     CZalApp app({settings,
                  prompts,
