@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test under CTest, then the core
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, then the core tests built
+# Builds everything with warnings as errors and runs every test under CTest, then the whole
+# program and every test again under AddressSanitizer and UndefinedBehaviorSanitizer with a
+# monkey test of its wizard (scripts/monkey.sh), then the core tests built
 # for Windows under Wine, then the Debian package (installed and removed again when run as
 # root), then each fuzz target briefly on its seeds.
 set -euo pipefail
@@ -15,13 +16,18 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZAL_WERROR=ON
 cmake --build "$build" -j "$jobs"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
-echo "== Core tests under the sanitizers"
+echo "== The whole program under the sanitizers"
+# The wizard included: every test runs against this build, among them the command-line fault
+# tests and the example analyses, which run its program; then a monkey drives its wizard.
 asan=build/sanitize
-cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DZAL_WERROR=ON -DZAL_CORE_ONLY=ON \
+cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DZAL_WERROR=ON -DZAL_CORE_ONLY=OFF \
     -DZAL_SANITIZE=ON
 cmake --build "$asan" -j "$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E 'sources_are_formatted|layers_'
+echo "== A monkey in the sanitized wizard"
+scripts/monkey.sh "${MONKEY_SECONDS:-45}" "${MONKEY_SEED:-1}" "$asan/zal"
 
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null && command -v wine >/dev/null &&
     [ -f /usr/src/googletest/CMakeLists.txt ]; then

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/Utf8Path.h"
+#include "base/Utf8Path.h"
 
 Heartbeat::Heartbeat() {
     const char* file = std::getenv("ZAL_HEARTBEAT");

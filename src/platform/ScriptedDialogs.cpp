@@ -4,7 +4,7 @@
 #include <fstream>
 #include <memory>
 
-#include "app/Utf8Path.h"
+#include "base/Utf8Path.h"
 
 namespace {
 

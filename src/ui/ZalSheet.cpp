@@ -1,5 +1,7 @@
 #include "ui/ZalSheet.h"
 
+#include <QApplication>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QContextMenuEvent>
@@ -91,6 +93,14 @@ CZalSheet::CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& 
 }
 
 CZalSheet::~CZalSheet() {
+    // The pages store a field when its edit loses the focus, into the job. The job part of the
+    // sheet goes before the wizard part and its pages: the focus leaves now, while both live,
+    // and no page is called back from the destruction.
+    if (QWidget* focused = QApplication::focusWidget();
+        focused != nullptr && isAncestorOf(focused)) {
+        focused->clearFocus();
+    }
+    hide();
     startSoundTimer_.stop();
     // The box plays the wizard's sounds: it closes, and stops them, when the wizard goes.
     if (!aboutBox_.isNull()) {

@@ -1,0 +1,217 @@
+#!/usr/bin/env bash
+# A monkey test of the wizard: random clicks, keys, text and wheel turns for a fixed time and
+# seed under Xvfb and openbox, failing on any sanitizer report, crash or hang.
+#   scripts/monkey.sh SECONDS [SEED] [ZAL]
+# ZAL defaults to build/sanitize/zal, the whole program built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (scripts/test.sh builds it). The same seed gives the same events;
+# what they meet may differ with timing.
+#
+# The program gets a copy of the installation, a settings file and a runtime folder of its own
+# in a temporary folder. Its file dialogs answer from a script (ZAL_SCRIPTED_DIALOGS): example
+# jobs to open, names in the temporary folder to save to, and Cancel, so that random typing
+# never names a file elsewhere. Message boxes, the print dialog and every other window take the
+# monkey's events like any window. A hang is a heartbeat file (ZAL_HEARTBEAT) left unchanged
+# for $HANG_SECONDS (20 unless given): the user-interface thread stopped. When the program ends
+# by itself (Finish, Cancel, a close box) with status 0, it is started again.
+# MONKEY_SHOT=FILE.png keeps a picture of the screen at the end.
+# Exit status: 0 nothing found, 1 a finding (its log is printed), 2 bad usage, 77 a tool is
+# missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$(pwd)
+
+seconds=${1:-}
+seed=${2:-1}
+zal=${3:-build/sanitize/zal}
+hang_seconds=${HANG_SECONDS:-20}
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || ! [[ "$seed" =~ ^[0-9]+$ ]]; then
+    echo "usage: scripts/monkey.sh SECONDS [SEED] [ZAL]" >&2
+    exit 2
+fi
+if [ ! -x "$zal" ]; then
+    echo "monkey: no program at $zal (build it, or give it as the third argument)" >&2
+    exit 2
+fi
+zal=$(cd "$(dirname "$zal")" && pwd)/$(basename "$zal")
+for tool in Xvfb openbox xdotool xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# ---- The server and the window manager ----
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "monkey: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -1 "$work/display")"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+
+# ---- The program's own files ----
+
+mkdir -m 700 "$work/runtime"
+mkdir "$work/jobs" "$work/sanitizer"
+cp -r install "$work/install"
+printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
+examples=$(dirname "$zal")/examples
+cp "$examples"/*.da "$work/jobs/" 2>/dev/null || true
+{
+    for i in $(seq 20); do
+        for job in "$work"/jobs/*.da; do
+            [ -f "$job" ] && echo "$job"
+        done
+        echo "$work/jobs/saved-$i.da"
+        echo "cancel"
+        echo "$work/jobs/saved-$i.txt"
+    done
+} >"$work/dialogs"
+
+export ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime"
+export ZAL_SCRIPTED_DIALOGS="$work/dialogs" ZAL_HEARTBEAT="$work/heartbeat"
+# Leaks are not looked for: the program is ended by a signal, and the libraries of the
+# display keep their caches to the end.
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:handle_abort=1:log_path=$work/sanitizer/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$work/sanitizer/ubsan"
+
+zal_pid=
+runs=0
+start_program() {
+    rm -f "$work/heartbeat"
+    "$zal" >>"$work/zal.log" 2>&1 &
+    zal_pid=$!
+    pids+=("$zal_pid")
+    runs=$((runs + 1))
+    for _ in $(seq 300); do
+        [ -f "$work/heartbeat" ] && xdotool search --onlyvisible --pid "$zal_pid" >/dev/null 2>&1 &&
+            break
+        sleep 0.1
+    done
+}
+
+finding() {
+    echo "monkey: FINDING after $events events (seed $seed, run $runs): $*" >&2
+    cat "$work"/sanitizer/* 2>/dev/null | head -80 >&2 || true
+    tail -30 "$work/zal.log" >&2 || true
+    exit 1
+}
+
+# ---- The events ----
+
+RANDOM=$seed
+keys=(Tab shift+Tab Return Escape space Up Down Left Right BackSpace Delete Home End
+      alt+n alt+b alt+f alt+c alt+o alt+p alt+a alt+m alt+i F1 alt+F4 Page_Up Page_Down)
+chars='0123456789.-e,  abcXYZ"'
+events=0 clicks=0 presses=0 texts=0 wheels=0
+
+# A random point inside a random window of the program, most often the active one.
+pick_point() {
+    local window active geometry
+    mapfile -t windows < <(xdotool search --onlyvisible --pid "$zal_pid" 2>/dev/null || true)
+    [ ${#windows[@]} -gt 0 ] || return 1
+    window=${windows[$((RANDOM % ${#windows[@]}))]}
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    if [ -n "$active" ] && [ $((RANDOM % 10)) -lt 7 ] &&
+        printf '%s\n' "${windows[@]}" | grep -qx "$active"; then
+        window=$active
+    fi
+    geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || return 1
+    local X=0 Y=0 WIDTH=0 HEIGHT=0
+    eval "$(grep -E '^(X|Y|WIDTH|HEIGHT)=[0-9]+$' <<<"$geometry")"
+    [ "$WIDTH" -gt 1 ] && [ "$HEIGHT" -gt 1 ] || return 1
+    point_x=$((X + RANDOM % WIDTH))
+    point_y=$((Y + RANDOM % HEIGHT))
+}
+
+one_event() {
+    local choice=$((RANDOM % 100))
+    if [ "$choice" -lt 50 ]; then
+        if pick_point; then
+            local button=1
+            [ $((RANDOM % 10)) -eq 0 ] && button=3
+            xdotool mousemove "$point_x" "$point_y" click "$button" 2>/dev/null || true
+            clicks=$((clicks + 1))
+        else
+            return  # no window to click in (the program starting or ending): no event
+        fi
+    elif [ "$choice" -lt 78 ]; then
+        xdotool key "${keys[$((RANDOM % ${#keys[@]}))]}" 2>/dev/null || true
+        presses=$((presses + 1))
+    elif [ "$choice" -lt 95 ]; then
+        local text="" length=$((1 + RANDOM % 8))
+        for ((i = 0; i < length; i++)); do
+            text+=${chars:$((RANDOM % ${#chars})):1}
+        done
+        xdotool type --delay 5 -- "$text" 2>/dev/null || true
+        texts=$((texts + 1))
+    else
+        if pick_point; then
+            xdotool mousemove "$point_x" "$point_y" click $((4 + RANDOM % 2)) 2>/dev/null || true
+            wheels=$((wheels + 1))
+        else
+            return
+        fi
+    fi
+    events=$((events + 1))
+}
+
+start_program
+end=$((SECONDS + seconds))
+while [ "$SECONDS" -lt "$end" ]; do
+    if ! kill -0 "$zal_pid" 2>/dev/null; then
+        status=0
+        wait "$zal_pid" || status=$?
+        if [ "$status" -ne 0 ] || [ -n "$(ls -A "$work/sanitizer")" ]; then
+            finding "the program ended with status $status"
+        fi
+        start_program
+        continue
+    fi
+    if [ -n "$(ls -A "$work/sanitizer")" ]; then
+        finding "a sanitizer report"
+    fi
+    if [ -f "$work/heartbeat" ] &&
+        [ $(($(date +%s) - $(stat -c %Y "$work/heartbeat"))) -gt "$hang_seconds" ]; then
+        kill -ABRT "$zal_pid" 2>/dev/null || true
+        finding "no heartbeat for more than $hang_seconds s: the wizard hangs"
+    fi
+    one_event
+    sleep 0.02
+done
+
+if [ -n "${MONKEY_SHOT:-}" ] && command -v import >/dev/null; then
+    import -window root "$MONKEY_SHOT" 2>/dev/null || true  # the screen as the monkey left it
+fi
+kill "$zal_pid" 2>/dev/null || true
+wait "$zal_pid" 2>/dev/null || true
+if [ -n "$(ls -A "$work/sanitizer")" ]; then
+    finding "a sanitizer report"
+fi
+saved=$(find "$work/jobs" -name 'saved-*' | wc -l)
+echo "monkey: seed $seed, ${seconds}s, $events events ($clicks clicks, $presses keys," \
+    "$texts texts, $wheels wheel turns), $runs program runs, $saved jobs saved, no findings"
