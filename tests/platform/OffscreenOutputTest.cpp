@@ -1,4 +1,5 @@
 #include "cli/ReportCommand.h"
+#include "cli/StudyCommand.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -275,6 +276,38 @@ TEST_F(ReportCommand, APdfThatCannotBeWrittenWholeKeepsTheOldFile) {
         EXPECT_EQ(zaltest::ReadBytes(activity), "old activity");
         EXPECT_EQ(StrayNames(folder_), std::vector<std::string>{});
     }
+}
+
+TEST_F(ReportCommand, AStudyThatCannotBeWrittenWholeKeepsTheOldFile) {
+    const fs::path da = Example("vertical-compression");
+    const fs::path pdf = folder_ / "kept-study.pdf";
+    const auto study = [&](const std::string& target, std::string& errors) {
+        std::ostringstream out;
+        std::ostringstream err;
+        COffscreenOutput printer(err, "zal study: ");
+        const int status = RunStudyCommand(
+            {"--install", kInstall.string(), da.string(), "--pdf", target}, &printer, out, err);
+        errors = err.str();
+        return status;
+    };
+    zaltest::WriteBytes(pdf, "old study");
+    std::string errors;
+    int status = 0;
+    {
+        zaltest::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Ok());
+        status = study(pdf.string(), errors);
+    }
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(errors.rfind("zal study: cannot write \"" + pdf.string() + "\"", 0), 0u) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(zaltest::ReadBytes(pdf), "old study");
+    EXPECT_EQ(StrayNames(folder_), std::vector<std::string>{});
+
+    const std::string job = zaltest::ReadBytes(da);
+    EXPECT_EQ(study(da.string(), errors), 2);
+    EXPECT_NE(errors.find("is an input of the command"), std::string::npos) << errors;
+    EXPECT_EQ(zaltest::ReadBytes(da), job);
 }
 
 }  // namespace
