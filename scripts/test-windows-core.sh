@@ -66,12 +66,20 @@ if [ -n "$native" ]; then
     out=$(mktemp -d "${TMPDIR:-/tmp}/zal-compare.XXXXXX")
     trap 'cleanup; rm -rf "$out"' EXIT
     compare() {  # name, then the arguments for both programs
-        local name=$1
+        local name=$1 status
         shift
-        "$native" "$@" >"$out/$name.native" 2>&1 || echo "exit $?" >>"$out/$name.native"
-        wine "$windows" "$@" >"$out/$name.windows" 2>&1 || echo "exit $?" >>"$out/$name.windows"
-        cmp "$out/$name.native" "$out/$name.windows" ||
-            { echo "test-windows-core: $name differs on Windows" >&2; exit 1; }
+        status=0
+        "$native" "$@" >"$out/$name.native" 2>"$out/$name.native-err" || status=$?
+        echo "exit $status" >>"$out/$name.native"
+        status=0
+        wine "$windows" "$@" >"$out/$name.windows" 2>"$out/$name.wine-err" || status=$?
+        echo "exit $status" >>"$out/$name.windows"
+        # Wine's own notices (a prefix being set up) are no output of the program.
+        grep -v '^wine: ' "$out/$name.wine-err" >"$out/$name.windows-err" || true
+        for kind in "" -err; do
+            cmp "$out/$name.native$kind" "$out/$name.windows$kind" ||
+                { echo "test-windows-core: $name differs on Windows" >&2; exit 1; }
+        done
     }
     for job in "$build"/core/examples/*.da; do
         name=$(basename "$job" .da)
