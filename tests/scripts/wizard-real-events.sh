@@ -142,6 +142,10 @@ click_wizard_button() {
     fi
 }
 picture() { xwd -silent -id "$1" | md5sum; }
+# Whether a window shows, or no longer shows, the picture given (waited for: a busy machine
+# draws late).
+shows() { [ "$(picture "$1")" = "$2" ]; }
+differs() { [ "$(picture "$1")" != "$2" ]; }
 # The buttons' centres, from the wizard's left or right edge, in the pinned dialog font.
 about_from_left=50 help_from_right=-50 next_from_right=-223 back_from_right=-309
 
@@ -156,13 +160,15 @@ empty_diagram=$(picture "$diagram")
 
 click_wizard_button "$about_from_left"
 about_windows() { other_windows "$sheet" "$diagram"; }
-wait_until test -n "$(about_windows)" || fail "the about button opened no window"
+has_other_window() { [ -n "$(about_windows)" ]; }
+no_other_window() { [ -z "$(about_windows)" ]; }
+wait_until has_other_window || fail "the about button opened no window"
 about=$(about_windows)
 [ "$(wc -w <<<"$about")" -eq 1 ] || fail "more than one window after the about button: $about"
 click_wizard_button "$about_from_left"
 [ "$(about_windows)" = "$about" ] || fail "a second press of the about button gave $(about_windows)"
 click_close_box "$about"
-wait_until test -z "$(about_windows)" || fail "the about box did not close from its close box"
+wait_until no_other_window || fail "the about box did not close from its close box"
 echo "about box: opened, one box on a second press, closed by its close box"
 
 # ---- The help window ----
@@ -185,7 +191,7 @@ sleep 0.3
 before=$(picture "$help")
 xdotool click --repeat 6 --delay 100 5
 sleep 0.8
-[ "$(picture "$help")" != "$before" ] || fail "the help window did not scroll with the wheel"
+wait_until differs "$help" "$before" || fail "the help window did not scroll with the wheel"
 click_close_box "$help"
 wait_until no_window '^Z\.A\.L\.  Help$' || fail "the help window did not close from its close box"
 echo "help window: beside the wizard on the screen, scrolled, closed by its close box"
@@ -204,7 +210,7 @@ key Tab Tab Tab
 xdotool type --delay 80 2
 key alt+a
 sleep 0.5
-[ "$(picture "$diagram")" != "$empty_diagram" ] || fail "the diagram does not show the string"
+wait_until differs "$diagram" "$empty_diagram" || fail "the diagram does not show the string"
 
 key shift+Tab Down # the string list: its first row
 key alt+d
@@ -228,7 +234,7 @@ wait_until has_window '^ZAL Warning$' || fail "Back did not ask before clearing 
 key y
 wait_until no_window '^ZAL Warning$' || fail "the clear question did not close"
 sleep 1
-[ "$(picture "$diagram")" = "$empty_diagram" ] ||
+wait_until shows "$diagram" "$empty_diagram" ||
     fail "after Back cleared the string the diagram still shows it"
 echo "Back: the string cleared, and the diagram with it"
 
@@ -236,24 +242,25 @@ echo "Back: the string cleared, and the diagram with it"
 
 key alt+l # Load Existing String
 key alt+n # Next: the open dialog
-wait_until test -n "$(other_windows "$sheet" "$diagram")" || fail "Load Existing opened no dialog"
-sleep 0.5
+wait_until has_other_window || fail "Load Existing opened no dialog"
+sleep 1
 xdotool type --delay 20 "$job"
 key Return
-wait_until test -z "$(other_windows "$sheet" "$diagram")" || fail "the open dialog did not close"
-sleep 0.5
-for page in drilling jar hole company results; do key alt+n; done
+wait_until no_other_window || fail "the open dialog did not close"
+wait_until differs "$diagram" "$empty_diagram" || fail "the diagram does not show the loaded job"
 sleep 1
+no_marks=$(picture "$diagram")
+for page in drilling jar hole company results; do key alt+n; done
+wait_until differs "$diagram" "$no_marks" || fail "the results page shows no placement marks"
+sleep 1
+with_marks=$(picture "$diagram")
 # The results page shows Back and Finish only: Back stands where the other pages have Back
 # and Next side by side, so it is next to Finish. Back takes the placement marks off the
 # diagram.
-with_marks=$(picture "$diagram")
 click_wizard_button "$back_from_right"
-sleep 1
-[ "$(picture "$diagram")" != "$with_marks" ] || fail "no Back beside Finish on the results page"
+wait_until shows "$diagram" "$no_marks" || fail "no Back beside Finish on the results page"
 key alt+n
-sleep 1
-[ "$(picture "$diagram")" = "$with_marks" ] || fail "Next did not lead to the results again"
+wait_until shows "$diagram" "$with_marks" || fail "Next did not lead to the results again"
 # Finish stands where Next stood on every other page. (The hole condition page remembered
 # its hole type, which counts as a change.)
 click_wizard_button "$next_from_right"
