@@ -19,7 +19,8 @@ class SettingsStore {
     virtual bool Create() { return Open(); }
     virtual void Close() = 0;
 
-    // A missing value (or one of the wrong type) reads as none.
+    // A missing value (or one of the wrong type) reads as none. The text values are folders
+    // and file names, in UTF-8 as the file system takes them.
     virtual std::optional<std::string> ReadText(std::string_view name) = 0;
     virtual std::optional<std::int32_t> ReadInt(std::string_view name) = 0;
     // Each write answers false when it failed.

@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr char32_t kReplacementChar = 0xFFFD;
-constexpr char32_t kLatin1Last = 0xFF;
-constexpr char kUnknownChar = '?';
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -38,6 +36,28 @@ int HexValue(char32_t c) {
 
 int OctalValue(char c) {
     return c >= '0' && c <= '7' ? c - '0' : -1;
+}
+
+// One code point as UTF-8.
+void EncodeUtf8(char32_t c, std::string& out) {
+    const auto put = [&out](std::uint32_t b) {
+        out += static_cast<char>(static_cast<unsigned char>(b));
+    };
+    if (c < 0x80) {
+        put(c);
+    } else if (c < 0x800) {
+        put(0xC0 | (c >> 6));
+        put(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        put(0xE0 | (c >> 12));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    } else {
+        put(0xF0 | (c >> 18));
+        put(0x80 | ((c >> 12) & 0x3F));
+        put(0x80 | ((c >> 6) & 0x3F));
+        put(0x80 | (c & 0x3F));
+    }
 }
 
 // UTF-8 to code points; a malformed sequence gives one replacement character per byte.
@@ -431,11 +451,12 @@ std::optional<std::string> CCliSettingsStore::ReadText(std::string_view name) {
     if (value == nullptr) {
         return std::nullopt;
     }
+    // The text values are folders and file names: UTF-8, as the file system takes them and
+    // as the wizard's store gives them.
     std::string bytes;
     bytes.reserve(value->text.size());
     for (const char32_t c : value->text) {
-        // As the wizard's store converts: a character beyond Latin-1 becomes '?'.
-        bytes += c > kLatin1Last ? kUnknownChar : static_cast<char>(static_cast<unsigned char>(c));
+        EncodeUtf8(c, bytes);
     }
     return bytes;
 }

@@ -93,12 +93,13 @@ std::optional<std::string> QtSettingsStore::ReadText(std::string_view name) {
     }
     // An INI value with an unquoted comma reads as a list.
     if (value.typeId() == QMetaType::QStringList) {
-        return ToBytes(value.toStringList().join(QLatin1Char(',')));
+        return value.toStringList().join(QLatin1Char(',')).toStdString();
     }
     if (!value.canConvert<QString>()) {
         return std::nullopt;
     }
-    return ToBytes(value.toString());
+    // The text values are folders and file names: UTF-8, as the file system takes them.
+    return value.toString().toStdString();
 }
 
 std::optional<std::int32_t> QtSettingsStore::ReadInt(std::string_view name) {
@@ -118,7 +119,7 @@ std::optional<std::int32_t> QtSettingsStore::ReadInt(std::string_view name) {
 }
 
 bool QtSettingsStore::WriteText(std::string_view name, std::string_view value) {
-    return Write(name, FromBytes(value));
+    return Write(name, QString::fromStdString(std::string(value)));
 }
 
 bool QtSettingsStore::WriteInt(std::string_view name, std::int32_t value) {

@@ -55,9 +55,10 @@ TEST(CliSettingsStore, ReadsTextsAsTheWizardsStoreWritesThem) {
         {"[General]\nProgram=\"/opt/zal, v1.3; x=y\"\n", "Program", "/opt/zal, v1.3; x=y"},
         {"[General]\nProgram=\"C:\\\\Zal\\\\\\\"V1.3\\\"\"\n", "Program", "C:\\Zal\\\"V1.3\""},
         {"[General]\nProgram=\\x41/z\\t\\101\n", "Program", "A/z\tA"},
-        // Values are UTF-8 in the file and Latin-1 bytes in the program.
-        {"[General]\nProgram=/home/jos\xC3\xA9/zal\n", "Program", "/home/jos\xE9/zal"},
-        {"[General]\nProgram=/home/\xE2\x82\xAC\n", "Program", "/home/?"},
+        // Values are UTF-8 in the file and in the program, as the file system takes names.
+        {"[General]\nProgram=/home/jos\xC3\xA9/zal\n", "Program", "/home/jos\xC3\xA9/zal"},
+        {"[General]\nProgram=/home/\xE2\x82\xAC\n", "Program", "/home/\xE2\x82\xAC"},
+        {"[General]\nProgram=/home/\\x20ac\n", "Program", "/home/\xE2\x82\xAC"},
         // Blanks around an unquoted value are dropped, inside quotes they are kept.
         {"[General]\nProgram=  /x  \n", "Program", "/x"},
         {"[General]\nProgram=\" /x \"\n", "Program", " /x "},

@@ -353,6 +353,29 @@ TEST_F(CommandLine, TakesItsDefaultsFromTheSettingsWithoutWritingThem) {
     EXPECT_EQ(ReadBytes(settings), ini);
 }
 
+// A "Program" setting naming a folder beyond ASCII reaches the file system as it is (UTF-8 in
+// the settings file and on disk), as the same folder given with --install does.
+TEST_F(CommandLine, TheProgramSettingMayNameAFolderBeyondAscii) {
+    const fs::path install = folder_ /
+                             Utf8Path(
+                                 "Pr\xC3\xBC"
+                                 "fung \xC3\xBC") /
+                             "install";
+    fs::create_directories(install.parent_path());
+    fs::copy(kInstall, install, fs::copy_options::recursive);
+    const fs::path settings = Temp("utf8-program.ini");
+    const std::string ini = "[General]\nProgram=\"" + install.generic_string() + "\"\n";
+    WriteBytes(settings, ini);
+    const std::string job = Job("vertical-compression").string();
+
+    const RunResult fromSettings = Run({"analyse", job}, settings);
+    EXPECT_EQ(fromSettings.status, 0) << fromSettings.err;
+    const RunResult given = Run({"analyse", "--install", install.string(), job});
+    EXPECT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(fromSettings.out, given.out);
+    EXPECT_EQ(ReadBytes(settings), ini);
+}
+
 TEST_F(CommandLine, OlderFilesTakeTheDefaultHoleType) {
     // The directional example as a "ZAL V1.1" file, which stores no hole type: the tag is
     // replaced and the three hole-condition values (16 bytes before the last 20) dropped.

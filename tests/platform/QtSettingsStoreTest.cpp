@@ -66,7 +66,8 @@ TEST_F(QtSettingsStoreTest, ReadsTheFileTheRunScriptWrites) {
 
 TEST_F(QtSettingsStoreTest, WritesAreKeptByteForByte) {
     WriteIni("[General]\nProgram=/opt/zal\n");
-    const std::string folder = "/data/caf\xe9 jobs, old";
+    // Names in UTF-8, as the file system takes them.
+    const std::string folder = "/data/caf\xc3\xa9 \xc3\xbc jobs, old";
     {
         QtSettingsStore store(Path());
         ASSERT_TRUE(store.Open());
