@@ -14,8 +14,8 @@ tree() {
     local root=$work/$name
     mkdir -p "$root/src"
     printf '%s\n' "${cmake_text:-}" >"$root/src/CMakeLists.txt"
-    for spec in "$@"; do
-        local file=${spec%%=*} content=${spec#*=}
+    for entry in "$@"; do
+        local file=${entry%%=*} content=${entry#*=}
         mkdir -p "$(dirname "$root/src/$file")"
         printf '%b\n' "$content" >"$root/src/$file"
     done
