@@ -453,6 +453,21 @@ TEST_F(PlacementTest, SecondRunGivesTheSameResults) {
     EXPECT_EQ(rangeBottom, bottom);
 }
 
+TEST_F(PlacementTest, OverpullEqualToTheLoadAboveThePassesAndOnePoundLessDoesNot) {
+    // Joint 4 carries 48000 lb above it and the lock up load is 15000 lb: 63000 lb of overpull
+    // is just enough there (joint 3 needs 66000 lb). One pound less leaves no candidate: above
+    // the neutral point every joint has too much weight below it.
+    CollarsOnBit();
+    AddTk9(catalogue, 6.5, 10000, 10000, 5000, 5000);
+    ASSERT_TRUE(Run({.maxOverpull = 63000}));
+    EXPECT_EQ(rangeBottom, (StringPosition{121, 4, DrillCollar, 0}));
+    EXPECT_EQ(rangeTop, rangeBottom);
+    EXPECT_FALSE(engine.IsTensionPlacement());
+
+    EXPECT_FALSE(Run({.maxOverpull = 62999}));
+    EXPECT_NE(engine.GetLogImperial().find(kOverpull), std::string::npos);
+}
+
 TEST_F(PlacementTest, WeightsAtACandidate) {
     // Mud of 8.34 lb/gal and 5000 lb of drag: dry weights are buoyed, drag is added when
     // pulling and taken off when setting down.

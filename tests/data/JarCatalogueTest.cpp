@@ -106,8 +106,13 @@ TEST(JarCatalogue, LookupPrefersTheClosestFitThenTheLatestRecord) {
         {{6.4, 6.6}, {}, 6.5, kJarTypeTk9, "9/6.6"},  // both within 5 %: the later wins
         {{6.6, 6.4}, {}, 6.5, kJarTypeTk9, "9/6.4"},
         {{6.55, 6.9}, {}, 6.5, kJarTypeTk9, "9/6.55"},  // 1 % beats a later record at 10 %
-        {{6.5}, {}, 8.0, kJarTypeTk9, ""},              // 6.5 < 8.0 x 0.85
-        {{7.0}, {}, 8.0, kJarTypeTk9, "9/7"},           // within 15 %
+        // The edges of the widening bands, each record in file order.
+        {{6.6, 6.7}, {}, 6.5, kJarTypeTk9, "9/6.7"},   // both in the 5 % band: the later
+        {{6.2, 6.9}, {}, 6.5, kJarTypeTk9, "9/6.2"},   // only 6.2 within 5 %
+        {{6.5, 6.52}, {}, 6.5, kJarTypeTk9, "9/6.5"},  // exact beats a later one at 0.3 %
+        {{6.85}, {}, 8.0, kJarTypeTk9, "9/6.85"},      // 8.0 x 0.85 = 6.8 < 6.85
+        {{6.5}, {}, 8.0, kJarTypeTk9, ""},             // 6.5 < 8.0 x 0.85
+        {{7.0}, {}, 8.0, kJarTypeTk9, "9/7"},          // within 15 %
         {{6.5}, {6.5}, 6.5, kJarTypeTk5, "5/6.5"},
         {{6.5}, {6.5}, 6.5, 0, "5/6.5"},  // every code other than 6 is TK5
         {{6.5}, {6.5}, 6.5, 9, "5/6.5"},
