@@ -102,7 +102,7 @@ std::optional<Finding> StabilizerDistance(const CandidateContext& c) {
     }
     return Warn(kRuleStabilizerDistance, nearest->second, limit,
                 "The jar is " + LengthText(nearest->second, c.units) + " from the " +
-                    c.layout.At(nearest->first).name + ", closer than " +
+                    c.layout.At(nearest->first).Name(c.units) + ", closer than " +
                     LengthText(limit, c.units) + ".");
 }
 
@@ -123,7 +123,7 @@ std::optional<Finding> ShockToolDistance(const CandidateContext& c) {
     if (!nearest || !IsShort(nearest->second, limit)) {
         return std::nullopt;
     }
-    const std::string& name = c.layout.At(nearest->first).name;
+    const std::string& name = c.layout.At(nearest->first).Name(c.units);
     std::string text = nearest->second < -kLengthTolerance
                            ? "The jar stands below the " + name + "; it belongs above it."
                            : "The jar is " + LengthText(nearest->second, c.units) + " above the " +

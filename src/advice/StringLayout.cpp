@@ -24,6 +24,7 @@ CStringLayout::CStringLayout(const CDrillString& string) {
             s.connectionName = connection->GetName();
         }
         s.name = string.GetSectionName(n, Imperial);
+        s.metricName = string.GetSectionName(n, Metric);
         if (s.quantity > 0) {
             height += length;
         }

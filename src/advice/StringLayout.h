@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Units.h"
+
 class CDrillString;
 
 // Where every section of the string lies, in feet above the bit, from the exact lengths of its
@@ -20,7 +22,11 @@ class CStringLayout {
         double bodyOD = 0;          // in
         double connectionOD = 0;    // in
         std::string connectionName;
-        std::string name;  // imperial section name, for the texts
+        std::string name;        // section name in imperial units, for the texts
+        std::string metricName;  // and in metric units
+        const std::string& Name(UnitSystem units) const {
+            return units == Metric ? metricName : name;
+        }
         double TopFeet() const { return bottomFeet + quantity * unitFeet; }
     };
     // One joint or piece: unit `index` (from the section's lowest, from 0) of a section.
