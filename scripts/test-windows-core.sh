@@ -58,7 +58,7 @@ cmake --build "$build/core" -j "$jobs"
 echo "== Core tests under Wine"
 # The shell checks of the tree and of the manual page are run by the native build.
 ctest --test-dir "$build/core" --output-on-failure -j "$jobs" \
-    -E 'sources_are_formatted|layers_|man_page_covers'
+    -E 'sources_are_formatted|layers_|function|man_page_covers'
 
 if [ -n "$native" ]; then
     echo "== The same bytes as the native program"

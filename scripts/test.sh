@@ -25,7 +25,7 @@ cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DZAL_WERROR=ON -DZAL_CORE_ONLY=O
 cmake --build "$asan" -j "$jobs"
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E 'sources_are_formatted|layers_'
+    ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E 'sources_are_formatted|layers_|function'
 echo "== A monkey in the sanitized wizard"
 scripts/monkey.sh "${MONKEY_SECONDS:-45}" "${MONKEY_SEED:-1}" "$asan/zal"
 

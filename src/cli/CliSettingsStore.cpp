@@ -210,6 +210,88 @@ void ChopTrailingBlanks(std::u32string& text, std::size_t limit) {
     }
 }
 
+// One escape of a value, the backslash already passed (at raw[i] the escaped character): C
+// escapes, \x hex and octal digits of up to 16 bits, a continued line. Answers where the value
+// goes on.
+std::size_t AppendEscape(std::string_view raw, std::size_t i, std::u32string& out) {
+    const char e = raw[i++];
+    switch (e) {
+        case 'a':
+            out += U'\a';
+            break;
+        case 'b':
+            out += U'\b';
+            break;
+        case 'f':
+            out += U'\f';
+            break;
+        case 'n':
+            out += U'\n';
+            break;
+        case 'r':
+            out += U'\r';
+            break;
+        case 't':
+            out += U'\t';
+            break;
+        case 'v':
+            out += U'\v';
+            break;
+        case '"':
+        case '?':
+        case '\'':
+        case '\\':
+            out += static_cast<char32_t>(e);
+            break;
+        case 'x': {
+            char32_t code = 0;
+            bool any = false;
+            while (i < raw.size() && HexValue(static_cast<unsigned char>(raw[i])) >= 0) {
+                code = ((code << 4) | static_cast<char32_t>(HexValue(raw[i]))) & 0xFFFF;
+                any = true;
+                ++i;
+            }
+            if (any) {
+                out += code;
+            }
+            break;
+        }
+        default:
+            if (OctalValue(e) >= 0) {
+                char32_t code = static_cast<char32_t>(OctalValue(e));
+                while (i < raw.size() && OctalValue(raw[i]) >= 0) {
+                    code = ((code << 3) | static_cast<char32_t>(OctalValue(raw[i]))) & 0xFFFF;
+                    ++i;
+                }
+                out += code;
+            } else if ((e == '\n' || e == '\r') && i < raw.size() &&
+                       (raw[i] == '\n' || raw[i] == '\r') && raw[i] != e) {
+                ++i;  // the second character of a continued line's break
+            }
+            // Any other escaped character is dropped, as the store's own reader does.
+            break;
+    }
+    return i;
+}
+
+// Typed values of the store's own notation; "@@" stands for a text starting with '@'.
+void ApplyTypedNotation(std::u32string& out, CCliSettingsStore::Value& value) {
+    const auto startsWith = [&out](std::u32string_view prefix) {
+        return out.size() >= prefix.size() && out.compare(0, prefix.size(), prefix) == 0;
+    };
+    if (startsWith(U"@@")) {
+        out.erase(0, 1);
+    } else if (!out.empty() && out.back() == U')') {
+        constexpr std::u32string_view byteArray = U"@ByteArray(";
+        if (startsWith(byteArray)) {
+            out = out.substr(byteArray.size(), out.size() - byteArray.size() - 1);
+        } else if (startsWith(U"@Variant(") || startsWith(U"@DateTime(") || startsWith(U"@Rect(") ||
+                   startsWith(U"@Size(") || startsWith(U"@Point(") || out == U"@Invalid()") {
+            value.valid = false;  // no text and no number
+        }
+    }
+}
+
 // The value after '=': leading blanks skipped, quotes grouping, backslash escapes (the C
 // escapes, \x hex, octal digits, a continued line), unquoted trailing blanks dropped.
 // An unquoted comma makes the value a list.
@@ -234,64 +316,7 @@ CCliSettingsStore::Value UnescapeValue(std::string_view raw) {
             if (i >= raw.size()) {
                 break;
             }
-            const char e = raw[i++];
-            switch (e) {
-                case 'a':
-                    out += U'\a';
-                    break;
-                case 'b':
-                    out += U'\b';
-                    break;
-                case 'f':
-                    out += U'\f';
-                    break;
-                case 'n':
-                    out += U'\n';
-                    break;
-                case 'r':
-                    out += U'\r';
-                    break;
-                case 't':
-                    out += U'\t';
-                    break;
-                case 'v':
-                    out += U'\v';
-                    break;
-                case '"':
-                case '?':
-                case '\'':
-                case '\\':
-                    out += static_cast<char32_t>(e);
-                    break;
-                case 'x': {
-                    char32_t code = 0;
-                    bool any = false;
-                    while (i < raw.size() && HexValue(static_cast<unsigned char>(raw[i])) >= 0) {
-                        code = ((code << 4) | static_cast<char32_t>(HexValue(raw[i]))) & 0xFFFF;
-                        any = true;
-                        ++i;
-                    }
-                    if (any) {
-                        out += code;
-                    }
-                    break;
-                }
-                default:
-                    if (OctalValue(e) >= 0) {
-                        char32_t code = static_cast<char32_t>(OctalValue(e));
-                        while (i < raw.size() && OctalValue(raw[i]) >= 0) {
-                            code =
-                                ((code << 3) | static_cast<char32_t>(OctalValue(raw[i]))) & 0xFFFF;
-                            ++i;
-                        }
-                        out += code;
-                    } else if ((e == '\n' || e == '\r') && i < raw.size() &&
-                               (raw[i] == '\n' || raw[i] == '\r') && raw[i] != e) {
-                        ++i;  // the second character of a continued line's break
-                    }
-                    // Any other escaped character is dropped, as the store's own reader does.
-                    break;
-            }
+            i = AppendEscape(raw, i, out);
             chopLimit = out.size();
         } else if (c == '"') {
             ++i;
@@ -331,21 +356,7 @@ CCliSettingsStore::Value UnescapeValue(std::string_view raw) {
         }
         return value;
     }
-    // Typed values of the store's own notation; "@@" stands for a text starting with '@'.
-    const auto startsWith = [&out](std::u32string_view prefix) {
-        return out.size() >= prefix.size() && out.compare(0, prefix.size(), prefix) == 0;
-    };
-    if (startsWith(U"@@")) {
-        out.erase(0, 1);
-    } else if (!out.empty() && out.back() == U')') {
-        constexpr std::u32string_view byteArray = U"@ByteArray(";
-        if (startsWith(byteArray)) {
-            out = out.substr(byteArray.size(), out.size() - byteArray.size() - 1);
-        } else if (startsWith(U"@Variant(") || startsWith(U"@DateTime(") || startsWith(U"@Rect(") ||
-                   startsWith(U"@Size(") || startsWith(U"@Point(") || out == U"@Invalid()") {
-            value.valid = false;  // no text and no number
-        }
-    }
+    ApplyTypedNotation(out, value);
     value.text = std::move(out);
     return value;
 }

@@ -107,6 +107,12 @@ int Clamped(int position, int count) {
     return std::clamp(position, 0, count - 1);
 }
 
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
 }  // namespace
 
 CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
@@ -114,13 +120,24 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
     setTitle(FromBytes(res::LoadString(res::IDS_BUILD_TITLE)));
     setSubTitle(FromBytes(res::LoadString(res::IDS_BUILD_SUBTITLE)));
 
-    auto named = [](QWidget* widget, const char* name) {
-        widget->setObjectName(QLatin1String(name));
-        return widget;
-    };
+    MakeAssemblyList();
+    MakeControls();
+    LayOutControls();
 
+    connect(addButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnAdd);
+    connect(insertButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnInsert);
+    connect(deleteButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnDelete);
+    connect(kindList_, &QComboBox::activated, this, &CBuildBHAPage::OnKindChanged);
+    connect(addSizeButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnAddItemSize);
+    connect(addConnectionButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnAddConnectionSize);
+    connect(deleteSizeButton_, &QPushButton::clicked, this, [this] { OnDeleteSize(false); });
+    connect(deleteConnectionButton_, &QPushButton::clicked, this, [this] { OnDeleteSize(true); });
+}
+
+// The string's list: one row a section, the quantity editable in place.
+void CBuildBHAPage::MakeAssemblyList() {
     assemblyList_ = new QTreeWidget(this);
-    named(assemblyList_, "assemblyList");
+    Named(assemblyList_, "assemblyList");
     assemblyList_->setColumnCount(4);
     assemblyList_->setRootIsDecorated(false);
     assemblyList_->setUniformRowHeights(true);
@@ -133,15 +150,19 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
     assemblyList_->header()->setSectionsMovable(false);
     assemblyList_->header()->setStretchLastSection(false);
     assemblyList_->installEventFilter(this);
+}
 
+// The lists to choose from, the buttons, the totals and the units, each sized for its longest
+// text.
+void CBuildBHAPage::MakeControls() {
     kindList_ = new QComboBox(this);
-    named(kindList_, "kindList");
+    Named(kindList_, "kindList");
     sizeList_ = new QComboBox(this);
-    named(sizeList_, "sizeList");
+    Named(sizeList_, "sizeList");
     connectionList_ = new QComboBox(this);
-    named(connectionList_, "connectionList");
+    Named(connectionList_, "connectionList");
     quantityEdit_ = new QLineEdit(this);
-    named(quantityEdit_, "quantityEdit");
+    Named(quantityEdit_, "quantityEdit");
     for (QComboBox* list : {kindList_, sizeList_, connectionList_}) {
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(kListContentsLength);
@@ -154,29 +175,29 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
                  fontMetrics().horizontalAdvance(QLatin1String(kLongMetricSize)) + kCellPadding);
 
     addButton_ = new QPushButton(QStringLiteral("<- &Add --"), this);
-    named(addButton_, "addButton");
+    Named(addButton_, "addButton");
     insertButton_ = new QPushButton(QStringLiteral("<- &Insert --"), this);
-    named(insertButton_, "insertButton");
+    Named(insertButton_, "insertButton");
     deleteButton_ = new QPushButton(QStringLiteral("-- &Delete ->"), this);
-    named(deleteButton_, "deleteButton");
+    Named(deleteButton_, "deleteButton");
     std::tie(metricRadio_, imperialRadio_) =
         MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
     addSizeButton_ = new QPushButton(QStringLiteral("Add Item &Size"), this);
-    named(addSizeButton_, "addSizeButton");
+    Named(addSizeButton_, "addSizeButton");
     addConnectionButton_ = new QPushButton(QStringLiteral("Add &Connection Size"), this);
-    named(addConnectionButton_, "addConnectionButton");
+    Named(addConnectionButton_, "addConnectionButton");
     deleteSizeButton_ = new QPushButton(QStringLiteral("Del Item Si&ze"), this);
-    named(deleteSizeButton_, "deleteSizeButton");
+    Named(deleteSizeButton_, "deleteSizeButton");
     deleteConnectionButton_ = new QPushButton(QStringLiteral("Del C&onnection Size"), this);
-    named(deleteConnectionButton_, "deleteConnectionButton");
+    Named(deleteConnectionButton_, "deleteConnectionButton");
     weightLabel_ = new QLabel(this);
-    named(weightLabel_, "weightLabel");
+    Named(weightLabel_, "weightLabel");
     weightValue_ = new QLabel(this);
-    named(weightValue_, "weightValue");
+    Named(weightValue_, "weightValue");
     lengthLabel_ = new QLabel(this);
-    named(lengthLabel_, "lengthLabel");
+    Named(lengthLabel_, "lengthLabel");
     lengthValue_ = new QLabel(this);
-    named(lengthValue_, "lengthValue");
+    Named(lengthValue_, "lengthValue");
     for (QLabel* value : {weightValue_, lengthValue_}) {
         value->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
@@ -194,7 +215,9 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
     }
     assemblyList_->setMinimumWidth(kNumberColumnWidth + kItemColumnWidth + sizeColumnWidth_ +
                                    kConnectionColumnWidth + 4);
+}
 
+void CBuildBHAPage::LayOutControls() {
     // Layout: the string at the left, the Add/Insert/Delete buttons pointing at it, the lists
     // to choose from at the right; totals, units and the table buttons below.
     auto* stringColumn = new QVBoxLayout;
@@ -258,15 +281,6 @@ CBuildBHAPage::CBuildBHAPage(CZalSheet& sheet) : CZalPage(sheet) {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
     layout->addLayout(bottom);
-
-    connect(addButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnAdd);
-    connect(insertButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnInsert);
-    connect(deleteButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnDelete);
-    connect(kindList_, &QComboBox::activated, this, &CBuildBHAPage::OnKindChanged);
-    connect(addSizeButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnAddItemSize);
-    connect(addConnectionButton_, &QPushButton::clicked, this, &CBuildBHAPage::OnAddConnectionSize);
-    connect(deleteSizeButton_, &QPushButton::clicked, this, [this] { OnDeleteSize(false); });
-    connect(deleteConnectionButton_, &QPushButton::clicked, this, [this] { OnDeleteSize(true); });
 }
 
 void CBuildBHAPage::OnInitDialog() {

@@ -42,6 +42,9 @@ class CBuildBHAPage : public CZalPage {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void MakeAssemblyList();
+    void MakeControls();
+    void LayOutControls();
     void OnAdd();
     void OnInsert();
     void OnDelete();

@@ -51,6 +51,20 @@ QRadioButton* TextOnTheLeft(QRadioButton* radio) {
     return radio;
 }
 
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* BoldLabel(QWidget* parent, const char* text) {
+    auto* label = new QLabel(QLatin1String(text), parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
 }  // namespace
 
 CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
@@ -59,25 +73,41 @@ CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
     setSubTitle(FromBytes(res::LoadString(res::IDS_HOLECOND_SUBTITLE)));
     focusLoss_ = new CFocusLossFilter(this);
 
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QLatin1String(name));
-        return widget;
-    };
-    auto bold = [this](const char* text) {
-        auto* label = new QLabel(QLatin1String(text), this);
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-        return label;
-    };
+    QVBoxLayout* left = MakeHoleTypeColumn();
 
-    verticalRadio_ = named(TextOnTheLeft(new QRadioButton(QStringLiteral("Vertical Well"), this)),
+    const QPixmap vertical = LoadBitmap(res::IDB_VERTICAL_WELL);
+    holePictureLabel_ = Named(new QLabel(this), "holePicture");
+    holePictureLabel_->setFixedSize(vertical.isNull() ? QSize(150, 190) : vertical.size());
+    dogLegPictureLabel_ = Named(new QLabel(this), "dogLegPicture");
+    dogLegPictureLabel_->setFixedSize(holePictureLabel_->size());
+
+    QVBoxLayout* condition = MakeConditionColumn();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(holePictureLabel_, 0, Qt::AlignTop);
+    layout->addSpacing(8);
+    layout->addLayout(condition);
+    layout->addWidget(dogLegPictureLabel_, 0, Qt::AlignTop);
+
+    KeepStill();
+
+    connect(verticalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Vertical); });
+    connect(directionalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Directional); });
+    connect(horizontalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Horizontal); });
+    connect(dogLegBox_, &QCheckBox::clicked, this, &CHoleCondPage::OnDogLeg);
+}
+
+// The hole type radios and the three value rows below them, the rows hidden until a type
+// needs them.
+QVBoxLayout* CHoleCondPage::MakeHoleTypeColumn() {
+    verticalRadio_ = Named(TextOnTheLeft(new QRadioButton(QStringLiteral("Vertical Well"), this)),
                            "verticalRadio");
     directionalRadio_ =
-        named(TextOnTheLeft(new QRadioButton(QStringLiteral("Directional Well"), this)),
+        Named(TextOnTheLeft(new QRadioButton(QStringLiteral("Directional Well"), this)),
               "directionalRadio");
     horizontalRadio_ =
-        named(TextOnTheLeft(new QRadioButton(QStringLiteral("Horizontal Well"), this)),
+        Named(TextOnTheLeft(new QRadioButton(QStringLiteral("Horizontal Well"), this)),
               "horizontalRadio");
     auto* typeGroup = new QButtonGroup(this);
     for (QRadioButton* radio : {verticalRadio_, directionalRadio_, horizontalRadio_}) {
@@ -88,7 +118,7 @@ CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
     constexpr const char* kEditNames[] = {"firstEdit", "secondEdit", "thirdEdit"};
     constexpr const char* kTemplateCaptions[] = {"Title 1", "Title 2", "Title 3"};
     auto* left = new QVBoxLayout;
-    left->addWidget(bold("Specify Hole Type"));
+    left->addWidget(BoldLabel(this, "Specify Hole Type"));
     // Text on the left: each radio only as wide as its text, so that a click on it counts.
     left->addWidget(verticalRadio_, 0, Qt::AlignLeft);
     left->addWidget(directionalRadio_, 0, Qt::AlignLeft);
@@ -96,8 +126,8 @@ CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
     left->addSpacing(8);
     for (int row = 0; row < 3; ++row) {
         captions_[row] =
-            named(new QLabel(QLatin1String(kTemplateCaptions[row]), this), kCaptionNames[row]);
-        edits_[row] = named(new QLineEdit(this), kEditNames[row]);
+            Named(new QLabel(QLatin1String(kTemplateCaptions[row]), this), kCaptionNames[row]);
+        edits_[row] = Named(new QLineEdit(this), kEditNames[row]);
         edits_[row]->setAlignment(Qt::AlignRight);
         captions_[row]->setBuddy(edits_[row]);
         captions_[row]->hide();
@@ -109,21 +139,19 @@ CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
     focusLoss_->Watch(edits_[kFirstRow], [this] { OnFirstValueLost(); });
     focusLoss_->Watch(edits_[kSecondRow], [this] { OnSecondValueLost(); });
     focusLoss_->Watch(edits_[kThirdRow], [this] { OnThirdValueLost(); });
+    return left;
+}
 
-    const QPixmap vertical = LoadBitmap(res::IDB_VERTICAL_WELL);
-    holePictureLabel_ = named(new QLabel(this), "holePicture");
-    holePictureLabel_->setFixedSize(vertical.isNull() ? QSize(150, 190) : vertical.size());
-    dogLegPictureLabel_ = named(new QLabel(this), "dogLegPicture");
-    dogLegPictureLabel_->setFixedSize(holePictureLabel_->size());
-
-    dogLegBox_ = named(new QCheckBox(QStringLiteral("Dog Leg"), this), "dogLegBox");
+// The dog leg box with its depth and angle rows, and the units.
+QVBoxLayout* CHoleCondPage::MakeConditionColumn() {
+    dogLegBox_ = Named(new QCheckBox(QStringLiteral("Dog Leg"), this), "dogLegBox");
     dogLegBox_->setLayoutDirection(Qt::RightToLeft);
     dogLegDepthCaption_ =
-        named(new QLabel(QStringLiteral("Dog Leg Depth (ft)"), this), "dogLegDepthCaption");
-    dogLegDepthEdit_ = named(new QLineEdit(this), "dogLegDepthEdit");
+        Named(new QLabel(QStringLiteral("Dog Leg Depth (ft)"), this), "dogLegDepthCaption");
+    dogLegDepthEdit_ = Named(new QLineEdit(this), "dogLegDepthEdit");
     dogLegAngleCaption_ =
-        named(new QLabel(QStringLiteral("Dog Leg Angle"), this), "dogLegAngleCaption");
-    dogLegAngleEdit_ = named(new QLineEdit(this), "dogLegAngleEdit");
+        Named(new QLabel(QStringLiteral("Dog Leg Angle"), this), "dogLegAngleCaption");
+    dogLegAngleEdit_ = Named(new QLineEdit(this), "dogLegAngleEdit");
     for (QLineEdit* edit : {dogLegDepthEdit_, dogLegAngleEdit_}) {
         edit->setAlignment(Qt::AlignRight);
     }
@@ -144,7 +172,7 @@ CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
     unitsLayout->addWidget(imperialRadio_);
 
     auto* condition = new QVBoxLayout;
-    condition->addWidget(bold("Specify Hole Condition"));
+    condition->addWidget(BoldLabel(this, "Specify Hole Condition"));
     condition->addWidget(dogLegBox_, 0, Qt::AlignLeft);
     condition->addSpacing(8);
     condition->addWidget(dogLegDepthCaption_);
@@ -153,20 +181,7 @@ CHoleCondPage::CHoleCondPage(CZalSheet& sheet) : CZalPage(sheet) {
     condition->addWidget(dogLegAngleEdit_);
     condition->addStretch(1);
     condition->addWidget(unitsBox);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addWidget(holePictureLabel_, 0, Qt::AlignTop);
-    layout->addSpacing(8);
-    layout->addLayout(condition);
-    layout->addWidget(dogLegPictureLabel_, 0, Qt::AlignTop);
-
-    KeepStill();
-
-    connect(verticalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Vertical); });
-    connect(directionalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Directional); });
-    connect(horizontalRadio_, &QRadioButton::clicked, this, [this] { OnHoleType(Horizontal); });
-    connect(dogLegBox_, &QCheckBox::clicked, this, &CHoleCondPage::OnDogLeg);
+    return condition;
 }
 
 // The rows a choice does not need are hidden but keep their room, and each caption is as wide

@@ -7,6 +7,7 @@
 
 #include "ui/ZalPage.h"
 
+class QVBoxLayout;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +38,8 @@ class CHoleCondPage : public CZalPage {
     void OnSetActive() override;
 
   private:
+    QVBoxLayout* MakeHoleTypeColumn();
+    QVBoxLayout* MakeConditionColumn();
     // The values typed on the page that a rule can refuse.
     enum class Field { Inclination, TrueVerticalDepth, BuildRate, DogLegDepth, DogLegAngle };
 

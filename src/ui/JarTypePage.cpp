@@ -35,6 +35,12 @@ QCheckBox* TextOnTheLeft(QCheckBox* box) {
     return box;
 }
 
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
 }  // namespace
 
 CJarTypePage::CJarTypePage(CZalSheet& sheet) : CZalPage(sheet) {
@@ -43,14 +49,40 @@ CJarTypePage::CJarTypePage(CZalSheet& sheet) : CZalPage(sheet) {
     setSubTitle(FromBytes(res::LoadString(res::IDS_JARTYPE_SUBTITLE)));
     focusLoss_ = new CFocusLossFilter(this);
 
-    auto named = [](auto* widget, const char* name) {
-        widget->setObjectName(QLatin1String(name));
-        return widget;
-    };
+    QGroupBox* jarBox = MakeJarBox();
+    forceTensionBox_ =
+        Named(TextOnTheLeft(new QCheckBox(QStringLiteral("Force Tension Placement"), this)),
+              "forceTensionBox");
+    usePressureBox_ =
+        Named(TextOnTheLeft(new QCheckBox(QStringLiteral("Dynamic Pressure Effects"), this)),
+              "usePressureBox");
 
+    QGroupBox* specificGroup = MakeSpecificGroup();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(jarBox);
+    left->addSpacing(12);
+    left->addWidget(forceTensionBox_, 0, Qt::AlignLeft);
+    left->addWidget(usePressureBox_, 0, Qt::AlignLeft);
+    left->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addSpacing(12);
+    layout->addWidget(specificGroup, 1);
+
+    connect(tk9Radio_, &QRadioButton::clicked, this, [this] { OnJarType(kJarTypeTk9); });
+    connect(tk5Radio_, &QRadioButton::clicked, this, [this] { OnJarType(kJarTypeTk5); });
+    connect(specificBox_, &QCheckBox::clicked, this, &CJarTypePage::OnUseSpecificSettings);
+    connect(forceTensionBox_, &QCheckBox::clicked, this, &CJarTypePage::OnForceTension);
+    connect(usePressureBox_, &QCheckBox::clicked, this, &CJarTypePage::OnUsePressure);
+}
+
+// The two jar family radios with their descriptions.
+QGroupBox* CJarTypePage::MakeJarBox() {
     auto* jarBox = new QGroupBox(QStringLiteral("Select Jar Type"), this);
-    tk9Radio_ = named(new QRadioButton(QStringLiteral("TK9"), jarBox), "tk9Radio");
-    tk5Radio_ = named(new QRadioButton(QStringLiteral("TK5"), jarBox), "tk5Radio");
+    tk9Radio_ = Named(new QRadioButton(QStringLiteral("TK9"), jarBox), "tk9Radio");
+    tk5Radio_ = Named(new QRadioButton(QStringLiteral("TK5"), jarBox), "tk5Radio");
     auto* jarGroup = new QButtonGroup(this);
     jarGroup->addButton(tk9Radio_);
     jarGroup->addButton(tk5Radio_);
@@ -60,23 +92,20 @@ CJarTypePage::CJarTypePage(CZalSheet& sheet) : CZalPage(sheet) {
     jarGrid->addWidget(new QLabel(QStringLiteral("Hydraulic"), jarBox), 1, 0);
     jarGrid->addWidget(tk5Radio_, 1, 1);
     jarGrid->setColumnStretch(0, 1);
+    return jarBox;
+}
 
-    forceTensionBox_ =
-        named(TextOnTheLeft(new QCheckBox(QStringLiteral("Force Tension Placement"), this)),
-              "forceTensionBox");
-    usePressureBox_ =
-        named(TextOnTheLeft(new QCheckBox(QStringLiteral("Dynamic Pressure Effects"), this)),
-              "usePressureBox");
-
+// The specific lock loads, their units and the box that enables them.
+QGroupBox* CJarTypePage::MakeSpecificGroup() {
     auto* specificGroup = new QGroupBox(QStringLiteral("Specific Jar Properties"), this);
-    specificBox_ = named(new QCheckBox(QStringLiteral("Use Specific Settings"), specificGroup),
+    specificBox_ = Named(new QCheckBox(QStringLiteral("Use Specific Settings"), specificGroup),
                          "specificSettingsBox");
     lockUpCaption_ =
-        named(new QLabel(QStringLiteral("Lock Up (lb.)"), specificGroup), "lockUpCaption");
-    lockUpEdit_ = named(new QLineEdit(specificGroup), "lockUpEdit");
+        Named(new QLabel(QStringLiteral("Lock Up (lb.)"), specificGroup), "lockUpCaption");
+    lockUpEdit_ = Named(new QLineEdit(specificGroup), "lockUpEdit");
     lockDownCaption_ =
-        named(new QLabel(QStringLiteral("Lock Down (lb.)"), specificGroup), "lockDownCaption");
-    lockDownEdit_ = named(new QLineEdit(specificGroup), "lockDownEdit");
+        Named(new QLabel(QStringLiteral("Lock Down (lb.)"), specificGroup), "lockDownCaption");
+    lockDownEdit_ = Named(new QLineEdit(specificGroup), "lockDownEdit");
     std::tie(metricRadio_, imperialRadio_) =
         MakeUnitRadios(specificGroup, [this](std::int32_t units) { OnUnits(units); });
     for (QLineEdit* edit : {lockUpEdit_, lockDownEdit_}) {
@@ -100,24 +129,7 @@ CJarTypePage::CJarTypePage(CZalSheet& sheet) : CZalPage(sheet) {
     unitRow->addStretch(1);
     specificGrid->setRowStretch(3, 1);
     specificGrid->addLayout(unitRow, 4, 0, 1, 2);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(jarBox);
-    left->addSpacing(12);
-    left->addWidget(forceTensionBox_, 0, Qt::AlignLeft);
-    left->addWidget(usePressureBox_, 0, Qt::AlignLeft);
-    left->addStretch(1);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(left, 1);
-    layout->addSpacing(12);
-    layout->addWidget(specificGroup, 1);
-
-    connect(tk9Radio_, &QRadioButton::clicked, this, [this] { OnJarType(kJarTypeTk9); });
-    connect(tk5Radio_, &QRadioButton::clicked, this, [this] { OnJarType(kJarTypeTk5); });
-    connect(specificBox_, &QCheckBox::clicked, this, &CJarTypePage::OnUseSpecificSettings);
-    connect(forceTensionBox_, &QCheckBox::clicked, this, &CJarTypePage::OnForceTension);
-    connect(usePressureBox_, &QCheckBox::clicked, this, &CJarTypePage::OnUsePressure);
+    return specificGroup;
 }
 
 void CJarTypePage::OnInitDialog() {

@@ -5,6 +5,7 @@
 
 #include "ui/ZalPage.h"
 
+class QGroupBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,8 @@ class CJarTypePage : public CZalPage {
     void OnSetActive() override;
 
   private:
+    QGroupBox* MakeJarBox();
+    QGroupBox* MakeSpecificGroup();
     void OnJarType(std::int32_t value);
     void OnUseSpecificSettings();
     void OnForceTension();
