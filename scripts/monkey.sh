@@ -157,7 +157,7 @@ one_event() {
             xdotool mousemove "$point_x" "$point_y" click "$button" 2>/dev/null || true
             clicks=$((clicks + 1))
         else
-            return  # no window to click in (the program starting or ending): no event
+            return 0  # no window to click in (the program starting or ending): no event
         fi
     elif [ "$choice" -lt 78 ]; then
         xdotool key "${keys[$((RANDOM % ${#keys[@]}))]}" 2>/dev/null || true
@@ -174,7 +174,7 @@ one_event() {
             xdotool mousemove "$point_x" "$point_y" click $((4 + RANDOM % 2)) 2>/dev/null || true
             wheels=$((wheels + 1))
         else
-            return
+            return 0
         fi
     fi
     events=$((events + 1))
