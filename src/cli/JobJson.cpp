@@ -480,9 +480,7 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
         return false;
     }
     if (!reader.Failed()) {
-        if (const auto problem =
-                CheckValue(Quantity::SectionCount, static_cast<double>(sections.Count()),
-                           "sections", "number of sections")) {
+        if (const auto problem = CheckSectionCount(static_cast<double>(sections.Count()))) {
             error = DescribeProblemInJson(*problem);
             return false;
         }

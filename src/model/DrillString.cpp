@@ -9,6 +9,7 @@
 #include "model/GaugeItem.h"
 #include "model/ItemKind.h"
 #include "model/MotorItem.h"
+#include "model/PhysicalBounds.h"
 #include "model/PipeItem.h"
 #include "model/ShockToolItem.h"
 
@@ -519,6 +520,11 @@ bool CDrillString::ArchiveString(Archive& ar, std::string_view versionTag) {
 
     std::int32_t count = 0;
     if (!ar.LoadInt(count) || count < 0) {
+        return false;
+    }
+    refusedSectionCount_ = 0;
+    if (!IsSane(Quantity::SectionCount, count)) {
+        refusedSectionCount_ = count;
         return false;
     }
     // Sections are read into a list of their own, so a damaged file leaves the string as it

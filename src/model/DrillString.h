@@ -97,8 +97,10 @@ class CDrillString {
 
     // Store: the section count and every section. Load (into an empty string): the same;
     // answers false on a read error or a section kind without a record class, and then leaves
-    // the string as it was.
+    // the string as it was. A count beyond the most sections a string may have is refused
+    // before any section is read; RefusedSectionCount then gives it (else 0).
     bool ArchiveString(Archive& ar, std::string_view versionTag);
+    std::int32_t RefusedSectionCount() const { return refusedSectionCount_; }
 
     // ---- Analysis operations (defined in analysis/StringAnalysis.cpp) ----
 
@@ -131,6 +133,7 @@ class CDrillString {
     bool usePressure = false;
 
   private:
+    std::int32_t refusedSectionCount_ = 0;
     // The per-kind values of one section; zeros for a kind without a record class.
     struct SectionFigures {
         double bodyOD = 0;

@@ -120,9 +120,12 @@ std::optional<ValueProblem> CheckValue(Quantity quantity, double value, std::str
     return ValueProblem{section, std::move(key), std::move(caption), quantity, value};
 }
 
+std::optional<ValueProblem> CheckSectionCount(double count) {
+    return CheckValue(Quantity::SectionCount, count, "sections", "number of sections");
+}
+
 std::optional<ValueProblem> FindStringValueProblem(const CDrillString& string) {
-    if (auto problem = CheckValue(Quantity::SectionCount, string.GetSectionCount(), "sections",
-                                  "number of sections")) {
+    if (auto problem = CheckSectionCount(string.GetSectionCount())) {
         return problem;
     }
     for (int i = 0; i < string.GetSectionCount(); ++i) {

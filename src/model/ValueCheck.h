@@ -23,6 +23,10 @@ struct ValueProblem {
 std::optional<ValueProblem> CheckValue(Quantity quantity, double value, std::string key,
                                        std::string caption, int section = -1);
 
+// A problem when a string of that many sections cannot be: checked as soon as a file or JSON
+// shows the count, before the sections are read.
+std::optional<ValueProblem> CheckSectionCount(double count);
+
 // The section count, then every section from the top: its quantity, the numbers of its record
 // and of its connection.
 std::optional<ValueProblem> FindStringValueProblem(const CDrillString& string);

@@ -121,6 +121,12 @@ AssemblyReadResult ReadAssembly(std::istream& in, const CDrillingParams& current
 
     auto drillString = std::make_unique<CDrillString>();
     if (!drillString->ArchiveString(ar, tag)) {
+        // A count no string may have is refused before its sections would fill memory.
+        if (drillString->RefusedSectionCount() > 0) {
+            if (auto problem = CheckSectionCount(drillString->RefusedSectionCount())) {
+                return ValueFailure(*problem, *drillString, tag);
+            }
+        }
         // The string answers false both for a read error and for a kind it has no record
         // class for; only the former fails the archive.
         return Failure(

@@ -2,6 +2,7 @@
 // each is one clear error box, and neither the job nor the file on disk changes.
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -154,6 +155,31 @@ TEST_F(AssemblyFileFaultTest, AbsurdValuesAreRefusedOnOpen) {
         h_.prompts.boxes.clear();
         EXPECT_FALSE(h_.job.OpenAssemblyPath(file));
         EXPECT_TRUE(OneBoxNaming(h_.prompts, file, absurd.refusal));
+        EXPECT_TRUE(StateOf(h_.job) == before);
+    }
+}
+
+TEST_F(AssemblyFileFaultTest, ASectionCountNoStringMayHaveIsRefusedBeforeTheSections) {
+    // The count follows the tag (a length byte and 13 bytes); the sections after it are few.
+    JobHarness writer(folder_.Path());
+    zaltest::BuildMixedString(writer.job.GetDrillString());
+    std::string bytes = zaltest::JobBytes(writer.job);
+    const fs::path file = folder_ / "many.da";
+    FillJob();
+    const JobState before = StateOf(h_.job);
+    struct Case {
+        std::int32_t count;
+        const char* shown;
+    };
+    for (const Case& c : {Case{1001, "1001"}, Case{2'000'000'000, "2e+09"}}) {
+        const std::int32_t count = c.count;
+        SCOPED_TRACE(count);
+        std::memcpy(bytes.data() + 14, &count, sizeof count);
+        WriteBytes(file, bytes);
+        h_.prompts.boxes.clear();
+        EXPECT_FALSE(h_.job.OpenAssemblyPath(file));
+        EXPECT_TRUE(
+            OneBoxNaming(h_.prompts, file, std::string("number of sections is ") + c.shown));
         EXPECT_TRUE(StateOf(h_.job) == before);
     }
 }
