@@ -45,8 +45,9 @@ int RunStudyCommand(const std::vector<std::string>& args, PrintedOutput* output,
         return kExitBadInput;
     }
     const std::filesystem::path target = Utf8Path(*pdf);
-    if (const std::string clash =
-            CheckOutputPaths({options.file}, {{std::string(kPdfOption), target}});
+    std::vector<std::filesystem::path> inputs = surveyOptions.Inputs();
+    inputs.push_back(options.file);
+    if (const std::string clash = CheckOutputPaths(inputs, {{std::string(kPdfOption), target}});
         !clash.empty()) {
         err << kCommandPrefix << clash << "\n";
         return kExitBadInput;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/Utf8Path.h"
 #include "cli/CliPrompts.h"
 #include "wellpath/io/SurveyFile.h"
 #include "wellpath/io/WellFile.h"
@@ -80,6 +81,16 @@ bool ReadOptionNumber(const std::string& text, double& value) {
     return first != last && result.ec == std::errc() && result.ptr == last && std::isfinite(value);
 }
 
+std::vector<std::filesystem::path> SurveyOptions::Inputs() const {
+    std::vector<std::filesystem::path> inputs;
+    for (const std::optional<std::filesystem::path>& file : {survey, well}) {
+        if (file) {
+            inputs.push_back(*file);
+        }
+    }
+    return inputs;
+}
+
 std::span<const OptionRule> SurveyOptionRules() {
     return kSurveyRules;
 }
@@ -99,10 +110,10 @@ std::vector<OptionRule> JoinRules(std::initializer_list<std::span<const OptionRu
 bool ReadSurveyOptions(const ParsedArgs& parsed, SurveyOptions& options, std::string& error) {
     options = SurveyOptions{};
     if (const std::string* value = parsed.Value("--survey")) {
-        options.survey = *value;
+        options.survey = Utf8Path(*value);
     }
     if (const std::string* value = parsed.Value("--well")) {
-        options.well = *value;
+        options.well = Utf8Path(*value);
     }
     for (const NumberOption& number : kNumberOptions) {
         if (const std::string* value = parsed.Value(number.name)) {

@@ -25,6 +25,8 @@ struct SurveyOptions {
     SurveyCsvOptions columns;
 
     bool IsGiven() const { return survey || well; }
+    // The survey or well file given, for the commands' check of their outputs.
+    std::vector<std::filesystem::path> Inputs() const;
 };
 
 // The rules of the survey options, and those of the survey file alone (`zal survey`).

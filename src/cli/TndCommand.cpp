@@ -2,16 +2,18 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "analysis/PlacementEngine.h"
 #include "app/ZalJob.h"
+#include "base/SafeFileWriter.h"
+#include "base/Utf8Path.h"
 #include "cli/AnalyseCommand.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSettingsStore.h"
 #include "cli/ExitStatus.h"
+#include "cli/OutputPaths.h"
 #include "cli/SurveyOptions.h"
 #include "model/DrillingParams.h"
 #include "wellpath/DragStudy.h"
@@ -128,9 +130,9 @@ void PrintStudy(const DragStudy& study, const std::optional<PlacementFiring>& fi
 
 bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,
                       std::string& error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << "operation,md_ft,tvd_ft,inc_deg,azi_deg,axial_force_lb,torque_ftlb,"
-           "side_force_lb_per_ft,buckling\n";
+    std::string out =
+        "operation,md_ft,tvd_ft,inc_deg,azi_deg,axial_force_lb,torque_ftlb,"
+        "side_force_lb_per_ft,buckling\n";
     char line[256];
     for (DragOperation operation : kDragOperations) {
         const std::vector<ElementForces>& forces = study.Of(operation).forces;
@@ -140,12 +142,12 @@ bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,
             std::snprintf(line, sizeof line, "%s,%.3f,%.3f,%.4f,%.4f,%.1f,%.1f,%.3f,%s\n",
                           DragOperationKey(operation), p.md, p.tvd, p.inc, p.azi, f.axialForce,
                           f.torque, f.sideForce, BucklingName(f.buckling));
-            out << line;
+            out += line;
         }
     }
-    out.flush();
-    if (!out) {
-        error = "\"" + path.string() + "\" cannot be written";
+    std::string reason;
+    if (!zal::WriteFileSafely(path, out, reason)) {
+        error = "\"" + path.string() + "\" cannot be written: " + reason;
         return false;
     }
     return true;
@@ -164,6 +166,15 @@ int RunTndCommand(const std::vector<std::string>& args, std::ostream& out, std::
         !ReadSurveyOptions(parsed, surveyOptions, error)) {
         err << kPrefix << error << kUsage << "\n";
         return kExitBadInput;
+    }
+    if (const std::string* csv = parsed.Value("--csv")) {
+        std::vector<std::filesystem::path> inputs = surveyOptions.Inputs();
+        inputs.push_back(options.file);
+        if (const std::string clash = CheckOutputPaths(inputs, {{"--csv", Utf8Path(*csv)}});
+            !clash.empty()) {
+            err << kPrefix << clash << "\n";
+            return kExitBadInput;
+        }
     }
     WellSetup setup;
     if (!LoadWellSetup(surveyOptions, setup, error)) {
@@ -190,7 +201,7 @@ int RunTndCommand(const std::vector<std::string>& args, std::ostream& out, std::
                                       job.GetDrillingParams().GetMaxOverpull());
     }
     if (const std::string* csv = parsed.Value("--csv")) {
-        if (!WriteProfilesCsv(*csv, study, error)) {
+        if (!WriteProfilesCsv(Utf8Path(*csv), study, error)) {
             err << kPrefix << error << "\n";
             return kExitBadInput;
         }

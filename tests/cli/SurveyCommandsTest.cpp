@@ -181,6 +181,13 @@ TEST_F(SurveyCommands, RefuseBadUsageAndBadSurveysInOneLine) {
          "--shoe cannot be given with it"},
         {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--well", good},
          "not readable JSON"},
+        // An output that is an input would destroy it.
+        {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--survey", good, "--csv",
+          good},
+         "--csv"},
+        {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--survey", good, "--csv",
+          kHorizontalJob.string()},
+         "--csv"},
     };
     for (const Case& c : cases) {
         const zaltest::RunResult run = Run(c.args);
