@@ -66,7 +66,17 @@ if [ ! -s "$work/display" ]; then
     exit 1
 fi
 export DISPLAY=":$(head -1 "$work/display")"
-openbox >"$work/openbox.log" 2>&1 &
+# The window manager's own settings without iconify: a random click or key must not minimise
+# a window that nothing could bring back (no title-bar button, no show-desktop, no action).
+rc=/etc/xdg/openbox/rc.xml
+if [ -f "$rc" ]; then
+    sed -e 's|<titleLayout>[^<]*</titleLayout>|<titleLayout>NLC</titleLayout>|' \
+        -e 's|<action name="Iconify"/>||; s|<action name="ToggleShowDesktop"/>||' \
+        "$rc" >"$work/openbox.xml"
+else
+    printf '<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n' >"$work/openbox.xml"
+fi
+openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
