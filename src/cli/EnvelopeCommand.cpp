@@ -10,6 +10,7 @@
 #include "app/ZalJob.h"
 #include "base/SafeFileWriter.h"
 #include "base/TextFormat.h"
+#include "base/Utf8Path.h"
 #include "cli/AdviceJob.h"
 #include "cli/AdviceJson.h"
 #include "cli/AnalyseCommand.h"
@@ -17,6 +18,7 @@
 #include "cli/CliPrompts.h"
 #include "cli/CliSettingsStore.h"
 #include "cli/ExitStatus.h"
+#include "cli/OutputPaths.h"
 
 namespace {
 
@@ -108,6 +110,18 @@ void PrintIntervals(const OperatingEnvelope& envelope, const EnvelopeOptions& op
     }
 }
 
+// The files --csv and --png name, for the check that none of them is the job or the other.
+std::vector<OutputPath> EnvelopeOutputs(const EnvelopeOptions& options) {
+    std::vector<OutputPath> outputs;
+    if (options.csv != nullptr) {
+        outputs.push_back({"--csv", Utf8Path(*options.csv)});
+    }
+    if (options.png != nullptr) {
+        outputs.push_back({"--png", Utf8Path(*options.png)});
+    }
+    return outputs;
+}
+
 }  // namespace
 
 int RunEnvelopeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -126,6 +140,11 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, std::ostream& out, 
         err << kCommandPrefix
             << "this program was built without its drawing layer and cannot "
                "write --png\n";
+        return kExitBadInput;
+    }
+    if (const std::string clash = CheckOutputPaths({options.file}, EnvelopeOutputs(grid));
+        !clash.empty()) {
+        err << kCommandPrefix << clash << "\n";
         return kExitBadInput;
     }
 

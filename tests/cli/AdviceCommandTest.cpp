@@ -1,5 +1,6 @@
 // zal advise and zal envelope through the real executable on the example jobs.
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,6 +119,30 @@ TEST(EnvelopeCommand, RefusesBadGrids) {
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
     }
+}
+
+TEST(EnvelopeCommand, RefusesAnOutputThatIsTheJobOrTheOtherOutput) {
+    TempFolder folder("envelope");
+    const std::filesystem::path job = folder.Path() / "job.da";
+    std::filesystem::copy_file(kExamples / "vertical-compression.da", job);
+    const std::string before = zaltest::ReadBytes(job);
+    const std::string same = (folder.Path() / "same.out").string();
+    const std::vector<std::vector<std::string>> outputs = {
+        {"--csv", job.string()},
+        {"--png", job.string()},
+        {"--csv", same, "--png", same},
+    };
+    for (const auto& output : outputs) {
+        std::vector<std::string> args = {"envelope",          job.string(), "--wob",
+                                         "20000:30000:10000", "--mud",      "10:10:1"};
+        args.insert(args.end(), output.begin(), output.end());
+        const RunResult run = RunZal(folder, args);
+        EXPECT_EQ(run.status, 2) << output[0];
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    EXPECT_EQ(zaltest::ReadBytes(job), before);
+    EXPECT_FALSE(std::filesystem::exists(same));
 }
 
 }  // namespace
