@@ -210,3 +210,45 @@ TEST_F(CatalogueCommand, AMalformedRowIsNamedByItsLineAndWritesNothing) {
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"TK.zjar", "bad.csv"}));
 }
+
+// tests/data/golden/TK.zjar is packed from catalogue/jars.csv by make-catalogue.py, not by
+// this program; the catalogue built from the same table must match it byte for byte.
+TEST_F(CatalogueCommand, BuildMatchesTheGoldenCatalogue) {
+    const fs::path golden = fs::path(ZAL_TEST_DATA_DIR) / "golden" / "TK.zjar";
+    const std::string goldenBytes = ReadBytes(golden);
+    ASSERT_FALSE(goldenBytes.empty()) << golden;
+
+    CJarCatalogue catalogue;
+    std::istringstream in(goldenBytes, std::ios::binary);
+    Archive ar(in);
+    ASSERT_TRUE(catalogue.LoadCatalogue(ar));
+    const JarRecord* tk9 = catalogue.LookupJar(6.5, kJarTypeTk9);
+    ASSERT_NE(tk9, nullptr);
+    EXPECT_EQ(tk9->displayName, "TK9 6 1/2\"");
+    EXPECT_EQ(tk9->outsideDiameter, 6.5);
+    EXPECT_EQ(tk9->jarLength, 31.0);
+    EXPECT_EQ(tk9->upLoad1, 55000.0);
+    EXPECT_EQ(tk9->upLoad2, 70000.0);
+    EXPECT_EQ(tk9->downLoad1, 25000.0);
+    EXPECT_EQ(tk9->downLoad2, 35000.0);
+    EXPECT_EQ(tk9->pumpOpenArea, 12.5);
+    EXPECT_EQ(tk9->auxLoad, 160000.0);
+    const JarRecord* tk5 = catalogue.LookupJar(8.0, kJarTypeTk5);
+    ASSERT_NE(tk5, nullptr);
+    EXPECT_EQ(tk5->displayName, "TK5 8\"");
+    EXPECT_EQ(tk5->outsideDiameter, 8.0);
+    EXPECT_EQ(tk5->upLoad1, 40000.0);
+    EXPECT_EQ(tk5->upLoad2, 50000.0);
+    EXPECT_EQ(tk5->downLoad1, 0.0);
+    EXPECT_EQ(tk5->downLoad2, 0.0);
+    EXPECT_EQ(tk5->auxLoad, 300000.0);
+
+    const fs::path source = ZAL_SOURCE_DIR;
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCatalogueCommand(
+        {"build", (source / "catalogue" / "jars.csv").string(), "-o", Path("TK.zjar").string()},
+        out, err);
+    ASSERT_EQ(status, 0) << err.str();
+    EXPECT_EQ(ReadBytes(Path("TK.zjar")), goldenBytes);
+}
