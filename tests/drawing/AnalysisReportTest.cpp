@@ -270,7 +270,9 @@ TEST(AnalysisReport, WithoutRigInfoTheRowsStayEmptyAndTheFontIsTheDateFont) {
     const RecordingCanvas::Call* path = FindText(canvas, in.path);
     ASSERT_NE(path, nullptr);
     EXPECT_EQ(path->font.pixelHeight, 180);
-    EXPECT_EQ(FindText(canvas, "8.50\" Hole Size")->font.pixelHeight, 180);
+    const RecordingCanvas::Call* holeSize = FindText(canvas, "8.50\" Hole Size");
+    ASSERT_NE(holeSize, nullptr);
+    EXPECT_EQ(holeSize->font.pixelHeight, 180);
     // The grid is drawn all the same: the heavy separator is there.
     int separators = 0;
     for (const auto& line : canvas.Of(Kind::Line)) {

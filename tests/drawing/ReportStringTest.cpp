@@ -230,7 +230,9 @@ TEST(ReportString, NeutralPointDimensionStandsOnThePipePart) {
         EXPECT_EQ(lines[9].from, (CanvasPoint{900, static_cast<int>(mid + 600)})) << c.name;
         EXPECT_EQ(lines[10].to, (CanvasPoint{1200, yBit})) << c.name;
         if (!c.withBand) {
-            EXPECT_EQ(WhiteRects(canvas).front().rect.bottom, kBitTop) << c.name;
+            const auto rects = WhiteRects(canvas);
+            ASSERT_FALSE(rects.empty()) << c.name;
+            EXPECT_EQ(rects.front().rect.bottom, kBitTop) << c.name;
         }
         const auto text = canvas.TextsContaining("Neutral\nPoint =\n");
         ASSERT_EQ(text.size(), 1u);

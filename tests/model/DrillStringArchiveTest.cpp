@@ -141,6 +141,7 @@ TEST(DrillStringArchive, LoadsAndStoresAgainByteForByte) {
     EXPECT_DOUBLE_EQ(string.GetSectionOD(3, true), 5.875);
     EXPECT_NEAR(string.GetSectionInsideDiameter(0), 4.29, 0.005);  // rebuilt by SetPipe
     EXPECT_DOUBLE_EQ(string.GetDryWeight(), 60 * 19.5 + 90 * 91.0 + 1200 + 250);
+    ASSERT_NE(string.GetSectionConnection(3), nullptr);
     EXPECT_DOUBLE_EQ(string.GetSectionConnection(3)->ConnectionOD(), 5.875);
     EXPECT_EQ(StoreString(string), GoldenSmallString());
 }

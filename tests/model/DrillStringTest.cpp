@@ -217,6 +217,7 @@ TEST(DrillString, BuildsFreshRecordsFromTheTableRecords) {
     EXPECT_EQ(built->GetVariant(), 1);
     EXPECT_EQ(built->GetFields()[1], "8.500000");  // from RefreshFields of the table record
     EXPECT_EQ(table.GetFields()[1], "8.50");       // which itself is left alone
+    ASSERT_NE(string.GetSectionConnection(0), nullptr);
     EXPECT_EQ(string.GetSectionConnection(0)->GetFields()[0], "NC50");
 }
 

@@ -460,6 +460,7 @@ TEST_F(BuildBHAPageTest, DeletesASizeFromItsTableAfterTheQuestion) {
 
     Choose(connections, kNc50);
     Click(Find<QPushButton>("deleteConnectionButton"));
+    ASSERT_FALSE(prompts.boxes.empty());
     EXPECT_EQ(prompts.boxes.back().text,
               "Are you sure you want to delete the\r\nNC 50\r\nfrom the Connection group?");
     EXPECT_EQ(TableBytes(install.Path(), "conn.ztab"),
