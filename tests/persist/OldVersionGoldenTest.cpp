@@ -116,6 +116,9 @@ TEST_P(OldVersionGolden, ReadsTheHandWrittenFile) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldVersionGolden,
                          ::testing::Values(OldJob{"v1.1.da", "ZAL V1.1", "Rig 7"},
-                                           OldJob{"v1.2.da", "ZAL V1.2 V001", "Rig 8"}));
+                                           OldJob{"v1.2.da", "ZAL V1.2 V001", "Rig 8"}),
+                         [](const ::testing::TestParamInfo<OldJob>& info) {
+                             return info.param.file[3] == '1' ? "V11" : "V12";
+                         });
 
 }  // namespace
