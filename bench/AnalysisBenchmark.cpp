@@ -34,8 +34,8 @@ struct Job {
         string.PrepareJointArrays(params);
         double up = lockUpLoad;
         double down = lockDownLoad;
-        return engine.RunPlacement(string, params, catalogue, rangeTop, rangeBottom, kJarTypeTk9, 1,
-                                   up, down);
+        return engine.RunPlacement(string, params, catalogue, rangeTop, rangeBottom, JarType::Tk9,
+                                   1, up, down);
     }
 };
 

@@ -82,7 +82,7 @@ void BM_RunAnalysis(benchmark::State& state) {
         double up = 0;
         double down = 0;
         benchmark::DoNotOptimize(engine.RunPlacement(job->string, job->params, job->catalogue, top,
-                                                     bottom, kJarTypeTk9, 0, up, down));
+                                                     bottom, JarType::Tk9, 0, up, down));
     }
 }
 BENCHMARK(BM_RunAnalysis)->Unit(benchmark::kMicrosecond);

@@ -66,7 +66,7 @@ inline void AnalyseAsTheWizard(CZalJob& job, std::uint8_t choice) {
     catalogue.AddTk9Record(
         {"TK9 6 1/2\"", "6.5", "32", "80000", "100000", "40000", "60000", "11.2", "0"});
     catalogue.AddTk5Record({"TK5 6 1/2\"", "6.5", "30", "70000", "90000", "11.2", "0"});
-    job.SetJarType((choice & 1) != 0 ? kJarTypeTk9 : kJarTypeTk5);
+    job.SetJarType((choice & 1) != 0 ? JarType::Tk9 : JarType::Tk5);
     job.forceTension = (choice & 2) != 0;
     job.usePressure = (choice & 4) != 0;
     job.RunAnalysis();

@@ -9,6 +9,7 @@
 #include "advice/Finding.h"
 #include "advice/PlacementOutcome.h"
 #include "base/Units.h"
+#include "data/JarType.h"
 
 class AxialForceProfile;
 class CDrillString;
@@ -20,13 +21,13 @@ class CDrillingParams;
 // ones.
 struct CheckInput {
     CheckInput(const CDrillString& s, const CDrillingParams& p, const PlacementOutcome& o,
-               std::int32_t jar)
+               JarType jar)
         : string(s), params(p), outcome(o), jarType(jar) {}
 
     const CDrillString& string;
     const CDrillingParams& params;
     const PlacementOutcome& outcome;
-    std::int32_t jarType = 6;
+    JarType jarType = JarType::Tk9;
     const AxialForceProfile* drilling = nullptr;
     std::vector<CandidateRule> extraRules;
     UnitSystem units = Imperial;  // of the finding texts

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/JarType.h"
 #include "model/StringPosition.h"
 
 class CDrillString;
@@ -13,7 +14,7 @@ struct JarRecord;
 
 // The job-wide choices one analysis runs with, besides the string and the parameters.
 struct PlacementChoices {
-    std::int32_t jarType = 6;  // TK9
+    JarType jarType = JarType::Tk9;
     bool forceTension = false;
     bool usePressure = true;
     std::int32_t useSpecificSettings = 0;

@@ -45,7 +45,7 @@ std::vector<Finding> CheckString(const StringCheckInput& input) {
     }
     const PlacementOutcome& outcome = input.outcome;
     if (input.settings.IsOn(kRuleJarFamily) && outcome.placementFound) {
-        const bool tk9 = input.jarType == kJarTypeTk9;
+        const bool tk9 = input.jarType == JarType::Tk9;
         if (outcome.tensionPlacement && tk9) {
             findings.push_back({std::string(kRuleJarFamily), FindingSeverity::Info, 0.0, 0.0,
                                 "A TK9 jar in a tension placement: the hydraulic-mechanical "

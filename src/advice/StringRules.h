@@ -5,6 +5,7 @@
 
 #include "advice/Finding.h"
 #include "base/Units.h"
+#include "data/JarType.h"
 
 class AxialForceProfile;
 class CStringLayout;
@@ -16,7 +17,7 @@ struct StringCheckInput {
     const CheckSettings& settings;
     const AxialForceProfile& drilling;
     const PlacementOutcome& outcome;
-    std::int32_t jarType = 6;
+    JarType jarType = JarType::Tk9;
     UnitSystem units = Imperial;
 };
 

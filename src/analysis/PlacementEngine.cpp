@@ -366,7 +366,7 @@ class CPlacementSearch {
         figures_.neutralDryBelow = sums.DryWeightBelow(result.neutralPoint);
         figures_.holeDrag = params.GetHoleDrag();
         figures_.maxOverpull = params.GetMaxOverpull();
-        figures_.tk9 = request.jarType == kJarTypeTk9;
+        figures_.tk9 = request.jarType == JarType::Tk9;
     }
 
     // Searches the sections from the point up; true when one gave a placement.
@@ -574,7 +574,7 @@ const PlacementResult& CPlacementEngine::Run(const CDrillString& string,
 
 bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingParams& params,
                                     const CJarCatalogue& catalogue, StringPosition& jarRangeTop,
-                                    StringPosition& jarRangeBottom, std::int32_t jarType,
+                                    StringPosition& jarRangeBottom, JarType jarType,
                                     std::int32_t useSpecificSettings, double& lockUpLoad,
                                     double& lockDownLoad) {
     const PlacementRequest request{jarType, useSpecificSettings, lockUpLoad, lockDownLoad,

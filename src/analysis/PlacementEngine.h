@@ -6,6 +6,7 @@
 
 #include "analysis/PlacementResult.h"
 #include "analysis/StringSums.h"
+#include "data/JarType.h"
 #include "model/StringPosition.h"
 
 class CDrillString;
@@ -30,7 +31,7 @@ class CPlacementEngine {
     // was found.
     bool RunPlacement(const CDrillString& string, const CDrillingParams& params,
                       const CJarCatalogue& catalogue, StringPosition& jarRangeTop,
-                      StringPosition& jarRangeBottom, std::int32_t jarType,
+                      StringPosition& jarRangeBottom, JarType jarType,
                       std::int32_t useSpecificSettings, double& lockUpLoad, double& lockDownLoad);
 
     // The weights at a candidate jar position, lb. WeightAboveJar with pulling is the load above

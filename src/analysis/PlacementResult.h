@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/JarType.h"
 #include "model/StringPosition.h"
 
 struct JarRecord;
@@ -38,7 +39,7 @@ struct PlacementResult {
 
 // The search's choices besides the string, its parameters and the catalogue.
 struct PlacementRequest {
-    std::int32_t jarType = 6;
+    JarType jarType = JarType::Tk9;
     // 1: the lock loads below are the jar's; otherwise the catalogue's are used.
     std::int32_t useSpecificSettings = 0;
     double lockUpLoad = 0.0;    // lb

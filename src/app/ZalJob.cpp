@@ -118,7 +118,7 @@ void CZalJob::Initialise() {
     lockUpLoad = 0.0;
     lockDownLoad = 0.0;
     useSpecificSettings = 0;
-    jarType = kJarTypeTk9;
+    jarType = JarType::Tk9;
     forceTension = false;
     modified = false;
 

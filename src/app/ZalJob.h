@@ -11,6 +11,7 @@
 #include "app/MakerContact.h"
 #include "app/UserPrompts.h"
 #include "base/Units.h"
+#include "data/JarType.h"
 #include "model/StringPosition.h"
 #include "model/VersionTags.h"
 #include "persist/AssemblyFile.h"
@@ -112,7 +113,7 @@ class CZalJob {
     void ResetAssembly();
     // A fresh item database read from installFolder; answers the read's result.
     bool ReloadItemDatabase();
-    void SetJarType(std::int32_t value) { jarType = value; }
+    void SetJarType(JarType value) { jarType = value; }
 
     // Settings operations: each writes its value to the settings store at once.
     void SetUnits(std::int32_t value);
@@ -185,7 +186,7 @@ class CZalJob {
     // ---- Job fields ----
 
     bool forceTension = false;
-    std::int32_t jarType = 6;
+    JarType jarType = JarType::Tk9;
     std::int32_t useSpecificSettings = 0;
     double lockUpLoad = 0.0;    // lb
     double lockDownLoad = 0.0;  // lb

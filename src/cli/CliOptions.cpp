@@ -98,9 +98,9 @@ bool ReadAnalyseOptions(const ParsedArgs& parsed, AnalyseOptions& options, std::
     }
     if (const std::string* value = parsed.Value("--jar")) {
         if (*value == "TK9") {
-            options.jarType = kJarTypeTk9;
+            options.jarType = JarType::Tk9;
         } else if (*value == "TK5") {
-            options.jarType = kJarTypeTk5;
+            options.jarType = JarType::Tk5;
         } else {
             error = "--jar takes TK9 or TK5, not " + Quoted(*value);
             return false;

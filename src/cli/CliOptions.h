@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/JarType.h"
+
 // One option a command takes: "--jar" with a value, or a flag such as "--json".
 struct OptionRule {
     std::string_view name;
@@ -33,7 +35,7 @@ bool ParseArgs(const std::vector<std::string>& args, std::span<const OptionRule>
 // The options of `zal analyse`; a missing optional one takes its default from the settings.
 struct AnalyseOptions {
     std::optional<std::filesystem::path> installFolder;
-    std::int32_t jarType = 6;  // TK9
+    JarType jarType = JarType::Tk9;
     bool forceTension = false;
     std::optional<bool> usePressure;
     std::optional<std::int32_t> defaultHoleType;

@@ -143,8 +143,8 @@ bool CJarCatalogue::AddTk5Record(const std::vector<std::string>& fields) {
     return AppendJar(tk5Jars_, fields, false);
 }
 
-const JarRecord* CJarCatalogue::LookupJar(double d, std::int32_t jarType) const {
-    const JarList& list = jarType == kJarTypeTk9 ? tk9Jars_ : tk5Jars_;
+const JarRecord* CJarCatalogue::LookupJar(double d, JarType jarType) const {
+    const JarList& list = jarType == JarType::Tk9 ? tk9Jars_ : tk5Jars_;
     for (const double t : kLookupTolerances) {
         const double low = d * (1.0 - t);
         const double high = d * (1.0 + t);

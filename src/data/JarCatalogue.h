@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-class Archive;
+#include "data/JarType.h"
 
-// Jar type codes of the job: 6 is TK9 (hydraulic-mechanical); every other value counts as TK5.
-inline constexpr std::int32_t kJarTypeTk9 = 6;
-inline constexpr std::int32_t kJarTypeTk5 = 4;
+class Archive;
 
 // One jar model of the catalogue. Values are lb, ft, in and in^2; metric copies are daN, m,
 // mm and mm^2.
@@ -60,7 +58,7 @@ class CJarCatalogue {
 
     // The record whose outside diameter fits d within the smallest tolerance of 0, 1, 5, 10
     // and 15 %, the latest in the file at that tolerance; nullptr when none fits.
-    const JarRecord* LookupJar(double d, std::int32_t jarType) const;
+    const JarRecord* LookupJar(double d, JarType jarType) const;
 
     const std::vector<std::unique_ptr<JarRecord>>& GetTk9Jars() const { return tk9Jars_; }
     const std::vector<std::unique_ptr<JarRecord>>& GetTk5Jars() const { return tk5Jars_; }

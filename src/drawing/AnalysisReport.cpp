@@ -268,7 +268,7 @@ std::string ComposeReportRightColumn(const AnalysisReportInput& in) {
     text += imperial ? zal::Format("Lock Load Up: %.0f lb.", in.lockUpLoad)
                      : zal::Format("Lock Load Up: %.0f daN.", in.lockUpLoad * LB_TO_DAN);
     text += "\r\n";
-    if (in.jarType == kJarTypeTk9) {
+    if (in.jarType == JarType::Tk9) {
         text += imperial ? zal::Format("Lock Load Down: %.0f lb.", in.lockDownLoad)
                          : zal::Format("Lock Load Down: %.0f daN.", in.lockDownLoad * LB_TO_DAN);
     } else {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/JarType.h"
 #include "drawing/Canvas.h"
 #include "drawing/ReportPage.h"
 #include "drawing/ReportString.h"
@@ -44,7 +45,7 @@ struct AnalysisReportInput {
     std::int32_t neutralFeetFromBit = 0;
     double lockUpLoad = 0;    // lb
     double lockDownLoad = 0;  // lb
-    std::int32_t jarType = 6;
+    JarType jarType = JarType::Tk9;
     std::int32_t holeType = Vertical;
     bool tensionPlacement = false;
     bool forceTension = false;

@@ -71,8 +71,8 @@ CJarTypePage::CJarTypePage(CZalSheet& sheet) : CZalPage(sheet) {
     layout->addSpacing(12);
     layout->addWidget(specificGroup, 1);
 
-    connect(tk9Radio_, &QRadioButton::clicked, this, [this] { OnJarType(kJarTypeTk9); });
-    connect(tk5Radio_, &QRadioButton::clicked, this, [this] { OnJarType(kJarTypeTk5); });
+    connect(tk9Radio_, &QRadioButton::clicked, this, [this] { OnJarType(JarType::Tk9); });
+    connect(tk5Radio_, &QRadioButton::clicked, this, [this] { OnJarType(JarType::Tk5); });
     connect(specificBox_, &QCheckBox::clicked, this, &CJarTypePage::OnUseSpecificSettings);
     connect(forceTensionBox_, &QCheckBox::clicked, this, &CJarTypePage::OnForceTension);
     connect(usePressureBox_, &QCheckBox::clicked, this, &CJarTypePage::OnUsePressure);
@@ -155,8 +155,8 @@ void CJarTypePage::OnSetActive() {
     Display();
 }
 
-void CJarTypePage::SelectJarRadio(std::int32_t jarType) {
-    (jarType == kJarTypeTk9 ? tk9Radio_ : tk5Radio_)->setChecked(true);
+void CJarTypePage::SelectJarRadio(JarType jarType) {
+    (jarType == JarType::Tk9 ? tk9Radio_ : tk5Radio_)->setChecked(true);
 }
 
 void CJarTypePage::SelectUnits() {
@@ -191,7 +191,7 @@ void CJarTypePage::Display() {
     usePressureBox_->setChecked(usePressure_);
 }
 
-void CJarTypePage::OnJarType(std::int32_t value) {
+void CJarTypePage::OnJarType(JarType value) {
     SelectJarRadio(value);
     jarType_ = value;
 }
@@ -243,9 +243,9 @@ bool CJarTypePage::OnWizardNext() {
     const bool noLockUp = lockUpEdit_->text().isEmpty();
     const bool noLockDown = lockDownEdit_->text().isEmpty();
     bool missing = false;
-    if (jarType_ == kJarTypeTk9) {
+    if (jarType_ == JarType::Tk9) {
         missing = noLockUp || noLockDown;
-    } else if (jarType_ == kJarTypeTk5) {
+    } else if (jarType_ == JarType::Tk5) {
         missing = noLockUp;
         if (!missing && !noLockDown) {
             job.Prompts().Message(kNoticeTitle, kJarTypeTk5LockDownNotice, MessageButtons::Ok,

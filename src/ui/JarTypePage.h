@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/JarType.h"
 #include "ui/ZalPage.h"
 
 class QGroupBox;
@@ -24,7 +25,7 @@ class CJarTypePage : public CZalPage {
     bool OnWizardNext() override;
     std::string_view HelpTopic() const override { return "zaljs.htm"; }
 
-    std::int32_t GetJarType() const { return jarType_; }
+    JarType GetJarType() const { return jarType_; }
     std::int32_t GetUnitSystem() const { return unitSystem_; }
 
   protected:
@@ -34,18 +35,18 @@ class CJarTypePage : public CZalPage {
   private:
     QGroupBox* MakeJarBox();
     QGroupBox* MakeSpecificGroup();
-    void OnJarType(std::int32_t value);
+    void OnJarType(JarType value);
     void OnUseSpecificSettings();
     void OnForceTension();
     void OnUsePressure();
     void OnUnits(std::int32_t value);
     void OnLockLoadLost();
-    void SelectJarRadio(std::int32_t jarType);
+    void SelectJarRadio(JarType jarType);
     void SelectUnits();
     void EnableSpecificSettings(bool enabled);
     void Display();
 
-    std::int32_t jarType_ = 6;
+    JarType jarType_ = JarType::Tk9;
     std::int32_t useSpecificSettings_ = 0;
     bool forceTension_ = false;
     bool usePressure_ = true;

@@ -40,7 +40,7 @@ CheckResult Check(const CPlacementJob& placement, const CDrillingParams& params,
                   const CheckSettings& settings = {}) {
     const CSurveyCheck survey(placement.PreparedString(), params, setup, outcome);
     EXPECT_EQ(survey.Error(), "");
-    CheckInput input(placement.PreparedString(), params, outcome, 6);
+    CheckInput input(placement.PreparedString(), params, outcome, JarType::Tk9);
     survey.Apply(input);
     return RunPlacementCheck(input, settings);
 }
@@ -53,7 +53,7 @@ TEST(SurveyCheck, VerticalSurveyGivesTheFindingsOfTheWeights) {
     WellSetup vertical;
     vertical.stations = {{0, 0, 0, {}}, {length, 0, 0, {}}};
     const CheckResult plain = RunPlacementCheck(
-        CheckInput(placement->PreparedString(), placement->Params(), outcome, 6), {});
+        CheckInput(placement->PreparedString(), placement->Params(), outcome, JarType::Tk9), {});
     const CheckResult surveyed = Check(*placement, placement->Params(), outcome, vertical);
     ASSERT_EQ(plain.candidates.size(), surveyed.candidates.size());
     for (std::size_t i = 0; i < plain.candidates.size(); ++i) {

@@ -78,7 +78,7 @@ class PlacementTest : public ::testing::Test {
         AddBit(string, 12, 0);
     }
 
-    bool Run(const Drilling& drilling, std::int32_t jarType = kJarTypeTk9,
+    bool Run(const Drilling& drilling, JarType jarType = JarType::Tk9,
              std::int32_t useSpecificSettings = 0) {
         params = Params(drilling);
         string.PrepareJointArrays(params);
@@ -256,7 +256,7 @@ TEST_F(PlacementTest, EveryReasonIsListedAndNothingIsWrittenWithoutAPlacement) {
     AddTk9(catalogue, 6.5, 10000, 10000, 5000, 5000);
     lockUpLoad = 8000;
     lockDownLoad = 7500;
-    EXPECT_FALSE(Run({.maxOverpull = 64000}, kJarTypeTk9, 1));
+    EXPECT_FALSE(Run({.maxOverpull = 64000}, JarType::Tk9, 1));
 
     EXPECT_EQ(engine.GetLogImperial(), kNeutralFound + kLowestFound + kFromLowest +
                                            SectionWithJar(kCollars) + kNoPlacementHeader +
@@ -276,7 +276,7 @@ TEST_F(PlacementTest, Tk5WithoutSpecificSettings) {
     CollarsOnBit();
     AddTk9(catalogue, 6.5, 1000, 1000, 1000, 1000);
     AddTk5(catalogue, 6.5, 10000, 10000);  // lock up 15000, also the compression limit
-    ASSERT_TRUE(Run({}, kJarTypeTk5));
+    ASSERT_TRUE(Run({}, JarType::Tk5));
 
     EXPECT_EQ(rangeBottom, (StringPosition{31, 1, DrillCollar, 0}));
     EXPECT_EQ(rangeTop, (StringPosition{121, 4, DrillCollar, 0}));
@@ -294,7 +294,7 @@ TEST_F(PlacementTest, Tk5CompressionLimitIsTheLockUpLoad) {
     AddTk5(catalogue, 6.5, 10000, 10000);
     lockUpLoad = 8000;
     lockDownLoad = 20000;
-    EXPECT_FALSE(Run({.maxOverpull = 64000}, kJarTypeTk5, 1));
+    EXPECT_FALSE(Run({.maxOverpull = 64000}, JarType::Tk5, 1));
 
     EXPECT_EQ(engine.GetLogImperial(),
               kNeutralFound + kLowestFound + kFromLowest + SectionWithJar(kCollars) +
@@ -344,8 +344,8 @@ TEST_F(PlacementTest, RangeEndsBeforeTheFirstFailureAfterAPass) {
         const CDrillingParams drilling =
             Params({.weightOnBit = c.weightOnBit, .diffPressure = c.diffPressure});
         collars.PrepareJointArrays(drilling);
-        ASSERT_TRUE(engine.RunPlacement(collars, drilling, jars, rangeTop, rangeBottom, kJarTypeTk9,
-                                        1, lockUp, lockDown));
+        ASSERT_TRUE(engine.RunPlacement(collars, drilling, jars, rangeTop, rangeBottom,
+                                        JarType::Tk9, 1, lockUp, lockDown));
         EXPECT_EQ(rangeBottom, c.bottom);
         EXPECT_EQ(rangeTop, c.top);
         EXPECT_FALSE(engine.IsTensionPlacement());

@@ -213,7 +213,7 @@ TEST(ZalJobInitialise, SetsTheJobDefaultsAndTheDefaultHoleType) {
     CZalJob job(store, prompts);
     job.ReadSettings();
     job.lockUpLoad = 5.0;
-    job.jarType = kJarTypeTk5;
+    job.jarType = JarType::Tk5;
     job.fileVersion = "ZAL V1.1";
     job.modified = true;
     job.assemblyFileName = "old.da";
@@ -227,7 +227,7 @@ TEST(ZalJobInitialise, SetsTheJobDefaultsAndTheDefaultHoleType) {
     EXPECT_EQ(job.lockUpLoad, 0.0);
     EXPECT_EQ(job.lockDownLoad, 0.0);
     EXPECT_EQ(job.useSpecificSettings, 0);
-    EXPECT_EQ(job.jarType, kJarTypeTk9);
+    EXPECT_EQ(job.jarType, JarType::Tk9);
     EXPECT_FALSE(job.forceTension);
     EXPECT_FALSE(job.IsModified());
     EXPECT_TRUE(job.assemblyFileName.empty());
@@ -289,7 +289,7 @@ TEST(ZalJob, ResetAssemblyKeepsTheJarChoices) {
     zaltest::SetSampleParams(job.GetDrillingParams());
     job.loadedFromFile = true;
     job.fileVersion = "ZAL V1.2 V001";
-    job.jarType = kJarTypeTk5;
+    job.jarType = JarType::Tk5;
     job.useSpecificSettings = 1;
     job.lockUpLoad = 61000.0;
     job.lockDownLoad = 30000.0;
@@ -306,7 +306,7 @@ TEST(ZalJob, ResetAssemblyKeepsTheJarChoices) {
     EXPECT_FALSE(job.GetDrillingParams().IsRigInfoEntered());
     EXPECT_FALSE(job.loadedFromFile);
     EXPECT_EQ(job.fileVersion, "ZAL V1.2 V001");
-    EXPECT_EQ(job.jarType, kJarTypeTk5);
+    EXPECT_EQ(job.jarType, JarType::Tk5);
     EXPECT_EQ(job.useSpecificSettings, 1);
     EXPECT_EQ(job.lockUpLoad, 61000.0);
     EXPECT_EQ(job.lockDownLoad, 30000.0);
@@ -321,8 +321,8 @@ class ZalJobAnalysis : public ::testing::Test {
 };
 
 TEST_F(ZalJobAnalysis, ComputedLockLoadsAreKeptAndSaved) {
-    for (const std::int32_t jarType : {kJarTypeTk9, kJarTypeTk5}) {
-        SCOPED_TRACE(jarType);
+    for (const JarType jarType : {JarType::Tk9, JarType::Tk5}) {
+        SCOPED_TRACE(static_cast<int>(jarType));
         JobHarness h(install_.Path());
         CZalJob& job = h.job;
         zaltest::BuildMixedString(job.GetDrillString());
@@ -336,7 +336,7 @@ TEST_F(ZalJobAnalysis, ComputedLockLoadsAreKeptAndSaved) {
         ASSERT_NE(jar, nullptr);
         EXPECT_DOUBLE_EQ(job.lockUpLoad, 0.75 * (jar->upLoad1 + jar->upLoad2));
         EXPECT_DOUBLE_EQ(job.lockDownLoad,
-                         jarType == kJarTypeTk9 ? 0.75 * (jar->downLoad1 + jar->downLoad2) : 0.0);
+                         jarType == JarType::Tk9 ? 0.75 * (jar->downLoad1 + jar->downLoad2) : 0.0);
         EXPECT_EQ(job.tensionPlacement, job.GetPlacementEngine().Result().tensionPlacement);
         EXPECT_GE(job.jarRangeBottom.sectionIndex, 0);
         EXPECT_EQ(job.jarRangeTop.sectionIndex, job.jarRangeBottom.sectionIndex);

@@ -56,14 +56,14 @@ TEST(CatalogueCommandShipped, ShippedCatalogueIsBuiltFromItsSource) {
     std::istringstream in(shipped);
     Archive ar(in);
     ASSERT_TRUE(catalogue.LoadCatalogue(ar));
-    for (std::int32_t jarType : {kJarTypeTk9, kJarTypeTk5}) {
+    for (JarType jarType : {JarType::Tk9, JarType::Tk5}) {
         for (double od : {4.75, 6.25, 6.5, 7.0, 8.0, 9.5}) {
             const JarRecord* jar = catalogue.LookupJar(od, jarType);
-            ASSERT_NE(jar, nullptr) << od << " type " << jarType;
+            ASSERT_NE(jar, nullptr) << od << " type " << static_cast<int>(jarType);
             EXPECT_EQ(jar->outsideDiameter, od);
             const double lockUp = 0.75 * (jar->upLoad1 + jar->upLoad2);
             EXPECT_GT(lockUp, 0) << jar->displayName;
-            if (jarType == kJarTypeTk9) {
+            if (jarType == JarType::Tk9) {
                 EXPECT_GT(jar->downLoad1 + jar->downLoad2, 0) << jar->displayName;
             }
         }
@@ -222,7 +222,7 @@ TEST_F(CatalogueCommand, BuildMatchesTheGoldenCatalogue) {
     std::istringstream in(goldenBytes, std::ios::binary);
     Archive ar(in);
     ASSERT_TRUE(catalogue.LoadCatalogue(ar));
-    const JarRecord* tk9 = catalogue.LookupJar(6.5, kJarTypeTk9);
+    const JarRecord* tk9 = catalogue.LookupJar(6.5, JarType::Tk9);
     ASSERT_NE(tk9, nullptr);
     EXPECT_EQ(tk9->displayName, "TK9 6 1/2\"");
     EXPECT_EQ(tk9->outsideDiameter, 6.5);
@@ -233,7 +233,7 @@ TEST_F(CatalogueCommand, BuildMatchesTheGoldenCatalogue) {
     EXPECT_EQ(tk9->downLoad2, 35000.0);
     EXPECT_EQ(tk9->pumpOpenArea, 12.5);
     EXPECT_EQ(tk9->auxLoad, 160000.0);
-    const JarRecord* tk5 = catalogue.LookupJar(8.0, kJarTypeTk5);
+    const JarRecord* tk5 = catalogue.LookupJar(8.0, JarType::Tk5);
     ASSERT_NE(tk5, nullptr);
     EXPECT_EQ(tk5->displayName, "TK5 8\"");
     EXPECT_EQ(tk5->outsideDiameter, 8.0);

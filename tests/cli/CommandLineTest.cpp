@@ -86,7 +86,7 @@ struct DirectRun {
     CZalJob job{settings, prompts};
     bool found = false;
 
-    DirectRun(const fs::path& file, std::int32_t jarType) {
+    DirectRun(const fs::path& file, JarType jarType) {
         job.installFolder = kInstall;
         job.Initialise();
         job.SetJarType(jarType);
@@ -203,7 +203,7 @@ TEST_F(CommandLine, AnalysesEachExampleAsTheResultsPageDoes) {
 
         const bool tk5 = c.options.size() == 2 && c.options[1] == "TK5";
         const bool metric = c.options.size() == 2 && c.options[1] == "metric";
-        DirectRun direct(Job(c.example), tk5 ? 4 : 6);
+        DirectRun direct(Job(c.example), tk5 ? JarType::Tk5 : JarType::Tk9);
         EXPECT_EQ(direct.found, c.rangeSection >= 0);
         const ResultsText expected =
             ComposeResultsText(direct.job, direct.found, metric ? Metric : Imperial);
@@ -248,7 +248,7 @@ TEST_F(CommandLine, PrintsTheDocumentedJsonOfEachExample) {
 
         // The texts exactly as the analysis built them, line breaks included.
         const bool tk5 = c.options.size() == 2 && c.options[1] == "TK5";
-        DirectRun direct(Job(c.example), tk5 ? 4 : 6);
+        DirectRun direct(Job(c.example), tk5 ? JarType::Tk5 : JarType::Tk9);
         const CPlacementEngine& engine = direct.job.GetPlacementEngine();
         EXPECT_EQ(json["summaryImperial"], Latin1ToUtf8(engine.Result().summaryImperial));
         EXPECT_EQ(json["summaryMetric"], Latin1ToUtf8(engine.Result().summaryMetric));

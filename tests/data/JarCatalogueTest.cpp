@@ -99,25 +99,25 @@ TEST(JarCatalogue, LookupPrefersTheClosestFitThenTheLatestRecord) {
         std::vector<double> tk9;
         std::vector<double> tk5;
         double d;
-        std::int32_t jarType;
+        JarType jarType;
         std::string expected;  // "" for none
     } cases[] = {
-        {{6.25, 6.5, 6.75}, {}, 6.5, kJarTypeTk9, "9/6.5"},
-        {{6.4, 6.6}, {}, 6.5, kJarTypeTk9, "9/6.6"},  // both within 5 %: the later wins
-        {{6.6, 6.4}, {}, 6.5, kJarTypeTk9, "9/6.4"},
-        {{6.55, 6.9}, {}, 6.5, kJarTypeTk9, "9/6.55"},  // 1 % beats a later record at 10 %
+        {{6.25, 6.5, 6.75}, {}, 6.5, JarType::Tk9, "9/6.5"},
+        {{6.4, 6.6}, {}, 6.5, JarType::Tk9, "9/6.6"},  // both within 5 %: the later wins
+        {{6.6, 6.4}, {}, 6.5, JarType::Tk9, "9/6.4"},
+        {{6.55, 6.9}, {}, 6.5, JarType::Tk9, "9/6.55"},  // 1 % beats a later record at 10 %
         // The edges of the widening bands, each record in file order.
-        {{6.6, 6.7}, {}, 6.5, kJarTypeTk9, "9/6.7"},   // both in the 5 % band: the later
-        {{6.2, 6.9}, {}, 6.5, kJarTypeTk9, "9/6.2"},   // only 6.2 within 5 %
-        {{6.5, 6.52}, {}, 6.5, kJarTypeTk9, "9/6.5"},  // exact beats a later one at 0.3 %
-        {{6.85}, {}, 8.0, kJarTypeTk9, "9/6.85"},      // 8.0 x 0.85 = 6.8 < 6.85
-        {{6.5}, {}, 8.0, kJarTypeTk9, ""},             // 6.5 < 8.0 x 0.85
-        {{7.0}, {}, 8.0, kJarTypeTk9, "9/7"},          // within 15 %
-        {{6.5}, {6.5}, 6.5, kJarTypeTk5, "5/6.5"},
-        {{6.5}, {6.5}, 6.5, 0, "5/6.5"},  // every code other than 6 is TK5
-        {{6.5}, {6.5}, 6.5, 9, "5/6.5"},
-        {{6.5}, {}, 6.5, kJarTypeTk5, ""},
-        {{}, {}, 6.5, kJarTypeTk9, ""},
+        {{6.6, 6.7}, {}, 6.5, JarType::Tk9, "9/6.7"},   // both in the 5 % band: the later
+        {{6.2, 6.9}, {}, 6.5, JarType::Tk9, "9/6.2"},   // only 6.2 within 5 %
+        {{6.5, 6.52}, {}, 6.5, JarType::Tk9, "9/6.5"},  // exact beats a later one at 0.3 %
+        {{6.85}, {}, 8.0, JarType::Tk9, "9/6.85"},      // 8.0 x 0.85 = 6.8 < 6.85
+        {{6.5}, {}, 8.0, JarType::Tk9, ""},             // 6.5 < 8.0 x 0.85
+        {{7.0}, {}, 8.0, JarType::Tk9, "9/7"},          // within 15 %
+        {{6.5}, {6.5}, 6.5, JarType::Tk5, "5/6.5"},
+        {{6.5}, {6.5}, 6.5, static_cast<JarType>(0), "5/6.5"},  // any code but TK9 looks up TK5
+        {{6.5}, {6.5}, 6.5, static_cast<JarType>(9), "5/6.5"},
+        {{6.5}, {}, 6.5, JarType::Tk5, ""},
+        {{}, {}, 6.5, JarType::Tk9, ""},
     };
     for (const auto& c : cases) {
         CJarCatalogue catalogue;
@@ -129,7 +129,7 @@ TEST(JarCatalogue, LookupPrefersTheClosestFitThenTheLatestRecord) {
         }
         const JarRecord* jar = catalogue.LookupJar(c.d, c.jarType);
         EXPECT_EQ(jar == nullptr ? std::string() : jar->displayName, c.expected)
-            << c.d << " type " << c.jarType;
+            << c.d << " type " << static_cast<int>(c.jarType);
     }
 }
 

@@ -160,7 +160,7 @@ TEST(AnalysisReport, RightColumnNamesJarNeutralPointLoadsAndHoleType) {
          "Neutral Point is 306 meters"},
         {"metric jar and loads", [](AnalysisReportInput& i) { i.unitSystem = Metric; },
          "Lock Load Up: 44510 daN.\r\nLock Load Down: 22255 daN.\r\n\r\n"},
-        {"TK5", [](AnalysisReportInput& i) { i.jarType = 4; },
+        {"TK5", [](AnalysisReportInput& i) { i.jarType = JarType::Tk5; },
          "Lock Load Up: 100000 lb.\r\nNo Lock Down\r\n\r\n"},
         {"directional", [](AnalysisReportInput& i) { i.holeType = Directional; },
          "Hole Type specified: Directional\r\n\r\n"},

@@ -179,7 +179,7 @@ class ExampleReportTextBoxes : public testing::Test {
         AnalyseOptions options;
         options.installFolder = kSourceDir / "install";
         options.units = units;
-        options.jarType = example.tk5 ? kJarTypeTk5 : kJarTypeTk9;
+        options.jarType = example.tk5 ? JarType::Tk5 : JarType::Tk9;
         options.file = da;
         std::string error;
         EXPECT_TRUE(LoadJobForAnalysis(options, job, error)) << error;

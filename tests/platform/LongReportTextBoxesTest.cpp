@@ -128,7 +128,7 @@ class LongReportTextBoxes : public testing::Test {
         AnalyseOptions options;
         options.installFolder = kSourceDir / "install";
         options.units = job.units;
-        options.jarType = job.tk5 ? kJarTypeTk5 : kJarTypeTk9;
+        options.jarType = job.tk5 ? JarType::Tk5 : JarType::Tk9;
         options.file = da;
         std::string error;
         ASSERT_TRUE(LoadJobForAnalysis(options, zal, error)) << error;

@@ -107,7 +107,7 @@ TEST_F(ReportCommand, EveryExampleWithAPlacementGivesOneLandscapeLetterPage) {
         AnalyseOptions options;
         options.installFolder = kInstall;
         options.units = Imperial;
-        options.jarType = tk5 ? kJarTypeTk5 : kJarTypeTk9;
+        options.jarType = tk5 ? JarType::Tk5 : JarType::Tk9;
         options.file = da;
         std::string error;
         ASSERT_TRUE(LoadJobForAnalysis(options, job, error)) << error;

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     AnalyseOptions options;
     options.installFolder = install;
     options.file = job;
-    options.jarType = tk5 ? kJarTypeTk5 : kJarTypeTk9;
+    options.jarType = tk5 ? JarType::Tk5 : JarType::Tk9;
     std::string error;
     if (!LoadJobForAnalysis(options, zalJob, error)) {
         std::cerr << error << "\n";

@@ -78,7 +78,7 @@ TEST_F(JarTypePageTest, MissingLockLoadsKeepTheUserOnThePage) {
         prompts.boxes.clear();
         const bool moved = Next();
         // The jar family reaches the job whatever the checks find.
-        EXPECT_EQ(sheet->jarType, std::string(c.jar) == "tk9Radio" ? 6 : 4);
+        EXPECT_EQ(sheet->jarType, std::string(c.jar) == "tk9Radio" ? JarType::Tk9 : JarType::Tk5);
         std::vector<std::string> expected;
         if (!c.notice.empty()) {
             expected.push_back(c.notice);
