@@ -20,7 +20,7 @@ constexpr std::string_view kClosing = "Thank you for using ZAL... ";
 
 }  // namespace
 
-ResultsText ComposeResultsText(const CZalJob& job, bool placementFound, std::int32_t unitSystem) {
+ResultsText ComposeResultsText(const CZalJob& job, bool placementFound, UnitSystem unitSystem) {
     const CPlacementEngine& engine = job.GetPlacementEngine();
     return ComposeResultsText(job.GetDrillString(), engine.GetSummaryImperial(),
                               engine.GetSummaryMetric(), job.GetMakerContact().contactLines,
@@ -30,7 +30,7 @@ ResultsText ComposeResultsText(const CZalJob& job, bool placementFound, std::int
 ResultsText ComposeResultsText(const CDrillString& drillString, std::string_view summaryImperial,
                                std::string_view summaryMetric,
                                const std::vector<std::string>& contactLines, bool placementFound,
-                               std::int32_t unitSystem) {
+                               UnitSystem unitSystem) {
     const bool imperial = unitSystem == Imperial;
     const std::string_view summary = imperial ? summaryImperial : summaryMetric;
 

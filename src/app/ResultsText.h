@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "base/Units.h"
+
 class CDrillString;
 class CZalJob;
 
@@ -21,11 +23,11 @@ struct ResultsText {
 // lines (the job's, from its installation); then the closing line. Sections and summary in
 // imperial units when unitSystem is Imperial, in metric units for any other value, as the
 // results page chooses.
-ResultsText ComposeResultsText(const CZalJob& job, bool placementFound, std::int32_t unitSystem);
+ResultsText ComposeResultsText(const CZalJob& job, bool placementFound, UnitSystem unitSystem);
 
 // The same from the string, the two summaries the analysis wrote and the contact lines (each
 // written with a blank and a line break after it).
 ResultsText ComposeResultsText(const CDrillString& drillString, std::string_view summaryImperial,
                                std::string_view summaryMetric,
                                const std::vector<std::string>& contactLines, bool placementFound,
-                               std::int32_t unitSystem);
+                               UnitSystem unitSystem);

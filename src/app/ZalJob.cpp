@@ -244,12 +244,12 @@ LockLoadSettings CZalJob::GetLockLoadSettings() const {
     return LockLoadSettings{useSpecificSettings, lockUpLoad, lockDownLoad};
 }
 
-void CZalJob::SetUnits(std::int32_t value) {
+void CZalJob::SetUnits(UnitSystem value) {
     if (value != Metric && value != Imperial) {
         prompts_.Message(kZalErrorTitle, kUnitsErrorText, MessageButtons::Ok, MessageIcon::Error);
         return;
     }
-    units = static_cast<UnitSystem>(value);
+    units = value;
     if (!settings_.Open()) {
         return;
     }

@@ -116,7 +116,7 @@ class CZalJob {
     void SetJarType(JarType value) { jarType = value; }
 
     // Settings operations: each writes its value to the settings store at once.
-    void SetUnits(std::int32_t value);
+    void SetUnits(UnitSystem value);
     void SetDefaultHoleType(std::int32_t value);
     bool SetUsePressure(std::int32_t value);
     void SetModified(bool value) { modified = value; }

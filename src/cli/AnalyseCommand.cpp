@@ -93,7 +93,7 @@ bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string
         job.defaultHoleType = *options.defaultHoleType;
     }
     if (options.units) {
-        job.units = static_cast<UnitSystem>(*options.units);
+        job.units = *options.units;
     }
 
     job.Initialise();

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Units.h"
 #include "data/JarType.h"
 
 // One option a command takes: "--jar" with a value, or a flag such as "--json".
@@ -39,7 +40,7 @@ struct AnalyseOptions {
     bool forceTension = false;
     std::optional<bool> usePressure;
     std::optional<std::int32_t> defaultHoleType;
-    std::optional<std::int32_t> units;
+    std::optional<UnitSystem> units;
     bool json = false;
     std::filesystem::path file;
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Units.h"
 #include "data/JarType.h"
 #include "drawing/Canvas.h"
 #include "drawing/ReportPage.h"
@@ -14,8 +15,8 @@
 // Everything the printed analysis report shows, in plain values. Quantities are in the
 // report's unit system unless stated.
 struct AnalysisReportInput {
-    std::int32_t unitSystem = Imperial;  // the results page's
-    std::int32_t jobUnits = Imperial;    // the job's, for the hole size line
+    UnitSystem unitSystem = Imperial;  // the results page's
+    UnitSystem jobUnits = Imperial;    // the job's, for the hole size line
     std::string stringListing;
     std::string dateText;
     // The maker's address block: street; city, province and country; postal code and

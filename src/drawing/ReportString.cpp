@@ -314,7 +314,7 @@ void DrawReportString(Canvas& canvas, const ReportPage& page, const CanvasFont& 
 ReportStringInput MakeReportStringInput(const CDrillString& string, const CPlacementEngine& engine,
                                         const StringPosition& jarRangeTop,
                                         const StringPosition& jarRangeBottom,
-                                        std::int32_t unitSystem) {
+                                        UnitSystem unitSystem) {
     ReportStringInput in;
     const int n = string.GetSectionCount();
     for (int i = 0; i < n; ++i) {

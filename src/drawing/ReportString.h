@@ -33,7 +33,7 @@ struct ReportStringInput {
     StringPosition jarRangeTop;
     StringPosition jarRangeBottom;
     std::string jarDisplayName;
-    std::int32_t unitSystem = Imperial;
+    UnitSystem unitSystem = Imperial;
 };
 
 // Width in inches of a section of body diameter d: 0.5 in at dMax, 0.25 in at dRef and
@@ -55,4 +55,4 @@ void DrawReportString(Canvas& canvas, const ReportPage& page, const CanvasFont& 
 ReportStringInput MakeReportStringInput(const CDrillString& string, const CPlacementEngine& engine,
                                         const StringPosition& jarRangeTop,
                                         const StringPosition& jarRangeBottom,
-                                        std::int32_t unitSystem);
+                                        UnitSystem unitSystem);

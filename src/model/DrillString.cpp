@@ -241,7 +241,7 @@ std::string CDrillString::GetSectionConnectionName(int index) const {
     return connection != nullptr ? connection->GetName() : std::string();
 }
 
-std::string CDrillString::GetSectionName(int index, std::int32_t units) const {
+std::string CDrillString::GetSectionName(int index, UnitSystem units) const {
     const CAssemblyItem& section = sections_[index];
     if (section.item == nullptr || !HasRecordClass(section.kind)) {
         return std::string();

@@ -64,7 +64,7 @@ class CDrillString {
     std::string GetSectionConnectionName(int index) const;
     // The record's name (imperial) or metric name and the kind's caption, "%s %s"; the name
     // alone for a user item; empty for a code without a record class.
-    std::string GetSectionName(int index, std::int32_t units) const;
+    std::string GetSectionName(int index, UnitSystem units) const;
 
     // which false: body diameter; true: connection diameter (in).
     double GetSectionOD(int index, bool which) const;

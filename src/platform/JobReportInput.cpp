@@ -7,7 +7,7 @@
 #include "data/JarCatalogue.h"
 #include "model/DrillString.h"
 
-AnalysisReportInput MakeAnalysisReportInput(const CZalJob& job, std::int32_t unitSystem,
+AnalysisReportInput MakeAnalysisReportInput(const CZalJob& job, UnitSystem unitSystem,
                                             const std::string& stringListing,
                                             const std::string& dateText) {
     const CDrillString& string = job.GetDrillString();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Units.h"
 #include "drawing/AnalysisReport.h"
 
 class CZalJob;
@@ -10,6 +11,6 @@ class CZalJob;
 // The analysis report's input from the job after an analysis that found a placement. The path
 // is the last location joined with the file name. The wizard and the command line print the
 // same report from it.
-AnalysisReportInput MakeAnalysisReportInput(const CZalJob& job, std::int32_t unitSystem,
+AnalysisReportInput MakeAnalysisReportInput(const CZalJob& job, UnitSystem unitSystem,
                                             const std::string& stringListing,
                                             const std::string& dateText);

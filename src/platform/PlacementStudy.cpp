@@ -83,7 +83,7 @@ std::vector<std::string> ResultsLines(const std::string& text) {
 }  // namespace
 
 std::vector<std::unique_ptr<StudyPart>> MakeStudyParts(
-    const CZalJob& job, std::int32_t unitSystem, bool placementFound,
+    const CZalJob& job, UnitSystem unitSystem, bool placementFound,
     const std::string& stringListing, const std::string& dateText, const CheckResult& check,
     const OperatingEnvelope& envelope, const DragStudy* drag) {
     std::vector<std::unique_ptr<StudyPart>> parts;

@@ -8,6 +8,7 @@
 #include "advice/OperatingEnvelope.h"
 #include "advice/PlacementCheck.h"
 #include "advice/SurveyCheck.h"
+#include "base/Units.h"
 #include "platform/StudyPrinter.h"
 
 class CZalJob;
@@ -16,7 +17,7 @@ class CZalJob;
 // text when no placement was found), then the placement check and the operating envelope, and
 // with a survey the drag pages.
 std::vector<std::unique_ptr<StudyPart>> MakeStudyParts(
-    const CZalJob& job, std::int32_t unitSystem, bool placementFound,
+    const CZalJob& job, UnitSystem unitSystem, bool placementFound,
     const std::string& stringListing, const std::string& dateText, const CheckResult& check,
     const OperatingEnvelope& envelope, const DragStudy* drag = nullptr);
 

@@ -94,7 +94,7 @@ void CActivityReportDlg::CheckUnitButton() {
     (unitSystem_ == Metric ? metricButton_ : imperialButton_)->setChecked(true);
 }
 
-void CActivityReportDlg::SwitchUnits(std::int32_t units) {
+void CActivityReportDlg::SwitchUnits(UnitSystem units) {
     unitSystem_ = units;
     job_.SetUnits(units);
     RefreshLog();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Units.h"
+
 class CZalJob;
 class PrinterSource;
 class QPlainTextEdit;
@@ -24,7 +26,7 @@ class CActivityReportDlg : public QDialog {
     // The log shown when the dialog opens; set by the opener before it is shown.
     void SetLogText(std::string text) { logText_ = std::move(text); }
     const std::string& LogText() const { return logText_; }
-    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    UnitSystem GetUnitSystem() const { return unitSystem_; }
 
     QPlainTextEdit* LogEdit() const { return logEdit_; }
     QRadioButton* MetricButton() const { return metricButton_; }
@@ -40,7 +42,7 @@ class CActivityReportDlg : public QDialog {
 
   private:
     void Initialise();
-    void SwitchUnits(std::int32_t units);
+    void SwitchUnits(UnitSystem units);
     void RefreshLog();
     void ShowLogText();
     void CheckUnitButton();
@@ -49,7 +51,7 @@ class CActivityReportDlg : public QDialog {
     CZalJob& job_;
     PrinterSource& printers_;
     std::string logText_;
-    std::int32_t unitSystem_ = 1;
+    UnitSystem unitSystem_ = Imperial;
     bool initialised_ = false;
     QPlainTextEdit* logEdit_;
     QRadioButton* metricButton_;

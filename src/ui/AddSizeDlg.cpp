@@ -42,7 +42,7 @@ CAddSizeDlg::CAddSizeDlg(CZalSheet& job, std::int32_t kind, std::string title, Q
     setWindowTitle(FromBytes("Z.A.L.  Add " + title_ + " Size."));
     fieldsLayout_ = new QGridLayout;
     std::tie(metricRadio_, imperialRadio_) =
-        MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
+        MakeUnitRadios(this, [this](::UnitSystem units) { OnUnits(units); });
 }
 
 int CAddSizeDlg::AddNumberField(const char* objectName, std::string imperialLabel,
@@ -152,7 +152,7 @@ void CAddSizeDlg::ShowLabels() {
     }
 }
 
-void CAddSizeDlg::OnUnits(std::int32_t value) {
+void CAddSizeDlg::OnUnits(::UnitSystem value) {
     // A field still being typed in counts as left, as when the click takes the focus.
     for (int field = 0; field < static_cast<int>(numbers_.size()); ++field) {
         if (numbers_[field].edit->isModified()) {

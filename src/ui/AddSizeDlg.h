@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Units.h"
 #include "model/PhysicalBounds.h"
 
 class CZalSheet;
@@ -26,7 +27,7 @@ class CAddSizeDlg : public QDialog {
 
     std::int32_t Kind() const { return kind_; }
     const std::string& Title() const { return title_; }
-    std::int32_t UnitSystem() const { return unitSystem_; }
+    ::UnitSystem UnitSystem() const { return unitSystem_; }
 
   protected:
     struct Names {
@@ -78,13 +79,13 @@ class CAddSizeDlg : public QDialog {
     void TakeField(int field);
     void TakeTexts();
     void ShowLabels();
-    void OnUnits(std::int32_t value);
+    void OnUnits(::UnitSystem value);
     void OnOk();
 
     CZalSheet& job_;
     std::int32_t kind_;
     std::string title_;
-    std::int32_t unitSystem_;
+    ::UnitSystem unitSystem_;
     std::vector<NumberField> numbers_;
     QLineEdit* descriptionEdit_ = nullptr;
     std::string description_;

@@ -181,7 +181,7 @@ void CBuildBHAPage::MakeControls() {
     deleteButton_ = new QPushButton(QStringLiteral("-- &Delete ->"), this);
     Named(deleteButton_, "deleteButton");
     std::tie(metricRadio_, imperialRadio_) =
-        MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
+        MakeUnitRadios(this, [this](UnitSystem units) { OnUnits(units); });
     addSizeButton_ = new QPushButton(QStringLiteral("Add Item &Size"), this);
     Named(addSizeButton_, "addSizeButton");
     addConnectionButton_ = new QPushButton(QStringLiteral("Add &Connection Size"), this);
@@ -640,7 +640,7 @@ void CBuildBHAPage::OnKindChanged() {
     }
 }
 
-void CBuildBHAPage::OnUnits(std::int32_t value) {
+void CBuildBHAPage::OnUnits(UnitSystem value) {
     unitSystem_ = value;
     Sheet().SetUnits(value);
     RefreshKeepingPositions();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Units.h"
 #include "ui/ZalPage.h"
 
 class QComboBox;
@@ -49,7 +50,7 @@ class CBuildBHAPage : public CZalPage {
     void OnInsert();
     void OnDelete();
     void OnKindChanged();
-    void OnUnits(std::int32_t value);
+    void OnUnits(UnitSystem value);
     void OnAddItemSize();
     void OnAddConnectionSize();
     void OnDeleteSize(bool connection);
@@ -78,7 +79,7 @@ class CBuildBHAPage : public CZalPage {
     bool SelectedRecords(const CComponentItem*& record, const CConnection*& connection);
     void ShowChangedString();
 
-    std::int32_t unitSystem_ = 1;
+    UnitSystem unitSystem_ = Imperial;
     int sizeColumnWidth_ = 0;
     QTreeWidget* assemblyList_;
     QComboBox* kindList_;

@@ -55,7 +55,7 @@ CCompletion::CCompletion(CZalSheet& sheet)
     AddAdviceButtons(*functions, *functionsLayout);
 
     std::tie(metricRadio_, imperialRadio_) =
-        MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
+        MakeUnitRadios(this, [this](UnitSystem units) { OnUnits(units); });
 
     auto* side = new QVBoxLayout;
     side->addWidget(functions);
@@ -194,7 +194,7 @@ bool CCompletion::OnWizardBack() {
     return true;
 }
 
-void CCompletion::OnUnits(std::int32_t value) {
+void CCompletion::OnUnits(UnitSystem value) {
     unitSystem_ = value;
     Sheet().SetUnits(value);
     ComposeResultsText();

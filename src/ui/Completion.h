@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Units.h"
 #include "ui/ZalPage.h"
 
 class QRadioButton;
@@ -33,7 +34,7 @@ class CCompletion : public CZalPage {
     void SetPrinterSource(std::unique_ptr<PrinterSource> printers);
 
     bool IsPlacementFound() const { return placementFound_; }
-    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    UnitSystem GetUnitSystem() const { return unitSystem_; }
     // The text from its start through the last section line of the last placement found.
     const std::string& GetStringListing() const { return stringListing_; }
     // The text the results box shows, as the program composed it.
@@ -49,7 +50,7 @@ class CCompletion : public CZalPage {
   private:
     void ComposeResultsText();
     void RedrawDiagramMarks();
-    void OnUnits(std::int32_t value);
+    void OnUnits(UnitSystem value);
     void OnSaveString();
     void OnPrintReport();
     void OnActivityReport();
@@ -60,7 +61,7 @@ class CCompletion : public CZalPage {
     void OnEnvelope();
     void OnPlacementStudy();
 
-    std::int32_t unitSystem_ = 1;
+    UnitSystem unitSystem_ = Imperial;
     std::string stringListing_;
     std::string resultsText_;
     bool placementFound_ = false;

@@ -129,7 +129,7 @@ CDrillPropPage::CDrillPropPage(CZalSheet& sheet) : CZalPage(sheet) {
     }
 
     std::tie(metricRadio_, imperialRadio_) =
-        MakeUnitRadios(this, [this](std::int32_t units) { OnUnits(units); });
+        MakeUnitRadios(this, [this](UnitSystem units) { OnUnits(units); });
     grid->addWidget(metricRadio_, 0, 3);
     grid->addWidget(imperialRadio_, 1, 3);
     grid->setColumnMinimumWidth(2, 24);
@@ -228,7 +228,7 @@ void CDrillPropPage::ShowBuoyedWeightFromStoredMud() {
     buoyedWeightValue_->setText(Whole(buoyed));
 }
 
-void CDrillPropPage::OnUnits(std::int32_t value) {
+void CDrillPropPage::OnUnits(UnitSystem value) {
     unitSystem_ = value;
     Sheet().SetUnits(value);
     for (QLineEdit* edit : edits_) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Units.h"
 #include "ui/ZalPage.h"
 
 class QLabel;
@@ -41,7 +42,7 @@ class CDrillPropPage : public CZalPage {
                                      double diffPressure, double weightOnBit, double dryWeight,
                                      double buoyancyFactor);
 
-    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    UnitSystem GetUnitSystem() const { return unitSystem_; }
     bool IsChanged(Field field) const { return changed_[field]; }
 
   protected:
@@ -50,7 +51,7 @@ class CDrillPropPage : public CZalPage {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void OnUnits(std::int32_t value);
+    void OnUnits(UnitSystem value);
     void OnFieldLost(Field field);
     void SetCaptions();
     void Refill();
@@ -58,7 +59,7 @@ class CDrillPropPage : public CZalPage {
     // The edit's text as a number in imperial units.
     double FieldValue(Field field) const;
 
-    std::int32_t unitSystem_ = 1;
+    UnitSystem unitSystem_ = Imperial;
     std::array<bool, kFieldCount> changed_{};
     std::array<QLineEdit*, kFieldCount> edits_{};
     std::array<QLabel*, kFieldCount> captions_{};

@@ -166,7 +166,7 @@ QVBoxLayout* CHoleCondPage::MakeConditionColumn() {
 
     auto* unitsBox = new QGroupBox(QStringLiteral("Units"), this);
     std::tie(metricRadio_, imperialRadio_) =
-        MakeUnitRadios(unitsBox, [this](std::int32_t units) { OnUnits(units); });
+        MakeUnitRadios(unitsBox, [this](UnitSystem units) { OnUnits(units); });
     auto* unitsLayout = new QVBoxLayout(unitsBox);
     unitsLayout->addWidget(metricRadio_);
     unitsLayout->addWidget(imperialRadio_);
@@ -356,14 +356,14 @@ void CHoleCondPage::NoteEntry(Field field, const QLineEdit* edit, bool accepted)
     }
 }
 
-QString CHoleCondPage::DepthText(Field field, double feet, std::int32_t units) const {
+QString CHoleCondPage::DepthText(Field field, double feet, UnitSystem units) const {
     if (units != Imperial) {
         return Whole(feet * FT_TO_M);
     }
     return field == Field::DogLegDepth ? FromBytes(zal::Format("%.2f", feet)) : Whole(feet);
 }
 
-void CHoleCondPage::ConvertRefusedDepths(std::int32_t toUnits) {
+void CHoleCondPage::ConvertRefusedDepths(UnitSystem toUnits) {
     for (const Field field : {Field::TrueVerticalDepth, Field::DogLegDepth}) {
         const auto refused = refused_.find(field);
         if (refused != refused_.end() && toUnits != unitSystem_) {
@@ -376,7 +376,7 @@ void CHoleCondPage::ConvertRefusedDepths(std::int32_t toUnits) {
     }
 }
 
-void CHoleCondPage::OnUnits(std::int32_t value) {
+void CHoleCondPage::OnUnits(UnitSystem value) {
     ConvertRefusedDepths(value);
     Sheet().SetUnits(value);
     unitSystem_ = value;

@@ -5,6 +5,7 @@
 #include <map>
 #include <string_view>
 
+#include "base/Units.h"
 #include "ui/ZalPage.h"
 
 class QVBoxLayout;
@@ -28,7 +29,7 @@ class CHoleCondPage : public CZalPage {
 
     std::int32_t GetHoleType() const { return holeType_; }
     std::int32_t GetHasDogLeg() const { return hasDogLeg_; }
-    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    UnitSystem GetUnitSystem() const { return unitSystem_; }
     // The bitmap the hole picture and the dog leg picture show; 0 for none.
     int HolePicture() const { return holePicture_; }
     int DogLegPicture() const { return dogLegPicture_; }
@@ -45,7 +46,7 @@ class CHoleCondPage : public CZalPage {
 
     void OnHoleType(std::int32_t value);
     void OnDogLeg();
-    void OnUnits(std::int32_t value);
+    void OnUnits(UnitSystem value);
     void OnFirstValueLost();
     void OnSecondValueLost();
     void OnThirdValueLost();
@@ -63,12 +64,12 @@ class CHoleCondPage : public CZalPage {
     // Whether the setter took the entry; a refused one is kept for ShowField.
     void NoteEntry(Field field, const QLineEdit* edit, bool accepted);
     // Refused depths follow a change of units, as the stored ones do.
-    void ConvertRefusedDepths(std::int32_t toUnits);
-    QString DepthText(Field field, double feet, std::int32_t units) const;
+    void ConvertRefusedDepths(UnitSystem toUnits);
+    QString DepthText(Field field, double feet, UnitSystem units) const;
 
     std::int32_t holeType_ = 1;
     std::int32_t hasDogLeg_ = 0;
-    std::int32_t unitSystem_ = 1;
+    UnitSystem unitSystem_ = Imperial;
     int holePicture_ = 0;
     int dogLegPicture_ = 0;
     std::map<Field, QString> refused_;

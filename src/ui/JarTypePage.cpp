@@ -107,7 +107,7 @@ QGroupBox* CJarTypePage::MakeSpecificGroup() {
         Named(new QLabel(QStringLiteral("Lock Down (lb.)"), specificGroup), "lockDownCaption");
     lockDownEdit_ = Named(new QLineEdit(specificGroup), "lockDownEdit");
     std::tie(metricRadio_, imperialRadio_) =
-        MakeUnitRadios(specificGroup, [this](std::int32_t units) { OnUnits(units); });
+        MakeUnitRadios(specificGroup, [this](UnitSystem units) { OnUnits(units); });
     for (QLineEdit* edit : {lockUpEdit_, lockDownEdit_}) {
         edit->setAlignment(Qt::AlignRight);
         edit->setEnabled(false);
@@ -219,7 +219,7 @@ void CJarTypePage::OnUsePressure() {
     }
 }
 
-void CJarTypePage::OnUnits(std::int32_t value) {
+void CJarTypePage::OnUnits(UnitSystem value) {
     Sheet().SetUnits(value);
     unitSystem_ = value;
     SelectJarRadio(jarType_);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/Units.h"
 #include "data/JarType.h"
 #include "ui/ZalPage.h"
 
@@ -26,7 +27,7 @@ class CJarTypePage : public CZalPage {
     std::string_view HelpTopic() const override { return "zaljs.htm"; }
 
     JarType GetJarType() const { return jarType_; }
-    std::int32_t GetUnitSystem() const { return unitSystem_; }
+    UnitSystem GetUnitSystem() const { return unitSystem_; }
 
   protected:
     void OnInitDialog() override;
@@ -39,7 +40,7 @@ class CJarTypePage : public CZalPage {
     void OnUseSpecificSettings();
     void OnForceTension();
     void OnUsePressure();
-    void OnUnits(std::int32_t value);
+    void OnUnits(UnitSystem value);
     void OnLockLoadLost();
     void SelectJarRadio(JarType jarType);
     void SelectUnits();
@@ -50,7 +51,7 @@ class CJarTypePage : public CZalPage {
     std::int32_t useSpecificSettings_ = 0;
     bool forceTension_ = false;
     bool usePressure_ = true;
-    std::int32_t unitSystem_ = 1;
+    UnitSystem unitSystem_ = Imperial;
 
     QRadioButton* tk9Radio_;
     QRadioButton* tk5Radio_;

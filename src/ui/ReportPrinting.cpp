@@ -19,7 +19,7 @@ constexpr std::string_view kSaveQuestion =
 
 }  // namespace
 
-void PrintAnalysisReport(CZalJob& job, PrinterSource& printers, std::int32_t unitSystem,
+void PrintAnalysisReport(CZalJob& job, PrinterSource& printers, UnitSystem unitSystem,
                          bool placementFound, const std::string& stringListing) {
     if (!placementFound) {
         job.Prompts().Message(kNoticeTitle, kNoPlacementText, MessageButtons::Ok,

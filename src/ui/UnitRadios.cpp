@@ -6,7 +6,7 @@
 #include "base/Units.h"
 
 std::pair<QRadioButton*, QRadioButton*> MakeUnitRadios(
-    QWidget* parent, const std::function<void(std::int32_t)>& onUnits) {
+    QWidget* parent, const std::function<void(UnitSystem)>& onUnits) {
     auto* metric = new QRadioButton(QStringLiteral("&Metric"), parent);
     metric->setObjectName(QStringLiteral("metricRadio"));
     auto* imperial = new QRadioButton(QStringLiteral("Im&perial"), parent);

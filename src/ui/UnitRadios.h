@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "base/Units.h"
+
 class QRadioButton;
 class QWidget;
 
@@ -11,4 +13,4 @@ class QWidget;
 // own and named "metricRadio" and "imperialRadio"; a click on either passes Metric or Imperial
 // to onUnits.
 std::pair<QRadioButton*, QRadioButton*> MakeUnitRadios(
-    QWidget* parent, const std::function<void(std::int32_t)>& onUnits);
+    QWidget* parent, const std::function<void(UnitSystem)>& onUnits);

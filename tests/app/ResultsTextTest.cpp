@@ -22,13 +22,14 @@ TEST(ResultsText, PlacementListsTheSectionsInTheChosenUnits) {
     zaltest::AddPipe(s, DrillPipe, 150, "4 1/2\" - 16.60 lb/ft", 4.5, 16.6, 6.25, "Drill Pipe");
     zaltest::AddPipe(s, DrillCollar, 18, "6 1/2\" - 91.00 lb/ft", 6.5, 91.0, 6.5, "Drill Collar");
     struct Case {
-        std::int32_t units;
+        UnitSystem units;
         UnitSystem names;
         const std::string& summary;
     };
     // Any value other than imperial shows the metric texts, as the page does.
-    for (const Case c : {Case{Imperial, Imperial, kImperialSummary},
-                         Case{Metric, Metric, kMetricSummary}, Case{7, Metric, kMetricSummary}}) {
+    for (const Case c :
+         {Case{Imperial, Imperial, kImperialSummary}, Case{Metric, Metric, kMetricSummary},
+          Case{static_cast<UnitSystem>(7), Metric, kMetricSummary}}) {
         SCOPED_TRACE(c.units);
         const ResultsText r =
             ComposeResultsText(s, kImperialSummary, kMetricSummary, kContact, true, c.units);
@@ -44,7 +45,7 @@ TEST(ResultsText, PlacementListsTheSectionsInTheChosenUnits) {
 TEST(ResultsText, NoPlacementShowsTheSummaryAndTheContactBlock) {
     CDrillString s;
     zaltest::AddPipe(s, DrillCollar, 18, "6 1/2\" - 91.00 lb/ft", 6.5, 91.0, 6.5, "Drill Collar");
-    for (const std::int32_t units : {Imperial, Metric}) {
+    for (const UnitSystem units : {Imperial, Metric}) {
         SCOPED_TRACE(units);
         const ResultsText r =
             ComposeResultsText(s, kImperialSummary, kMetricSummary, kContact, false, units);

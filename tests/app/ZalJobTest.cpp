@@ -117,7 +117,7 @@ TEST(ZalJobSettings, SetUnitsAcceptsOnlyMetricAndImperial) {
         CZalJob job(store, prompts);
         job.units = c.value == Imperial ? Metric : Imperial;
         const UnitSystem before = job.units;
-        job.SetUnits(c.value);
+        job.SetUnits(static_cast<UnitSystem>(c.value));
         if (c.accepted) {
             EXPECT_EQ(job.units, c.value);
             EXPECT_EQ(store.Int("Units"), c.value);

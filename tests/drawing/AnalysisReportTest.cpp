@@ -286,8 +286,8 @@ TEST(AnalysisReport, PathAndHoleSizeLines) {
         const char* name;
         std::string path;
         bool hasBit;
-        std::int32_t jobUnits;
-        std::int32_t pageUnits;
+        UnitSystem jobUnits;
+        UnitSystem pageUnits;
         const char* holeSize;
     };
     const Case cases[] = {

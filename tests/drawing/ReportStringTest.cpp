@@ -245,7 +245,7 @@ TEST(ReportString, NeutralPointDimensionStandsOnThePipePart) {
 
 TEST(ReportString, DimensionTextInFeetOrWholeMetres) {
     struct Case {
-        std::int32_t units;
+        UnitSystem units;
         std::int32_t feet;
         const char* text;
     };

@@ -166,7 +166,7 @@ class ExampleReportTextBoxes : public testing::Test {
 
     // The words of both reports of the example in the given units, each line beginning with
     // "report" or "activity".
-    std::string Boxes(const Example& example, std::int32_t units) {
+    std::string Boxes(const Example& example, UnitSystem units) {
         const fs::path da = folder_ / (std::string(example.name) + ".da");
         std::ostringstream out;
         std::ostringstream err;
@@ -217,7 +217,7 @@ class ExampleReportTextBoxes : public testing::Test {
 TEST_F(ExampleReportTextBoxes, TextsThatFitStayWhereTheyWere) {
     const char* out = std::getenv("ZAL_TEXT_BOX_OUT");
     for (const Example& example : kExamples) {
-        for (const std::int32_t units : {Imperial, Metric}) {
+        for (const UnitSystem units : {Imperial, Metric}) {
             const std::string file =
                 std::string(example.name) + (units == Imperial ? "-imperial" : "-metric") + ".txt";
             SCOPED_TRACE(file);

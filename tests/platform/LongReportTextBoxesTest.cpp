@@ -102,7 +102,7 @@ std::vector<PdfWord> WithoutMakerName(std::vector<PdfWord> words) {
 
 struct Job {
     const char* file;  // in tests/data/jobs
-    std::int32_t units;
+    UnitSystem units;
     bool tk5;
 };
 

@@ -43,7 +43,7 @@ struct AdditionCase {
     std::int32_t kind;
     const char* title;
     const char* table;
-    std::int32_t units;
+    UnitSystem units;
     std::vector<std::pair<const char*, QString>> texts;
     const char* question;  // its middle line
     const char* newLine;   // as the table stores it
@@ -228,7 +228,7 @@ TEST_F(AddSizeDlgTest, AbsurdSizesAndAnEmptyConnectionAreRefusedWithTheDialogsLi
     struct Case {
         std::int32_t kind;
         const char* title;
-        std::int32_t units;
+        UnitSystem units;
         std::vector<std::pair<const char*, QString>> texts;
         const char* message;
     };

@@ -84,7 +84,7 @@ TEST_F(DrillPropPageTest, NextCollectsEveryFailedCheckInOrder) {
     const double dry = String().GetDryWeight();
     struct Case {
         const char* name;
-        std::int32_t units;
+        UnitSystem units;
         QString weightOnBit, holeDrag, mudWeight, pressure, overpull;
         std::string message;  // empty: the page is left
     };
