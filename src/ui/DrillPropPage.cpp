@@ -13,6 +13,7 @@
 #include "base/Units.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
+#include "model/DrillingPropertiesCheck.h"
 #include "platform/Latin1Text.h"
 #include "platform/ResourceIds.h"
 #include "ui/FocusLossFilter.h"
@@ -20,22 +21,6 @@
 #include "ui/ZalSheet.h"
 
 namespace {
-
-// The page's own limits; the record's setters are less strict (a pressure of 0 passes both).
-constexpr double kMaxDiffPressurePsi = 5000.0;
-constexpr double kMillionPounds = 1000000.0;
-
-constexpr std::string_view kHoleDragError = "Hole Drag must be greater than 0\r\n";
-constexpr std::string_view kOverpullError = "Maximum Pull must be greater than 0\r\n";
-constexpr std::string_view kMillionPoundsError = "Really? .. A Million Pounds???\r\n";
-constexpr std::string_view kMudWeightError = "Mud Weight must be greater than 0\r\n";
-// A real line break between the two limits, not the characters "/r/n".
-constexpr std::string_view kPressureError =
-    "Invalid Pressure\r\nValue must be greater than 0\r\nand less than 5000 psi\r\n";
-constexpr std::string_view kWeightOnBitError = "Weight on Bit must be greater than 0\r\n";
-constexpr std::string_view kWeightOnBitBuoyedError =
-    "Weight on Bit must be less than Buoyed Weight.\r\n";
-constexpr std::string_view kStringWeightError = "Total String Weight exceeds Pull Force\r\n";
 
 struct Captions {
     std::string_view imperial;
@@ -280,52 +265,22 @@ void CDrillPropPage::OnFieldLost(Field field) {
     }
 }
 
-std::string CDrillPropPage::CollectErrors(double holeDrag, double maxOverpull, double mudWeight,
-                                          double diffPressure, double weightOnBit, double dryWeight,
-                                          double buoyancyFactor) {
-    std::string errors;
-    if (holeDrag < 0) {
-        errors += kHoleDragError;
-    }
-    if (maxOverpull <= 0) {
-        errors += kOverpullError;
-    }
-    if (maxOverpull >= kMillionPounds) {
-        errors += kMillionPoundsError;
-    }
-    if (mudWeight <= 0) {
-        errors += kMudWeightError;
-    }
-    if (diffPressure < 0 || diffPressure > kMaxDiffPressurePsi) {
-        errors += kPressureError;
-    }
-    if (weightOnBit <= 0) {
-        errors += kWeightOnBitError;
-    }
-    if (dryWeight * buoyancyFactor < weightOnBit) {
-        errors += kWeightOnBitBuoyedError;
-    }
-    if (dryWeight >= maxOverpull) {
-        errors += kStringWeightError;
-    }
-    return errors;
-}
-
 bool CDrillPropPage::OnWizardNext() {
-    const double holeDrag = FieldValue(kHoleDrag);
-    const double overpull = FieldValue(kMaxOverpull);
-    const double mudWeight = FieldValue(kMudWeight);
-    const double pressure = FieldValue(kDiffPressure);
-    const double weightOnBit = FieldValue(kWeightOnBit);
+    DrillingPropertiesEntry entry;
+    entry.holeDrag = FieldValue(kHoleDrag);
+    entry.maxOverpull = FieldValue(kMaxOverpull);
+    entry.mudWeight = FieldValue(kMudWeight);
+    entry.diffPressure = FieldValue(kDiffPressure);
+    entry.weightOnBit = FieldValue(kWeightOnBit);
 
     CDrillingParams& p = Sheet().GetDrillingParams();
-    const std::string errors =
-        CollectErrors(holeDrag, overpull, mudWeight, pressure, weightOnBit,
-                      Sheet().GetDrillString().GetDryWeight(), p.BuoyancyFactor());
+    const std::string errors = DrillingPropertiesErrors(
+        entry, Sheet().GetDrillString().GetDryWeight(), p.BuoyancyFactor());
     if (!errors.empty()) {
         Sheet().Prompts().Message(kZalErrorTitle, errors, MessageButtons::Ok, MessageIcon::None);
         return false;
     }
-    p.SetDrillingProperties(holeDrag, overpull, mudWeight, pressure, weightOnBit);
+    p.SetDrillingProperties(entry.holeDrag, entry.maxOverpull, entry.mudWeight, entry.diffPressure,
+                            entry.weightOnBit);
     return true;
 }

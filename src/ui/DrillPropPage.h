@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "base/Units.h"
@@ -34,13 +33,6 @@ class CDrillPropPage : public CZalPage {
         kMaxOverpull,
         kFieldCount
     };
-
-    // Every check Next makes on values already in imperial units: the messages of those that
-    // fail, in their order. dryWeight and buoyancyFactor are the string's and the stored mud
-    // weight's.
-    static std::string CollectErrors(double holeDrag, double maxOverpull, double mudWeight,
-                                     double diffPressure, double weightOnBit, double dryWeight,
-                                     double buoyancyFactor);
 
     UnitSystem GetUnitSystem() const { return unitSystem_; }
     bool IsChanged(Field field) const { return changed_[field]; }

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "base/Units.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
+#include "model/HoleCondition.h"
 #include "platform/Latin1Text.h"
 #include "platform/ProgramResources.h"
 #include "platform/ResourceIds.h"
@@ -28,17 +28,6 @@
 #include "ui/ZalSheet.h"
 
 namespace {
-
-constexpr std::string_view kInclinationError =
-    "Inclination must be greater than 0\r\nand less than 60\r\n\r\n";
-constexpr std::string_view kMeasuredDepthError = "Measured Depth must be greater than 0\r\n\r\n";
-constexpr std::string_view kTrueVerticalDepthError =
-    "True Vertical Depth must be greater than 0\r\nand less than Measured Depth\r\n\r\n";
-constexpr std::string_view kBuildRateError = "Build Rate must be greater than 0\r\n\r\n";
-constexpr std::string_view kDogLegDepthError =
-    "Dogleg Depth must be greater than 0\r\nand less than Measured Depth\r\n\r\n";
-constexpr std::string_view kDogLegAngleError =
-    "Dogleg Angle must be greater than 0\r\nand less than 30\r\n\r\n";
 
 enum HoleRow { kFirstRow = 0, kSecondRow, kThirdRow };
 
@@ -445,59 +434,19 @@ void CHoleCondPage::OnDogLegDepthLost() {
 }
 
 bool CHoleCondPage::OnWizardNext() {
+    HoleConditionEntry entry;
+    entry.holeType = holeType_;
+    entry.hasDogLeg = hasDogLeg_;
+    entry.inclination = Value(edits_[kFirstRow], false);
+    entry.measuredDepth = Value(edits_[kFirstRow], true);
+    entry.trueVerticalDepth = Value(edits_[kSecondRow], true);
+    entry.buildRate = Value(edits_[kThirdRow], false);
+    entry.dogLegDepth = Value(dogLegDepthEdit_, true);
+    entry.dogLegAngle = Value(dogLegAngleEdit_, false);
+
     CZalSheet& job = Sheet();
-    CDrillingParams& p = job.GetDrillingParams();
-    p.holeType = holeType_;
-    p.hasDogLeg = hasDogLeg_;
-
-    std::string errors;
-    const double length = job.GetDrillString().GetTotalLength();
-    switch (holeType_) {
-        case Vertical:
-            p.SetMeasuredDepth(length);
-            p.SetTrueVerticalDepth(length);
-            p.ClearBuildRate();
-            p.ClearInclination();
-            break;
-        case Directional:
-            if (p.SetInclination(Value(edits_[kFirstRow], false))) {
-                p.SetTrueVerticalDepth(length * std::cos(p.GetInclination() * Pi() * ONE_OVER_180));
-                p.SetMeasuredDepth(length);
-                p.ClearBuildRate();
-            } else {
-                errors += kInclinationError;
-            }
-            break;
-        case Horizontal: {
-            const double measured = Value(edits_[kFirstRow], true);
-            const double trueVertical = Value(edits_[kSecondRow], true);
-            if (!p.SetMeasuredDepth(measured)) {
-                errors += kMeasuredDepthError;
-            }
-            if (!p.SetTrueVerticalDepth(trueVertical)) {
-                errors += kTrueVerticalDepthError;
-            }
-            if (!p.SetBuildRate(Value(edits_[kThirdRow], false))) {
-                errors += kBuildRateError;
-            }
-            break;
-        }
-        default:
-            break;
-    }
-
-    if (hasDogLeg_ == 1) {
-        if (!p.SetDogLegDepth(Value(dogLegDepthEdit_, true))) {
-            errors += kDogLegDepthError;
-        }
-        if (!p.SetDogLegAngle(Value(dogLegAngleEdit_, false))) {
-            errors += kDogLegAngleError;
-        }
-    } else {
-        p.SetDogLegDepth(0.0);
-        p.SetDogLegAngle(0.0);
-    }
-
+    const std::string errors =
+        StoreHoleCondition(job.GetDrillingParams(), entry, job.GetDrillString().GetTotalLength());
     if (errors.empty()) {
         return true;
     }
