@@ -18,8 +18,8 @@ CStringLayout::CStringLayout(const CDrillString& string) {
         s.bottomFeet = height;
         const double length = string.GetSectionLength(n);
         s.unitFeet = s.quantity > 0 ? length / s.quantity : 0.0;
-        s.bodyOD = string.GetSectionOD(n, false);
-        s.connectionOD = string.GetSectionOD(n, true);
+        s.bodyOD = string.GetSectionOD(n, DiameterChoice::Body);
+        s.connectionOD = string.GetSectionOD(n, DiameterChoice::Connection);
         if (const CConnection* connection = string.GetSectionConnection(n)) {
             s.connectionName = connection->GetName();
         }

@@ -408,7 +408,7 @@ bool CPlacementSearch::SearchSection(SearchPoint& point) {
     const std::string nameMetric = string_.GetSectionName(sec, Metric);
     AppendSectionLine(result_.logImperial, nameImperial);
     AppendSectionLine(result_.logMetric, nameMetric);
-    const double d = string_.GetSectionOD(sec, true);
+    const double d = string_.GetSectionOD(sec, DiameterChoice::Connection);
     const double dm = d * IN_TO_MM;  // GetSectionODmm, without a second look-up
     searching_.Append(result_.logImperial, result_.logMetric, d, dm);
     SectionFlags flags;

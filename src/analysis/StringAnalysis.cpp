@@ -70,33 +70,27 @@ std::int32_t ClampToInt32(std::int64_t value) {
 
 // The height of one section in whole feet as the lowest jar point counts it: every joint of
 // a pipe section, but a single piece of any other kind whatever the quantity.
-std::int64_t JewelleryFeet(const CDrillString& string, int n) {
-    const std::int32_t kind = string.GetSectionKind(n);
-    const CComponentItem* item = string.GetSectionItem(n);
-    if (IsPipeKind(kind)) {
+std::int64_t SectionJewelleryFeet(const CDrillString& string, int n) {
+    const KindTraits& traits = KindTraitsOf(string.GetSectionKind(n));
+    if (traits.jewelleryFeet == JewelleryFeet::Joints) {
         return static_cast<std::int64_t>(string.GetSectionQuantity(n)) * PIPE_JOINT_FEET;
     }
-    if (IsGaugeKind(kind)) {
-        const auto* gauge = dynamic_cast<const CGaugeItem*>(item);
-        return gauge != nullptr ? zal::TruncateToInt32(gauge->GetPieceLength() / FT_TO_IN) : 0;
+    const CComponentItem* item = string.GetSectionItem(n);
+    if (item == nullptr || item->GetRecordClass() != traits.recordClass) {
+        return 0;
     }
-    if (kind == DrillingBit) {
-        const auto* bit = dynamic_cast<const CBitItem*>(item);
-        return bit != nullptr ? zal::TruncateToInt32(bit->GetPieceLength() / FT_TO_IN) : 0;
-    }
-    if (kind == MudMotor) {
-        // Inches truncated first, then whole feet by integer division.
-        const auto* motor = dynamic_cast<const CMotorItem*>(item);
-        return motor != nullptr ? zal::TruncateToInt32(motor->GetPieceLength()) / INCHES_PER_FOOT
-                                : 0;
-    }
-    if (kind == MotorBuddy || kind == UserItem) {
-        const auto* motor = dynamic_cast<const CMotorItem*>(item);
-        return motor != nullptr ? zal::TruncateToInt32(motor->GetPieceLength()) : 0;
-    }
-    if (kind == ShockTool) {
-        const auto* tool = dynamic_cast<const CShockToolItem*>(item);
-        return tool != nullptr ? zal::TruncateToInt32(tool->GetPieceLength()) : 0;
+    const double pieceLength = item->GetFigures().pieceLength;
+    switch (traits.jewelleryFeet) {
+        case JewelleryFeet::InchesToFeet:
+            return zal::TruncateToInt32(pieceLength / FT_TO_IN);
+        case JewelleryFeet::WholeInchesToFeet:
+            // Inches truncated first, then whole feet by integer division.
+            return zal::TruncateToInt32(pieceLength) / INCHES_PER_FOOT;
+        case JewelleryFeet::WholeFeet:
+            return zal::TruncateToInt32(pieceLength);
+        case JewelleryFeet::Joints:
+        case JewelleryFeet::None:
+            break;
     }
     return 0;
 }
@@ -149,8 +143,8 @@ void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
 
     const double pi = Pi();
     const double totalLength = GetTotalLength();
-    const double smallestConnection = GetSmallestOD(true);
-    const double averageOD = (GetLargestOD(false) + smallestConnection) * kHalf;
+    const double smallestConnection = GetSmallestOD(DiameterChoice::Connection);
+    const double averageOD = (GetLargestOD(DiameterChoice::Body) + smallestConnection) * kHalf;
     const bool horizontal = params.holeType == Horizontal;
 
     radiusOfCurvature_ = 0;
@@ -178,7 +172,7 @@ void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
         }
         const double t = GetSectionLength(n) / q;
         const double u = t / totalLength;
-        const double od = GetSectionOD(n, false);
+        const double od = GetSectionOD(n, DiameterChoice::Body);
         const double k = params.holeType == Vertical ? od / averageOD : od / smallestConnection;
         const double straightWeight = k * (1 + straightSin) * u;
         for (std::int32_t j = 0; j < q; ++j, ++i) {
@@ -331,14 +325,14 @@ StringPosition CDrillString::FindTopOfJewellery() const {
     const int count = GetSectionCount();
     int above = count - 1;
     for (int n = 0; n < count; ++n) {
-        if (GetSectionKind(n) > DrillCollar) {
+        if (KindTraitsOf(GetSectionKind(n)).jewellery) {
             above = n - 1;
             break;
         }
     }
     std::int64_t length = 0;
     for (int n = count - 1; n > above; --n) {
-        length += JewelleryFeet(*this, n);
+        length += SectionJewelleryFeet(*this, n);
     }
     if (above < 0) {
         return {ClampToInt32(length), 0, -1, -1};

@@ -86,51 +86,44 @@ OrderedJson ConnectionJson(const CConnection& connection) {
     return json;
 }
 
+OrderedJson PipeJson(const CPipeItem& pipe) {
+    OrderedJson json;
+    json["name"] = Text(pipe.GetName());
+    json["outsideDiameter"] = Number(pipe.GetOutsideDiameter());
+    json["weightPerFoot"] = Number(pipe.GetNominalWeight());
+    json["connectionOD"] = Number(pipe.GetConnectionOD());
+    return json;
+}
+
 // The record of one section in the form of its class; false when the record is missing or
 // not of the class its kind calls for.
 bool RecordJson(std::int32_t kind, const CComponentItem* item, OrderedJson& section) {
-    if (IsPipeKind(kind)) {
-        const auto* pipe = dynamic_cast<const CPipeItem*>(item);
-        if (pipe == nullptr) {
-            return false;
-        }
-        OrderedJson json;
-        json["name"] = Text(pipe->GetName());
-        json["outsideDiameter"] = Number(pipe->GetOutsideDiameter());
-        json["weightPerFoot"] = Number(pipe->GetNominalWeight());
-        json["connectionOD"] = Number(pipe->GetConnectionOD());
-        section["pipe"] = json;
-    } else if (IsGaugeKind(kind)) {
-        const auto* gauge = dynamic_cast<const CGaugeItem*>(item);
-        if (gauge == nullptr) {
-            return false;
-        }
-        section["variant"] = gauge->GetVariant();
-        section["fields"] = Texts(gauge->GetFields());
-        section["connectionOD"] = Number(gauge->GetConnectionOD());
-    } else if (kind == ShockTool) {
-        const auto* shock = dynamic_cast<const CShockToolItem*>(item);
-        if (shock == nullptr) {
-            return false;
-        }
-        section["fields"] = Texts(shock->GetFields());
-    } else if (IsMotorKind(kind)) {
-        const auto* motor = dynamic_cast<const CMotorItem*>(item);
-        if (motor == nullptr) {
-            return false;
-        }
-        section["fields"] = Texts(motor->GetFields());
-        section["connectionOD"] = Number(motor->GetConnectionOD());
-    } else if (kind == DrillingBit) {
-        const auto* bit = dynamic_cast<const CBitItem*>(item);
-        if (bit == nullptr) {
-            return false;
-        }
-        section["variant"] = bit->GetVariant();
-        section["fields"] = Texts(bit->GetFields());
-        section["connectionOD"] = Number(bit->GetConnectionOD());
-    } else {
+    const RecordClass recordClass = RecordClassOf(kind);
+    if (item == nullptr || recordClass == RecordClass::None ||
+        item->GetRecordClass() != recordClass) {
         return false;
+    }
+    switch (recordClass) {
+        case RecordClass::Pipe:
+            section["pipe"] = PipeJson(static_cast<const CPipeItem&>(*item));
+            break;
+        case RecordClass::Gauge:
+            section["variant"] = static_cast<const CGaugeItem&>(*item).GetVariant();
+            break;
+        case RecordClass::Bit:
+            section["variant"] = static_cast<const CBitItem&>(*item).GetVariant();
+            break;
+        case RecordClass::ShockTool:
+        case RecordClass::Motor:
+        case RecordClass::None:
+            break;
+    }
+    if (recordClass != RecordClass::Pipe) {
+        section["fields"] = Texts(item->GetFields());
+    }
+    // Every class but the pipe (inside its object) and the shock tool has its connection OD.
+    if (recordClass != RecordClass::Pipe && recordClass != RecordClass::ShockTool) {
+        section["connectionOD"] = Number(item->GetFigures().connectionOD);
     }
     return true;
 }

@@ -26,32 +26,43 @@ constexpr const char* kToolLineFormat = "%s,%.3f,%.3f,%.2f,%.0f";
 constexpr const char* kBitLineFormat = "%s,%.3f,%.2f,%.0f";
 constexpr const char* kConnectionLineFormat = "%s,%.3f,%.2f";
 
-// The variant a gauge table gives its records.
-std::int32_t GaugeVariant(std::int32_t kind) {
-    switch (kind) {
-        case Stabilizer:
-            return 1;
-        case RollerReamer:
-            return 2;
-        case TaperBladeReamer:
-            return 3;
-        case KeyseatWiper:
-            return 4;
-        case BitBull:
-            return 5;
-        default:
-            return 0;
-    }
-}
-constexpr std::int32_t kBitVariant = 1;
-
 // Gauge tools and the mud motor store their length in inches; the other tools in feet.
 bool StoresLengthInInches(std::int32_t kind) {
-    return IsGaugeKind(kind) || kind == MudMotor;
+    return KindTraitsOf(kind).length == LengthRule::PieceInches;
 }
 
 bool IsToolEntryKind(std::int32_t kind) {
-    return IsGaugeKind(kind) || kind == ShockTool || kind == MudMotor || kind == MotorBuddy;
+    return KindTraitsOf(kind).addSizeFamily == AddSizeFamily::Tool;
+}
+
+// The record of one table line. A setter that refuses its fields leaves the record's
+// constructed values; the line is an entry all the same.
+std::unique_ptr<CComponentItem> TableRecord(std::int32_t kind,
+                                            const std::vector<std::string>& fields) {
+    const KindTraits& traits = KindTraitsOf(kind);
+    std::unique_ptr<CComponentItem> record = NewRecord(traits.recordClass, traits.tableVariant);
+    CComponentItem* item = record.get();
+    switch (traits.recordClass) {
+        case RecordClass::Pipe:
+            static_cast<CPipeItem*>(item)->SetPipe(fields[0], zal::ParseDecimal(fields[1]), 0.0,
+                                                   zal::ParseDecimal(fields[2]), kind);
+            break;
+        case RecordClass::Gauge:
+            static_cast<CGaugeItem*>(item)->SetFromFields(fields, 0.0);
+            break;
+        case RecordClass::ShockTool:
+            static_cast<CShockToolItem*>(item)->SetFromFields(fields);
+            break;
+        case RecordClass::Motor:
+            static_cast<CMotorItem*>(item)->SetFromFields(fields, 0.0);
+            break;
+        case RecordClass::Bit:
+            static_cast<CBitItem*>(item)->SetFromFields(fields, 0.0);
+            break;
+        case RecordClass::None:
+            break;
+    }
+    return record;
 }
 
 // The line format has no quoting, so these characters cannot be stored in a text field.
@@ -207,29 +218,8 @@ bool CItemDatabase::LoadTable(const std::filesystem::path& installFolder, std::i
         const std::vector<std::string> fields = SplitFields(line, table->fieldCount);
         auto record = std::make_unique<Record>();
         record->kind = kind;
-        // A setter that refuses its fields leaves the record's constructed values; the line
-        // is an entry all the same.
-        if (IsPipeKind(kind)) {
-            auto pipe = std::make_unique<CPipeItem>();
-            pipe->SetPipe(fields[0], zal::ParseDecimal(fields[1]), 0.0,
-                          zal::ParseDecimal(fields[2]), kind);
-            record->component = std::move(pipe);
-        } else if (IsGaugeKind(kind)) {
-            auto gauge = std::make_unique<CGaugeItem>(GaugeVariant(kind));
-            gauge->SetFromFields(fields, 0.0);
-            record->component = std::move(gauge);
-        } else if (kind == ShockTool) {
-            auto shock = std::make_unique<CShockToolItem>();
-            shock->SetFromFields(fields);
-            record->component = std::move(shock);
-        } else if (IsMotorKind(kind)) {
-            auto motor = std::make_unique<CMotorItem>();
-            motor->SetFromFields(fields, 0.0);
-            record->component = std::move(motor);
-        } else if (kind == DrillingBit) {
-            auto bit = std::make_unique<CBitItem>(kBitVariant);
-            bit->SetFromFields(fields, 0.0);
-            record->component = std::move(bit);
+        if (HasRecordClass(kind)) {
+            record->component = TableRecord(kind, fields);
         } else {
             auto connection = std::make_unique<CConnection>();
             connection->SetFromFields(fields);
@@ -266,18 +256,13 @@ int CItemDatabase::GetSlotEnd(int slot) const {
     return slot >= 0 && slot < kSlotCount ? slotEnd_[static_cast<std::size_t>(slot)] : 0;
 }
 
-int CItemDatabase::SlotOfKind(std::int32_t kind) const {
+std::optional<int> CItemDatabase::FindSlot(std::int32_t kind) const {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         if (slotKind_[static_cast<std::size_t>(slot)] == kind) {
             return slot;
         }
     }
-    return -1;
-}
-
-int CItemDatabase::FindSlot(std::int32_t kind) const {
-    const int slot = SlotOfKind(kind);
-    return slot < 0 ? 0 : slot;
+    return std::nullopt;
 }
 
 const CComponentItem* CItemDatabase::GetRecord(int position) const {
@@ -336,8 +321,8 @@ struct CItemDatabase::SlotTable {
 bool CItemDatabase::ReadSlotTable(const std::filesystem::path& installFolder, std::int32_t kind,
                                   SlotTable& table) const {
     const TableInfo* info = FindTable(kind);
-    const int slot = SlotOfKind(kind);
-    if (info == nullptr || slot < 0) {
+    const std::optional<int> slot = FindSlot(kind);
+    if (info == nullptr || !slot) {
         return false;
     }
     table.path = TablePath(installFolder, info->fileName);
@@ -346,8 +331,8 @@ bool CItemDatabase::ReadSlotTable(const std::filesystem::path& installFolder, st
         return false;
     }
     table.lines = SplitTableLines(bytes);
-    table.begin = GetSlotBegin(slot);
-    table.end = GetSlotEnd(slot);
+    table.begin = GetSlotBegin(*slot);
+    table.end = GetSlotEnd(*slot);
     // The k-th data line belongs to the k-th record of the slot; a table with more or fewer
     // lines than the slot was changed since it was loaded, and a rewrite by position would
     // drop or keep the wrong lines.
@@ -440,7 +425,7 @@ bool CItemDatabase::AddUserEntry(const std::filesystem::path& installFolder, std
 bool CItemDatabase::AddBitEntry(const std::filesystem::path& installFolder, std::int32_t kind,
                                 std::string_view name, double holeDiameter, double lengthIn,
                                 double weight) {
-    if (kind != DrillingBit) {
+    if (KindTraitsOf(kind).addSizeFamily != AddSizeFamily::Bit) {
         return false;
     }
     EntryKey key;

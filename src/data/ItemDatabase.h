@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,8 +51,8 @@ class CItemDatabase {
     // The records of a slot occupy [GetSlotBegin, GetSlotEnd).
     int GetSlotBegin(int slot) const;
     int GetSlotEnd(int slot) const;
-    // The first slot whose kind equals the given one, or 0 when none matches.
-    int FindSlot(std::int32_t kind) const;
+    // The first slot whose kind equals the given one; none when no slot holds the kind.
+    std::optional<int> FindSlot(std::int32_t kind) const;
     int GetRecordCount() const { return static_cast<int>(records_.size()); }
     // Component records for the kinds of string sections; for the connection slot the
     // records are CConnection objects, reached with GetConnection. Both answer nullptr for a
@@ -85,8 +86,6 @@ class CItemDatabase {
     struct EntryKey;
     struct SlotTable;
 
-    // The index of the first slot holding the kind, or -1.
-    int SlotOfKind(std::int32_t kind) const;
     EntryKey KeyOf(const Record& record) const;
     // Reads the kind's table for a rewrite: false when the kind has no table or no slot, the
     // file cannot be read, or its data lines are not as many as the slot's records.

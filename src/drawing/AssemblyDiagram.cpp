@@ -243,11 +243,11 @@ DiagramInput MakeDiagramInput(const CDrillString& string, const CPlacementEngine
                               const StringPosition& jarRangeBottom) {
     DiagramInput input;
     for (int i = 0; i < string.GetSectionCount(); ++i) {
-        input.sections.push_back(DiagramSection{string.GetSectionOD(i, false),
+        input.sections.push_back(DiagramSection{string.GetSectionOD(i, DiameterChoice::Body),
                                                 SectionDrawingLength(string, i),
                                                 string.GetLengthFromBit(i)});
     }
-    input.largestOD = string.GetLargestOD(false);
+    input.largestOD = string.GetLargestOD(DiameterChoice::Body);
     input.drawingLength = DrawingLength(string);
     input.placement.neutralPoint = engine.GetNeutralPoint();
     input.placement.jarRangeTop = jarRangeTop;

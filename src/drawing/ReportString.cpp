@@ -320,7 +320,7 @@ ReportStringInput MakeReportStringInput(const CDrillString& string, const CPlace
     for (int i = 0; i < n; ++i) {
         ReportStringSection section;
         section.quantity = string.GetSectionQuantity(i);
-        section.bodyOD = string.GetSectionOD(i, false);
+        section.bodyOD = string.GetSectionOD(i, DiameterChoice::Body);
         section.length = string.GetSectionLength(i);
         section.lengthFromBit = string.GetLengthFromBit(i);
         section.label = string.GetSectionLabel(i);
@@ -328,9 +328,9 @@ ReportStringInput MakeReportStringInput(const CDrillString& string, const CPlace
         in.sections.push_back(std::move(section));
     }
     in.hasBit = string.HasBit();
-    in.largestOD = string.GetLargestOD(false);
-    in.smallestOD = string.GetSmallestOD(false);
-    in.lastConnectionOD = n > 0 ? string.GetSectionOD(n - 1, true) : 0.0;
+    in.largestOD = string.GetLargestOD(DiameterChoice::Body);
+    in.smallestOD = string.GetSmallestOD(DiameterChoice::Body);
+    in.lastConnectionOD = n > 0 ? string.GetSectionOD(n - 1, DiameterChoice::Connection) : 0.0;
     in.topOfJewellery = engine.GetTopOfJewellery().sectionIndex;
     in.neutralFeetFromBit = engine.GetNeutralPoint().feetFromBit;
     in.jarRangeTop = jarRangeTop;

@@ -48,7 +48,7 @@ bool CBitItem::SetConnectionOD(double x) {
     return true;
 }
 
-bool CBitItem::Serialize(Archive& ar) {
+bool CBitItem::Serialize(Archive& ar, const RecordArchiveContext& /*context*/) {
     if (ar.IsStoring()) {
         ar.StoreInt(variant_);
         StoreFields(ar, fields_);

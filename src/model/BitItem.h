@@ -10,10 +10,16 @@
 class CBitItem : public CComponentItem {
   public:
     static constexpr int kFieldCount = 4;
+    static constexpr RecordClass kRecordClass = RecordClass::Bit;
 
     // The variant given here is kept when it is 1 or 2, else 0; one read from a file is kept
     // as read.
     explicit CBitItem(std::int32_t variant = 0);
+    RecordClass GetRecordClass() const override { return kRecordClass; }
+    RecordFigures GetFigures() const override {
+        return {GetHoleSize(),    GetConnectionOD(), GetInsideDiameter(),
+                GetPieceLength(), GetPieceWeight(),  0.0};
+    }
 
     // Copies and converts the texts; no validation.
     void SetFromFields(const std::vector<std::string>& fields, double connectionOD);
@@ -22,7 +28,7 @@ class CBitItem : public CComponentItem {
 
     // Store or load: int variant, four texts, double connection OD; a load ends with
     // SetFromFields.
-    bool Serialize(Archive& ar) override;
+    bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
 
     double GetHoleSize() const { return holeSize_; }
     double GetConnectionOD() const { return connectionOD_; }

@@ -1,9 +1,33 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/ItemKind.h"
+
 class Archive;
+
+// The numbers a section takes from its record. Pipe records give a weight per foot and no piece;
+// the others a piece length (in the unit their kind holds it in, KindTraits::length) and weight.
+struct RecordFigures {
+    double bodyOD = 0;
+    double connectionOD = 0;  // the record's own; a shock tool has none and gives its OD
+    double insideDiameter = 0;
+    double pieceLength = 0;
+    double pieceWeight = 0;    // lb
+    double weightPerFoot = 0;  // lb/ft, pipe only
+};
+
+// What a record's archive operation may need besides the archive: the kind of its section
+// (pipe records keep no kind on file) and the file's version tag (motor records have their
+// form only in some versions).
+struct RecordArchiveContext {
+    std::int32_t kind = 0;
+    std::string_view versionTag;
+};
 
 // The common base of the five component record classes. A record keeps its values both as
 // numbers and (except CPipeItem) as the text fields of its table row, in table column order.
@@ -11,10 +35,11 @@ class CComponentItem {
   public:
     virtual ~CComponentItem() = default;
 
-    // Stores or loads the record through the archive. CPipeItem and CMotorItem do nothing
-    // here: the string calls their own archive operations, which need the kind or the file's
-    // version tag. Answers false when a load failed.
-    virtual bool Serialize(Archive& ar) = 0;
+    virtual RecordClass GetRecordClass() const = 0;
+    virtual RecordFigures GetFigures() const = 0;
+    // Stores or loads the record through the archive. Answers false when a store or a load
+    // failed, or the record has no form for the context's version tag.
+    virtual bool Serialize(Archive& ar, const RecordArchiveContext& context) = 0;
 
     std::string GetName() const { return name_; }
     std::string GetMetricName() const { return metricName_; }
@@ -29,3 +54,20 @@ class CComponentItem {
     std::string metricName_;
     std::vector<std::string> fields_;
 };
+
+// An empty record of the class (null for RecordClass::None), ready to be loaded; the gauge and
+// bit records take the given variant as their constructors do.
+std::unique_ptr<CComponentItem> NewRecord(RecordClass recordClass, std::int32_t variant = 0);
+
+// The record as a T when it is of class T's record class, else null.
+template <class T>
+const T* RecordAs(const CComponentItem* item) {
+    return item != nullptr && item->GetRecordClass() == T::kRecordClass
+               ? static_cast<const T*>(item)
+               : nullptr;
+}
+template <class T>
+T* RecordAs(CComponentItem* item) {
+    return item != nullptr && item->GetRecordClass() == T::kRecordClass ? static_cast<T*>(item)
+                                                                        : nullptr;
+}

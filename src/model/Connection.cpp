@@ -16,10 +16,6 @@ constexpr double kEighthInch = 0.125;
 
 CConnection::CConnection() : fields_(kFieldCount) {}
 
-bool CConnection::Serialize(Archive& /*ar*/) {
-    return false;
-}
-
 bool CConnection::ArchiveConnection(Archive& ar) {
     if (ar.IsStoring()) {
         ar.StoreText(name_);

@@ -17,8 +17,6 @@ class CConnection {
     CConnection(const CConnection&) = default;
     CConnection& operator=(const CConnection&) = default;
 
-    // Does nothing and answers false: the string calls ArchiveConnection.
-    virtual bool Serialize(Archive& ar);
     // Store or load: text name, double min OD, double max OD. The fields are not restored.
     bool ArchiveConnection(Archive& ar);
 

@@ -1,7 +1,6 @@
 #include "model/DrillString.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <utility>
 
 #include "base/Archive.h"
@@ -19,32 +18,33 @@ namespace {
 constexpr double kSmallestODStart = 1000.0;
 constexpr std::int32_t kBuiltVariant = 1;
 
-// Sections whose connection diameter FitConnections passes down the string.
-bool IsCollarType(std::int32_t kind) {
-    return kind == DrillCollar || kind == ShockTool || kind == MonelCollar || kind == MudMotor ||
-           kind == MotorBuddy || kind == UserItem;
-}
-
-// Sections that FitConnections gives the diameter of the collar above them.
-bool IsFitTarget(std::int32_t kind) {
-    return kind == DrillPipe || kind == HeavyWeight || IsGaugeKind(kind) || kind == DrillingBit;
-}
-
-// A section's record is of exactly its kind's class, so a type comparison answers first; the
-// cast answers for anything else. Every diameter, length and weight of the string comes through
-// here, for every section of every analysis.
-template <class T>
-const T* RecordAs(const CAssemblyItem& section) {
+// The record of a section when it is of the class its kind calls for, else null.
+const CComponentItem* KindRecord(const CAssemblyItem& section, const KindTraits& traits) {
     const CComponentItem* item = section.item.get();
-    if (item != nullptr && typeid(*item) == typeid(T)) {
-        return static_cast<const T*>(item);
-    }
-    return dynamic_cast<const T*>(item);
+    return item != nullptr && traits.recordClass != RecordClass::None &&
+                   item->GetRecordClass() == traits.recordClass
+               ? item
+               : nullptr;
 }
 
-template <class T>
-T* RecordAs(CAssemblyItem& section) {
-    return dynamic_cast<T*>(section.item.get());
+std::unique_ptr<CComponentItem> BuildPipe(const CPipeItem& table, const KindTraits& traits,
+                                          double connectionOD) {
+    auto pipe = std::make_unique<CPipeItem>();
+    pipe->SetPipe(table.GetName(), table.GetOutsideDiameter(), table.GetInsideDiameter(),
+                  table.GetNominalWeight(), traits.kind);
+    // Collars are cut with their own OD; pipe takes the connection's standard OD.
+    pipe->SetConnectionOD(traits.builtConnectionOD == BuiltConnectionOD::FromBody
+                              ? table.GetOutsideDiameter()
+                              : connectionOD);
+    return pipe;
+}
+
+std::unique_ptr<CComponentItem> BuildGauge(const CGaugeItem& table, double connectionOD) {
+    // RefreshFields rewrites the record it is called on; the table record stays as it is.
+    CGaugeItem refreshed = table;
+    auto gauge = std::make_unique<CGaugeItem>(kBuiltVariant);
+    gauge->SetFromFields(refreshed.RefreshFields(), connectionOD);
+    return gauge;
 }
 
 // A fresh record for a section of the kind, built from the table record the user chose.
@@ -52,59 +52,34 @@ T* RecordAs(CAssemblyItem& section) {
 std::unique_ptr<CComponentItem> BuildRecord(const CComponentItem& tableRecord,
                                             const CConnection& connectionRecord,
                                             std::int32_t kind) {
-    if (IsPipeKind(kind)) {
-        const auto* table = dynamic_cast<const CPipeItem*>(&tableRecord);
-        if (table == nullptr) {
-            return nullptr;
-        }
-        auto pipe = std::make_unique<CPipeItem>();
-        pipe->SetPipe(table->GetName(), table->GetOutsideDiameter(), table->GetInsideDiameter(),
-                      table->GetNominalWeight(), kind);
-        // Collars are cut with their own OD; pipe takes the connection's standard OD.
-        if (kind == DrillCollar || kind == MonelCollar) {
-            pipe->SetConnectionOD(table->GetOutsideDiameter());
-        } else {
-            pipe->SetConnectionOD(connectionRecord.ConnectionOD());
-        }
-        return pipe;
+    const KindTraits& traits = KindTraitsOf(kind);
+    if (traits.recordClass == RecordClass::None ||
+        tableRecord.GetRecordClass() != traits.recordClass) {
+        return nullptr;
     }
-    if (IsGaugeKind(kind)) {
-        const auto* table = dynamic_cast<const CGaugeItem*>(&tableRecord);
-        if (table == nullptr) {
-            return nullptr;
+    const double connectionOD = connectionRecord.ConnectionOD();
+    switch (traits.recordClass) {
+        case RecordClass::Pipe:
+            return BuildPipe(static_cast<const CPipeItem&>(tableRecord), traits, connectionOD);
+        case RecordClass::Gauge:
+            return BuildGauge(static_cast<const CGaugeItem&>(tableRecord), connectionOD);
+        case RecordClass::ShockTool: {
+            auto tool = std::make_unique<CShockToolItem>();
+            tool->SetFromFields(tableRecord.GetFields());
+            return tool;
         }
-        // RefreshFields rewrites the record it is called on; the table record stays as it is.
-        CGaugeItem refreshed = *table;
-        auto gauge = std::make_unique<CGaugeItem>(kBuiltVariant);
-        gauge->SetFromFields(refreshed.RefreshFields(), connectionRecord.ConnectionOD());
-        return gauge;
-    }
-    if (kind == ShockTool) {
-        const auto* table = dynamic_cast<const CShockToolItem*>(&tableRecord);
-        if (table == nullptr) {
-            return nullptr;
+        case RecordClass::Motor: {
+            auto motor = std::make_unique<CMotorItem>();
+            motor->SetFromFields(tableRecord.GetFields(), connectionOD);
+            return motor;
         }
-        auto tool = std::make_unique<CShockToolItem>();
-        tool->SetFromFields(table->GetFields());
-        return tool;
-    }
-    if (IsMotorKind(kind)) {
-        const auto* table = dynamic_cast<const CMotorItem*>(&tableRecord);
-        if (table == nullptr) {
-            return nullptr;
+        case RecordClass::Bit: {
+            auto bit = std::make_unique<CBitItem>(kBuiltVariant);
+            bit->SetFromFields(tableRecord.GetFields(), connectionOD);
+            return bit;
         }
-        auto motor = std::make_unique<CMotorItem>();
-        motor->SetFromFields(table->GetFields(), connectionRecord.ConnectionOD());
-        return motor;
-    }
-    if (kind == DrillingBit) {
-        const auto* table = dynamic_cast<const CBitItem*>(&tableRecord);
-        if (table == nullptr) {
-            return nullptr;
-        }
-        auto bit = std::make_unique<CBitItem>(kBuiltVariant);
-        bit->SetFromFields(table->GetFields(), connectionRecord.ConnectionOD());
-        return bit;
+        case RecordClass::None:
+            break;
     }
     return nullptr;
 }
@@ -125,61 +100,23 @@ bool BuildSection(const CComponentItem& tableRecord, const CConnection& connecti
 }
 
 bool StoreRecord(Archive& ar, CAssemblyItem& section, std::string_view versionTag) {
-    const std::int32_t kind = section.kind;
-    if (IsPipeKind(kind)) {
-        auto* pipe = RecordAs<CPipeItem>(section);
-        return pipe != nullptr && pipe->ArchivePipe(ar, kind);
+    if (KindRecord(section, KindTraitsOf(section.kind)) == nullptr) {
+        return false;
     }
-    if (IsGaugeKind(kind)) {
-        auto* gauge = RecordAs<CGaugeItem>(section);
-        return gauge != nullptr && gauge->Serialize(ar);
-    }
-    if (kind == ShockTool) {
-        auto* tool = RecordAs<CShockToolItem>(section);
-        return tool != nullptr && tool->Serialize(ar);
-    }
-    if (IsMotorKind(kind)) {
-        auto* motor = RecordAs<CMotorItem>(section);
-        return motor != nullptr && motor->ArchiveMotor(ar, versionTag);
-    }
-    if (kind == DrillingBit) {
-        auto* bit = RecordAs<CBitItem>(section);
-        return bit != nullptr && bit->Serialize(ar);
-    }
-    return false;
+    return section.item->Serialize(ar, {section.kind, versionTag});
 }
 
 // Null on a read error and for a kind without a record class, whose bytes cannot be skipped.
 std::unique_ptr<CComponentItem> LoadRecord(Archive& ar, std::int32_t kind,
                                            std::string_view versionTag) {
-    if (IsPipeKind(kind)) {
-        auto pipe = std::make_unique<CPipeItem>();
-        return pipe->ArchivePipe(ar, kind) ? std::move(pipe) : nullptr;
+    std::unique_ptr<CComponentItem> record = NewRecord(RecordClassOf(kind));
+    if (record == nullptr || !record->Serialize(ar, {kind, versionTag})) {
+        return nullptr;
     }
-    if (IsGaugeKind(kind)) {
-        auto gauge = std::make_unique<CGaugeItem>();
-        return gauge->Serialize(ar) ? std::move(gauge) : nullptr;
-    }
-    if (kind == ShockTool) {
-        auto tool = std::make_unique<CShockToolItem>();
-        return tool->Serialize(ar) ? std::move(tool) : nullptr;
-    }
-    if (IsMotorKind(kind)) {
-        auto motor = std::make_unique<CMotorItem>();
-        return motor->ArchiveMotor(ar, versionTag) ? std::move(motor) : nullptr;
-    }
-    if (kind == DrillingBit) {
-        auto bit = std::make_unique<CBitItem>();
-        return bit->Serialize(ar) ? std::move(bit) : nullptr;
-    }
-    return nullptr;
+    return record;
 }
 
 }  // namespace
-
-bool CDrillString::Serialize(Archive& /*ar*/) {
-    return false;
-}
 
 bool CDrillString::AddSection(const CComponentItem& tableRecord,
                               const CConnection& connectionRecord, std::int32_t quantity,
@@ -243,16 +180,17 @@ std::string CDrillString::GetSectionConnectionName(int index) const {
 
 std::string CDrillString::GetSectionName(int index, UnitSystem units) const {
     const CAssemblyItem& section = sections_[index];
-    if (section.item == nullptr || !HasRecordClass(section.kind)) {
+    const KindTraits& traits = KindTraitsOf(section.kind);
+    if (section.item == nullptr || traits.recordClass == RecordClass::None) {
         return std::string();
     }
     std::string sizeName =
         units == Imperial ? section.item->GetName() : section.item->GetMetricName();
-    if (section.kind == UserItem) {
+    if (traits.nameWithoutCaption) {
         return sizeName;
     }
     // "<size> <kind>", built in one allocation: the placement search names every section.
-    const std::string_view caption = KindCaption(section.kind);
+    const std::string_view caption = traits.caption;
     std::string name;
     name.reserve(sizeName.size() + 1 + caption.size());
     name += sizeName;
@@ -263,80 +201,53 @@ std::string CDrillString::GetSectionName(int index, UnitSystem units) const {
 
 CDrillString::SectionFigures CDrillString::Figures(int index) const {
     const CAssemblyItem& section = sections_[index];
-    const auto q = static_cast<double>(section.quantity);
+    const KindTraits& traits = KindTraitsOf(section.kind);
     SectionFigures f;
-    // Piece lengths in inches (blade tools, mud motors, bits) and in feet (shock tools, motor
-    // buddies, user items). A piece without length has no weight per foot.
-    const auto perInchPiece = [&](double pieceLength, double pieceWeight) {
-        f.length = q * pieceLength * IN_TO_FT;
-        f.weightPerFoot = pieceLength > 0 ? pieceWeight / (pieceLength * IN_TO_FT) : 0.0;
-        f.unitWeight = pieceWeight;
-        f.dryWeight = q * pieceWeight;
-    };
-    const auto perFootPiece = [&](double pieceLength, double pieceWeight) {
-        f.length = q * pieceLength;
-        f.weightPerFoot = pieceLength > 0 ? pieceWeight / pieceLength : 0.0;
-        f.unitWeight = pieceWeight;
-        f.dryWeight = q * pieceWeight;
-    };
-
-    if (IsPipeKind(section.kind)) {
-        if (const auto* pipe = RecordAs<CPipeItem>(section)) {
-            f.bodyOD = pipe->GetOutsideDiameter();
-            f.connectionOD = pipe->GetConnectionOD();
-            f.insideDiameter = pipe->GetInsideDiameter();
+    const CComponentItem* item = KindRecord(section, traits);
+    if (item == nullptr) {
+        return f;
+    }
+    const RecordFigures r = item->GetFigures();
+    const auto q = static_cast<double>(section.quantity);
+    f.bodyOD = r.bodyOD;
+    f.connectionOD = traits.connectionOD == ConnectionODRule::Body ? r.bodyOD : r.connectionOD;
+    f.insideDiameter = r.insideDiameter;
+    // A piece without length has no weight per foot.
+    switch (traits.length) {
+        case LengthRule::Joints:
             f.length = q * kJointLengthFt;
-            f.weightPerFoot = pipe->GetNominalWeight();
-            f.unitWeight = pipe->GetNominalWeight() * kJointLengthFt;
-            f.dryWeight = q * kJointLengthFt * pipe->GetNominalWeight();
-        }
-    } else if (IsGaugeKind(section.kind)) {
-        if (const auto* gauge = RecordAs<CGaugeItem>(section)) {
-            f.bodyOD = gauge->GetGaugeDiameter();
-            f.connectionOD = gauge->GetConnectionOD();
-            f.insideDiameter = gauge->GetInsideDiameter();
-            perInchPiece(gauge->GetPieceLength(), gauge->GetPieceWeight());
-        }
-    } else if (section.kind == ShockTool) {
-        if (const auto* tool = RecordAs<CShockToolItem>(section)) {
-            f.bodyOD = tool->GetOutsideDiameter();
-            f.connectionOD = tool->GetOutsideDiameter();
-            f.insideDiameter = tool->GetInsideDiameter();
-            perFootPiece(tool->GetPieceLength(), tool->GetPieceWeight());
-        }
-    } else if (IsMotorKind(section.kind)) {
-        if (const auto* motor = RecordAs<CMotorItem>(section)) {
-            f.bodyOD = motor->GetOutsideDiameter();
-            f.connectionOD =
-                section.kind == UserItem ? motor->GetConnectionOD() : motor->GetOutsideDiameter();
-            f.insideDiameter = motor->GetInsideDiameter();
-            if (section.kind == MudMotor) {
-                perInchPiece(motor->GetPieceLength(), motor->GetPieceWeight());
-            } else {
-                perFootPiece(motor->GetPieceLength(), motor->GetPieceWeight());
-            }
-        }
-    } else if (section.kind == DrillingBit) {
-        if (const auto* bit = RecordAs<CBitItem>(section)) {
-            f.bodyOD = bit->GetHoleSize();
-            f.connectionOD = bit->GetConnectionOD();
-            f.insideDiameter = bit->GetInsideDiameter();
-            perInchPiece(bit->GetPieceLength(), bit->GetPieceWeight());
-        }
+            f.weightPerFoot = r.weightPerFoot;
+            f.unitWeight = r.weightPerFoot * kJointLengthFt;
+            f.dryWeight = q * kJointLengthFt * r.weightPerFoot;
+            break;
+        case LengthRule::PieceInches:
+            f.length = q * r.pieceLength * IN_TO_FT;
+            f.weightPerFoot = r.pieceLength > 0 ? r.pieceWeight / (r.pieceLength * IN_TO_FT) : 0.0;
+            f.unitWeight = r.pieceWeight;
+            f.dryWeight = q * r.pieceWeight;
+            break;
+        case LengthRule::PieceFeet:
+            f.length = q * r.pieceLength;
+            f.weightPerFoot = r.pieceLength > 0 ? r.pieceWeight / r.pieceLength : 0.0;
+            f.unitWeight = r.pieceWeight;
+            f.dryWeight = q * r.pieceWeight;
+            break;
+        case LengthRule::None:
+            break;
     }
     return f;
 }
 
-double CDrillString::GetSectionOD(int index, bool which) const {
+double CDrillString::GetSectionOD(int index, DiameterChoice which) const {
     const SectionFigures f = Figures(index);
-    return which ? f.connectionOD : f.bodyOD;
+    return which == DiameterChoice::Connection ? f.connectionOD : f.bodyOD;
 }
 
-double CDrillString::GetSectionODmm(int index, bool which) const {
+double CDrillString::GetSectionODmm(int index, DiameterChoice which) const {
     return GetSectionOD(index, which) * IN_TO_MM;
 }
 
-double CDrillString::GetLargestOD(bool which) const {
+double CDrillString::GetLargestOD(DiameterChoice which) const {
     double largest = 0.0;
     for (int i = 0; i < GetSectionCount(); ++i) {
         largest = std::max(largest, GetSectionOD(i, which));
@@ -344,7 +255,7 @@ double CDrillString::GetLargestOD(bool which) const {
     return largest;
 }
 
-double CDrillString::GetSmallestOD(bool which) const {
+double CDrillString::GetSmallestOD(DiameterChoice which) const {
     double smallest = kSmallestODStart;
     for (int i = 0; i < GetSectionCount(); ++i) {
         smallest = std::min(smallest, GetSectionOD(i, which));
@@ -352,7 +263,7 @@ double CDrillString::GetSmallestOD(bool which) const {
     return smallest;
 }
 
-double CDrillString::GetLargestODmm(bool which) const {
+double CDrillString::GetLargestODmm(DiameterChoice which) const {
     return GetLargestOD(which) * IN_TO_MM;
 }
 
@@ -412,7 +323,7 @@ bool CDrillString::HasBit() const {
 int CDrillString::CountNonPipeSections() const {
     return static_cast<int>(
         std::count_if(sections_.begin(), sections_.end(),
-                      [](const CAssemblyItem& s) { return s.kind > DrillCollar; }));
+                      [](const CAssemblyItem& s) { return KindTraitsOf(s.kind).jewellery; }));
 }
 
 std::int32_t CDrillString::GetTotalQuantity() const {
@@ -456,14 +367,14 @@ bool CDrillString::FitConnections() {
     int topCollar = 0;
     bool anyCollar = false;
     for (int i = last; i >= 0; --i) {
-        if (!IsCollarType(sections_[i].kind)) {
+        if (KindTraitsOf(sections_[i].kind).fit != FitRole::Collar) {
             continue;
         }
         anyCollar = true;
-        const double collarOD = GetSectionOD(i, true);
+        const double collarOD = GetSectionOD(i, DiameterChoice::Connection);
         topCollar = i;
         for (int k = below; k > i; --k) {
-            if (IsFitTarget(sections_[k].kind)) {
+            if (KindTraitsOf(sections_[k].kind).fit == FitRole::Target) {
                 FitConnectionFrom(k, collarOD);
             }
         }
@@ -474,7 +385,7 @@ bool CDrillString::FitConnections() {
     }
     // Above the top collar every section takes its diameter; kinds without a connection OD of
     // their own ignore it.
-    const double collarOD = GetSectionOD(topCollar, true);
+    const double collarOD = GetSectionOD(topCollar, DiameterChoice::Connection);
     for (int k = topCollar - 1; k >= 0; --k) {
         FitConnectionFrom(k, collarOD);
     }
@@ -483,23 +394,27 @@ bool CDrillString::FitConnections() {
 
 void CDrillString::SetSectionConnectionOD(int index, double connectionOD) {
     CAssemblyItem& section = sections_[index];
-    const std::int32_t kind = section.kind;
-    if (kind == DrillPipe || kind == HeavyWeight) {
-        if (auto* pipe = RecordAs<CPipeItem>(section)) {
-            pipe->SetConnectionOD(connectionOD);
-        }
-    } else if (IsGaugeKind(kind)) {
-        if (auto* gauge = RecordAs<CGaugeItem>(section)) {
-            gauge->SetConnectionOD(connectionOD);
-        }
-    } else if (kind == DrillingBit) {
-        if (auto* bit = RecordAs<CBitItem>(section)) {
-            bit->SetConnectionOD(connectionOD);
-        }
-    } else if (kind == UserItem) {
-        if (auto* motor = RecordAs<CMotorItem>(section)) {
-            motor->SetConnectionOD(connectionOD);
-        }
+    const KindTraits& traits = KindTraitsOf(section.kind);
+    if (!traits.takesConnectionOD || KindRecord(section, traits) == nullptr) {
+        return;
+    }
+    CComponentItem* item = section.item.get();
+    switch (traits.recordClass) {
+        case RecordClass::Pipe:
+            static_cast<CPipeItem*>(item)->SetConnectionOD(connectionOD);
+            break;
+        case RecordClass::Gauge:
+            static_cast<CGaugeItem*>(item)->SetConnectionOD(connectionOD);
+            break;
+        case RecordClass::Bit:
+            static_cast<CBitItem*>(item)->SetConnectionOD(connectionOD);
+            break;
+        case RecordClass::Motor:
+            static_cast<CMotorItem*>(item)->SetConnectionOD(connectionOD);
+            break;
+        case RecordClass::ShockTool:
+        case RecordClass::None:
+            break;
     }
 }
 

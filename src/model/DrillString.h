@@ -14,6 +14,10 @@
 class Archive;
 class CDrillingParams;
 
+// The two diameters of a section: the body (a tool's gauge or outside diameter, a bit's hole
+// size) and the connection it is screwed together with.
+enum class DiameterChoice { Body, Connection };
+
 // One section of the string: a number of joints (pipe kinds) or pieces of one size with one
 // connection. The section owns both records.
 struct CAssemblyItem {
@@ -37,10 +41,6 @@ class CDrillString {
     virtual ~CDrillString() = default;
     CDrillString(const CDrillString&) = delete;
     CDrillString& operator=(const CDrillString&) = delete;
-
-    // Does nothing and answers false: the string is archived by ArchiveString, which needs the
-    // version tag.
-    virtual bool Serialize(Archive& ar);
 
     // Builds fresh records from the table records chosen by the user and appends the section
     // at the bottom (AddSection) or inserts it at the index (InsertSection; an index past the
@@ -66,12 +66,12 @@ class CDrillString {
     // alone for a user item; empty for a code without a record class.
     std::string GetSectionName(int index, UnitSystem units) const;
 
-    // which false: body diameter; true: connection diameter (in).
-    double GetSectionOD(int index, bool which) const;
-    double GetSectionODmm(int index, bool which) const;
-    double GetLargestOD(bool which) const;   // starting from 0
-    double GetSmallestOD(bool which) const;  // starting from 1000
-    double GetLargestODmm(bool which) const;
+    // The section's body or connection diameter (in).
+    double GetSectionOD(int index, DiameterChoice which) const;
+    double GetSectionODmm(int index, DiameterChoice which) const;
+    double GetLargestOD(DiameterChoice which) const;   // starting from 0
+    double GetSmallestOD(DiameterChoice which) const;  // starting from 1000
+    double GetLargestODmm(DiameterChoice which) const;
     double GetSectionInsideDiameter(int index) const;
     double GetSectionLength(int index) const;  // ft
     // Height of the top of the section above the bit: this section and all below it (ft).

@@ -58,7 +58,7 @@ std::vector<std::string> CGaugeItem::RefreshFields() {
     return fields_;
 }
 
-bool CGaugeItem::Serialize(Archive& ar) {
+bool CGaugeItem::Serialize(Archive& ar, const RecordArchiveContext& /*context*/) {
     if (ar.IsStoring()) {
         ar.StoreInt(variant_);
         StoreFields(ar, fields_);

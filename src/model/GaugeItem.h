@@ -11,10 +11,16 @@
 class CGaugeItem : public CComponentItem {
   public:
     static constexpr int kFieldCount = 5;
+    static constexpr RecordClass kRecordClass = RecordClass::Gauge;
 
     // The variant given here is kept when it lies in 1 ... 5, else 0; one read from a file is
     // kept as read.
     explicit CGaugeItem(std::int32_t variant = 0);
+    RecordClass GetRecordClass() const override { return kRecordClass; }
+    RecordFigures GetFigures() const override {
+        return {GetGaugeDiameter(), GetConnectionOD(), GetInsideDiameter(),
+                GetPieceLength(),   GetPieceWeight(),  0.0};
+    }
 
     // Copies the texts (missing ones are empty), converts them and stores the connection OD.
     // No validation.
@@ -26,7 +32,7 @@ class CGaugeItem : public CComponentItem {
 
     // Store or load: int variant, five texts, double connection OD; a load ends with
     // SetFromFields.
-    bool Serialize(Archive& ar) override;
+    bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
 
     double GetGaugeDiameter() const { return gaugeDiameter_; }
     double GetInsideDiameter() const { return insideDiameter_; }

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// Component kind codes. They are not contiguous, and every decision by kind uses these values.
+// Component kind codes. They are not contiguous; everything that depends on the kind is read
+// from the kind's row of traits (KindTraitsOf), never decided by comparing codes.
 enum ItemKind : std::int32_t {
     DrillPipe = 1,
     HeavyWeight = 2,
@@ -26,15 +27,99 @@ inline constexpr std::int32_t kConnectionKind = 40;
 // Joints of the pipe kinds are 30 ft long; pipe tables carry no length.
 inline constexpr double kJointLengthFt = 30.0;
 
-// The caption of a kind in section names ("Drill Pipe", "Taper Blade Reamer", ...); empty for
-// the user item and for codes without a record class.
-const char* KindCaption(std::int32_t kind);
+// The record class that holds a section of the kind.
+enum class RecordClass {
+    None,       // the code has no record class
+    Pipe,       // CPipeItem
+    Gauge,      // CGaugeItem
+    ShockTool,  // CShockToolItem
+    Motor,      // CMotorItem
+    Bit,        // CBitItem
+};
 
-// Kinds 1, 2, 3 and 9 (CPipeItem).
-bool IsPipeKind(std::int32_t kind);
-// Kinds 4, 5, 6, 7 and 12 (CGaugeItem).
-bool IsGaugeKind(std::int32_t kind);
-// Kinds 10, 11 and 51 (CMotorItem).
-bool IsMotorKind(std::int32_t kind);
-// True for every code that has a record class.
-bool HasRecordClass(std::int32_t kind);
+// How a section's length and weights follow from its record.
+enum class LengthRule {
+    None,
+    Joints,       // quantity x 30 ft joints, weight per foot from the record
+    PieceInches,  // pieces whose length the record holds in inches
+    PieceFeet,    // pieces whose length the record holds in feet
+};
+
+// How the lowest jar point counts the height of a section in whole feet.
+enum class JewelleryFeet {
+    None,               // counts nothing
+    Joints,             // every joint, 30 ft each
+    InchesToFeet,       // one piece: its length in inches over 12, truncated
+    WholeInchesToFeet,  // one piece: its length truncated to inches, then whole feet
+    WholeFeet,          // one piece: its length in feet, truncated
+};
+
+// Which diameter stands for the section's connection.
+enum class ConnectionODRule {
+    None,
+    Own,   // the record's own connection diameter
+    Body,  // the body diameter: the kind has no connection diameter of its own
+};
+
+// What FitConnections does with a section of the kind.
+enum class FitRole {
+    None,
+    Collar,  // passes its connection diameter down the string
+    Target,  // takes the connection diameter of the collar above it
+};
+
+// Where a section's connection diameter comes from when it is built from a table record.
+enum class BuiltConnectionOD {
+    None,
+    FromConnection,  // the chosen connection's standard diameter
+    FromBody,        // the table record's own outside diameter (collars are cut with it)
+};
+
+// The family of dialog that adds a size to the kind's table.
+enum class AddSizeFamily { None, Pipe, Tool, Bit, Connection, UserItem };
+
+// Everything that depends on a kind code, in one row.
+struct KindTraits {
+    std::int32_t kind = 0;
+    // The caption in section names ("Drill Pipe", ...); empty for the user item and for codes
+    // without a record class.
+    const char* caption = "";
+    RecordClass recordClass = RecordClass::None;
+    LengthRule length = LengthRule::None;
+    // Part of the bottom-hole jewellery (everything but drill pipe, heavy weight and drill
+    // collars): the first such section from the top marks the jewellery's top.
+    bool jewellery = false;
+    JewelleryFeet jewelleryFeet = JewelleryFeet::None;
+    ConnectionODRule connectionOD = ConnectionODRule::None;
+    FitRole fit = FitRole::None;
+    BuiltConnectionOD builtConnectionOD = BuiltConnectionOD::None;
+    // SetSectionConnectionOD changes the record's connection diameter.
+    bool takesConnectionOD = false;
+    // A section name is the record's name alone, without the caption.
+    bool nameWithoutCaption = false;
+    double drawingFactor = 0.0;     // drawing length per foot of section length
+    std::int32_t tableVariant = 0;  // the variant a table record of the kind is given
+    double steelDensity = 0.0;      // lb/in^3, pipe kinds only
+    AddSizeFamily addSizeFamily = AddSizeFamily::None;
+};
+
+// The row of the kind; a row of Nones (recordClass None) for a code that is not a kind.
+const KindTraits& KindTraitsOf(std::int32_t kind);
+
+// Shorthands over the traits.
+const char* KindCaption(std::int32_t kind);
+inline RecordClass RecordClassOf(std::int32_t kind) {
+    return KindTraitsOf(kind).recordClass;
+}
+inline bool IsPipeKind(std::int32_t kind) {
+    return RecordClassOf(kind) == RecordClass::Pipe;
+}
+inline bool IsGaugeKind(std::int32_t kind) {
+    return RecordClassOf(kind) == RecordClass::Gauge;
+}
+inline bool IsMotorKind(std::int32_t kind) {
+    return RecordClassOf(kind) == RecordClass::Motor;
+}
+inline bool HasRecordClass(std::int32_t kind) {
+    return RecordClassOf(kind) != RecordClass::None;
+}

@@ -62,17 +62,13 @@ bool CMotorItem::SetConnectionOD(double x) {
     return true;
 }
 
-bool CMotorItem::Serialize(Archive& /*ar*/) {
-    return false;
-}
-
-bool CMotorItem::ArchiveMotor(Archive& ar, std::string_view versionTag) {
+bool CMotorItem::Serialize(Archive& ar, const RecordArchiveContext& context) {
     if (ar.IsStoring()) {
         StoreFields(ar, fields_);
         ar.StoreDouble(connectionOD_);
         return !ar.Failed();
     }
-    if (!IsMotorVersionTag(versionTag)) {
+    if (!IsMotorVersionTag(context.versionTag)) {
         return false;
     }
     std::vector<std::string> fields(kFieldCount);

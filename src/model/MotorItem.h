@@ -11,8 +11,14 @@
 class CMotorItem : public CComponentItem {
   public:
     static constexpr int kFieldCount = 5;
+    static constexpr RecordClass kRecordClass = RecordClass::Motor;
 
     CMotorItem();
+    RecordClass GetRecordClass() const override { return kRecordClass; }
+    RecordFigures GetFigures() const override {
+        return {GetOutsideDiameter(), GetConnectionOD(), GetInsideDiameter(),
+                GetPieceLength(),     GetPieceWeight(),  0.0};
+    }
 
     // Accepted only when the name is not empty and OD, weight, length and ID are > 0; then the
     // connection OD is the given value, or the new OD when the given value is 0.
@@ -20,11 +26,10 @@ class CMotorItem : public CComponentItem {
     // Accepted only when 0 < x < OD.
     bool SetConnectionOD(double x);
 
-    bool Serialize(Archive& ar) override;  // does nothing and answers false: see ArchiveMotor
-    // Store: five texts and the connection OD. Load, for the version tags "ZAL V1.1",
-    // "ZAL V1.2 V001" and "ZAL V1.3 V001": the same, then SetFromFields (its verdict ignored);
-    // for any other tag nothing is read and the answer is false.
-    bool ArchiveMotor(Archive& ar, std::string_view versionTag);
+    // Store: five texts and the connection OD. Load, for the context's version tags
+    // "ZAL V1.1", "ZAL V1.2 V001" and "ZAL V1.3 V001": the same, then SetFromFields (its
+    // verdict ignored); for any other tag nothing is read and the answer is false.
+    bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
 
     double GetOutsideDiameter() const { return outsideDiameter_; }
     double GetInsideDiameter() const { return insideDiameter_; }

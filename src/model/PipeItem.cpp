@@ -10,31 +10,13 @@
 
 namespace {
 
-// Effective steel densities of the pipe kinds, lb/in^3.
-constexpr double kDrillPipeDensity = 0.313;
-constexpr double kHeavyWeightDensity = 0.331;
-constexpr double kDrillCollarDensity = 0.2836;
-// Deliberately one unit in the last place above 0.3187664: the bores must match to the last bit.
-constexpr double kMonelCollarDensity = 0.31876640000000006;
-
 // A bore from an area: d^2 = area x 4 / pi.
 constexpr double kAreaToDiameterSquared = 4.0;
 
 }  // namespace
 
 double CPipeItem::Density(std::int32_t kind) {
-    switch (kind) {
-        case DrillPipe:
-            return kDrillPipeDensity;
-        case HeavyWeight:
-            return kHeavyWeightDensity;
-        case DrillCollar:
-            return kDrillCollarDensity;
-        case MonelCollar:
-            return kMonelCollarDensity;
-        default:
-            return 0.0;
-    }
+    return KindTraitsOf(kind).steelDensity;
 }
 
 bool CPipeItem::SetPipe(std::string_view name, double outsideDiameter, double /*insideDiameter*/,
@@ -71,11 +53,7 @@ bool CPipeItem::SetConnectionOD(double x) {
     return true;
 }
 
-bool CPipeItem::Serialize(Archive& /*ar*/) {
-    return false;
-}
-
-bool CPipeItem::ArchivePipe(Archive& ar, std::int32_t kind) {
+bool CPipeItem::Serialize(Archive& ar, const RecordArchiveContext& context) {
     if (ar.IsStoring()) {
         ar.StoreText(name_);
         ar.StoreDouble(outsideDiameter_);
@@ -91,7 +69,7 @@ bool CPipeItem::ArchivePipe(Archive& ar, std::int32_t kind) {
         !ar.LoadDouble(connectionOD)) {
         return false;
     }
-    SetPipe(name, outsideDiameter, 0.0, weightPerFoot, kind);
+    SetPipe(name, outsideDiameter, 0.0, weightPerFoot, context.kind);
     SetConnectionOD(connectionOD);
     return true;
 }

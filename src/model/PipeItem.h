@@ -8,7 +8,14 @@
 // Drill pipe, heavy weight, drill collar and monel collar sizes (kinds 1, 2, 3, 9).
 class CPipeItem : public CComponentItem {
   public:
+    static constexpr RecordClass kRecordClass = RecordClass::Pipe;
+
     CPipeItem() = default;
+    RecordClass GetRecordClass() const override { return kRecordClass; }
+    RecordFigures GetFigures() const override {
+        return {GetOutsideDiameter(), GetConnectionOD(), GetInsideDiameter(), 0.0, 0.0,
+                GetNominalWeight()};
+    }
 
     // Stores name, OD, weight per foot and kind. The given ID is not used: the inside diameter
     // is computed from the OD, the weight and the kind's steel density. Always answers true.
@@ -17,12 +24,11 @@ class CPipeItem : public CComponentItem {
     // Accepted when x > 0.
     bool SetConnectionOD(double x);
 
-    bool Serialize(Archive& ar) override;  // does nothing and answers false: see ArchivePipe
     // Store: name, OD, weight per foot, connection OD. Load: the same four, then SetPipe with
-    // the given kind and SetConnectionOD.
-    bool ArchivePipe(Archive& ar, std::int32_t kind);
+    // the context's kind and SetConnectionOD.
+    bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
 
-    // Effective steel density of a pipe kind, lb/in^3.
+    // Effective steel density of a pipe kind, lb/in^3 (the kind's traits); 0 for other kinds.
     static double Density(std::int32_t kind);
 
     double GetConnectionOD() const { return connectionOD_; }

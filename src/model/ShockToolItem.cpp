@@ -31,7 +31,7 @@ bool CShockToolItem::SetFromFields(const std::vector<std::string>& fields) {
     return true;
 }
 
-bool CShockToolItem::Serialize(Archive& ar) {
+bool CShockToolItem::Serialize(Archive& ar, const RecordArchiveContext& /*context*/) {
     if (ar.IsStoring()) {
         StoreFields(ar, fields_);
         return !ar.Failed();

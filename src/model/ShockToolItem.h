@@ -10,15 +10,21 @@
 class CShockToolItem : public CComponentItem {
   public:
     static constexpr int kFieldCount = 5;
+    static constexpr RecordClass kRecordClass = RecordClass::ShockTool;
 
     CShockToolItem();
+    RecordClass GetRecordClass() const override { return kRecordClass; }
+    RecordFigures GetFigures() const override {
+        return {GetOutsideDiameter(), GetOutsideDiameter(), GetInsideDiameter(),
+                GetPieceLength(),     GetPieceWeight(),     0.0};
+    }
 
     // Copies the texts into the fields; accepted only when the name is not empty and OD,
     // weight and length are > 0. Otherwise the numbers and names keep their values.
     bool SetFromFields(const std::vector<std::string>& fields);
 
     // Store or load: five texts; a load ends with SetFromFields (its verdict is ignored).
-    bool Serialize(Archive& ar) override;
+    bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
 
     double GetOutsideDiameter() const { return outsideDiameter_; }
     double GetInsideDiameter() const { return insideDiameter_; }

@@ -62,8 +62,9 @@ std::vector<Checked> RecordValues(std::int32_t kind, const CComponentItem* item)
                 {Quantity::PieceWeight, shock->GetPieceWeight(), "fields[4]", "weight"}};
     }
     if (const auto* motor = dynamic_cast<const CMotorItem*>(item); motor && IsMotorKind(kind)) {
-        const Quantity length =
-            kind == MudMotor ? Quantity::PieceLengthInches : Quantity::PieceLength;
+        const Quantity length = KindTraitsOf(kind).length == LengthRule::PieceInches
+                                    ? Quantity::PieceLengthInches
+                                    : Quantity::PieceLength;
         return {
             {Quantity::Diameter, motor->GetOutsideDiameter(), "fields[1]", "outside diameter"},
             {Quantity::Diameter, motor->GetInsideDiameter(), "fields[2]", "inside diameter"},

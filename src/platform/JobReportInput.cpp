@@ -27,8 +27,8 @@ AnalysisReportInput MakeAnalysisReportInput(const CZalJob& job, UnitSystem unitS
         in.path = (std::filesystem::path(job.lastLocation) / job.assemblyFileName).string();
     }
     in.hasBit = string.HasBit();
-    in.largestOD = string.GetLargestOD(false);
-    in.largestODmm = string.GetLargestODmm(false);
+    in.largestOD = string.GetLargestOD(DiameterChoice::Body);
+    in.largestODmm = string.GetLargestODmm(DiameterChoice::Body);
 
     in.weightOnBit = imperial ? params.GetWeightOnBit() : params.GetWeightOnBitMetric();
     in.holeDrag = imperial ? params.GetHoleDrag() : params.GetHoleDragMetric();

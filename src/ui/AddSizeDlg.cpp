@@ -207,28 +207,18 @@ void CAddSizeDlg::OnOk() {
 std::unique_ptr<CAddSizeDlg> CreateAddSizeDlg(CZalSheet& job, std::int32_t kind,
                                               std::string_view title, QWidget* parent) {
     const std::string name(title);
-    switch (kind) {
-        case DrillPipe:
-        case HeavyWeight:
-        case DrillCollar:
-        case MonelCollar:
+    switch (KindTraitsOf(kind).addSizeFamily) {
+        case AddSizeFamily::Pipe:
             return std::make_unique<CAddPipeSizeDlg>(job, kind, name, parent);
-        case Stabilizer:
-        case TaperBladeReamer:
-        case RollerReamer:
-        case KeyseatWiper:
-        case ShockTool:
-        case MudMotor:
-        case MotorBuddy:
-        case BitBull:
+        case AddSizeFamily::Tool:
             return std::make_unique<CAddToolSizeDlg>(job, kind, name, parent);
-        case DrillingBit:
+        case AddSizeFamily::Bit:
             return std::make_unique<CAddBitSizeDlg>(job, kind, name, parent);
-        case kConnectionKind:
+        case AddSizeFamily::Connection:
             return std::make_unique<CAddConnectionSizeDlg>(job, kind, name, parent);
-        case UserItem:
+        case AddSizeFamily::UserItem:
             return std::make_unique<CAddUserItemDlg>(job, kind, name, parent);
-        default:
+        case AddSizeFamily::None:
             break;
     }
     return nullptr;

@@ -47,8 +47,8 @@ HungString HangString(const CDrillString& string, double buoyancyFactor, double 
                                ? static_cast<int>(std::ceil(jointLength / maxElementLength))
                                : 1;
         StringElement element;
-        element.contactRadius = string.GetSectionOD(n, true) / 2;
-        element.bodyOD = string.GetSectionOD(n, false);
+        element.contactRadius = string.GetSectionOD(n, DiameterChoice::Connection) / 2;
+        element.bodyOD = string.GetSectionOD(n, DiameterChoice::Body);
         element.bodyID = string.GetSectionInsideDiameter(n);
         element.section = n;
         element.weight = jointWeight / pieces;

@@ -38,7 +38,7 @@ class ItemDatabaseFaultTest : public ::testing::Test {
     int Rewrites() {
         const fs::path& folder = install_.Path();
         const auto first = [this](std::int32_t kind) {
-            return database_.GetSlotBegin(database_.FindSlot(kind));
+            return database_.GetSlotBegin(database_.FindSlot(kind).value());
         };
         return database_.AddPipeEntry(folder, DrillPipe, "New", 5.125, 21.25) +
                database_.AddToolEntry(folder, Stabilizer, "New", 8.375, 2.25, 5.5, 777.0) +

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -135,8 +136,8 @@ TEST_F(ItemDatabaseTest, SlotsFollowLoadOrderAndMissingTablesMoveTheRestUp) {
     EXPECT_EQ(db.GetSlotKind(14), 0);
     EXPECT_EQ(db.GetSlotTitle(14), "");
     EXPECT_EQ(db.GetSlotEnd(14), 0);
-    EXPECT_EQ(db.FindSlot(kConnectionKind), 13);
-    EXPECT_EQ(db.FindSlot(MonelCollar), 0);  // none: the first slot, as callers expect
+    EXPECT_EQ(db.FindSlot(kConnectionKind), std::optional<int>(13));
+    EXPECT_EQ(db.FindSlot(MonelCollar), std::nullopt);
     // Every header-only table after the drill pipe has an empty range at position 1.
     EXPECT_EQ(db.GetSlotBegin(0), 0);
     EXPECT_EQ(db.GetSlotEnd(0), 1);
@@ -196,8 +197,8 @@ TEST_F(ItemDatabaseTest, CrlfTableGivesTheSameRecordsAsLf) {
     PutFixture(Stabilizer, "crlf.ztab");
     PutFixture(RollerReamer, "lf.ztab");
     const auto db = Load();
-    const int crlf = db->GetSlotBegin(db->FindSlot(Stabilizer));
-    const int lf = db->GetSlotBegin(db->FindSlot(RollerReamer));
+    const int crlf = db->GetSlotBegin(db->FindSlot(Stabilizer).value());
+    const int lf = db->GetSlotBegin(db->FindSlot(RollerReamer).value());
     for (int i = 0; i < 2; ++i) {
         const auto& a = RecordAt<CGaugeItem>(*db, crlf + i);
         const auto& b = RecordAt<CGaugeItem>(*db, lf + i);
@@ -390,7 +391,7 @@ TEST_F(ItemDatabaseTest, DeletionGoesByPositionInTheKindsSlot) {
     Put(DrillPipe, kPipeHeader + "\nA,5.000,19.50\n");
     Put(DrillingBit, "Bits\nSame,8.500,12.50,88\nSame,8.500,12.50,88\nOther,9.875,13.50,130\n");
     auto db = Load();
-    const int bits = db->GetSlotBegin(db->FindSlot(DrillingBit));
+    const int bits = db->GetSlotBegin(db->FindSlot(DrillingBit).value());
     ASSERT_EQ(bits, 1);
     // Positions outside the kind's slot delete nothing.
     for (int position : {-1, 0, 4, 99}) {

@@ -136,9 +136,9 @@ TEST(DrillStringArchive, LoadsAndStoresAgainByteForByte) {
     EXPECT_EQ(string.GetSectionLabel(1), "Drill Collar");
     EXPECT_EQ(string.GetSectionName(2, Imperial), "8.5 Stab Stabilizer");
     EXPECT_EQ(string.GetSectionConnectionName(3), "4 1/2 REG");
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, true), 6.5);
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(2, true), 6.25);
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(3, true), 5.875);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, DiameterChoice::Connection), 6.5);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(2, DiameterChoice::Connection), 6.25);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(3, DiameterChoice::Connection), 5.875);
     EXPECT_NEAR(string.GetSectionInsideDiameter(0), 4.29, 0.005);  // rebuilt by SetPipe
     EXPECT_DOUBLE_EQ(string.GetDryWeight(), 60 * 19.5 + 90 * 91.0 + 1200 + 250);
     ASSERT_NE(string.GetSectionConnection(3), nullptr);
@@ -170,7 +170,9 @@ TEST(DrillStringArchive, RoundTripsEveryKindAndTextsByteForByte) {
         EXPECT_EQ(loaded.GetSectionKind(i), string.GetSectionKind(i));
         EXPECT_EQ(loaded.GetSectionLabel(i), string.GetSectionLabel(i));
         EXPECT_EQ(loaded.GetSectionName(i, Metric), string.GetSectionName(i, Metric));
-        EXPECT_EQ(loaded.GetSectionOD(i, true), string.GetSectionOD(i, true)) << i;
+        EXPECT_EQ(loaded.GetSectionOD(i, DiameterChoice::Connection),
+                  string.GetSectionOD(i, DiameterChoice::Connection))
+            << i;
         EXPECT_EQ(loaded.GetSectionLength(i), string.GetSectionLength(i)) << i;
         EXPECT_EQ(loaded.GetSectionWeightPerFoot(i), string.GetSectionWeightPerFoot(i)) << i;
     }
@@ -233,16 +235,18 @@ TEST(DrillStringArchive, RefusesKindsWithoutRecordAndDamagedCounts) {
 
 TEST(DrillStringArchive, MotorWithAnUnknownVersionTagReadsNothing) {
     CMotorItem motor = Motor({"Motor", "6.75", "3.5", "288", "3000"});
-    const std::string bytes = Stored([&](Archive& ar) { motor.ArchiveMotor(ar, kCurrentTag); });
+    const std::string bytes = Stored([&](Archive& ar) {
+        motor.Serialize(ar, {MudMotor, kCurrentTag});
+    });
 
     std::istringstream in(bytes, std::ios::binary);
     Archive ar(in);
     CMotorItem loaded;
-    EXPECT_FALSE(loaded.ArchiveMotor(ar, "ZAL 2000 V1.0"));
+    EXPECT_FALSE(loaded.Serialize(ar, {MudMotor, "ZAL 2000 V1.0"}));
     EXPECT_EQ(loaded.GetName(), "");
     EXPECT_FALSE(ar.Failed());
     // Nothing was consumed: the same archive still reads the record from its first byte.
-    EXPECT_TRUE(loaded.ArchiveMotor(ar, "ZAL V1.1"));
+    EXPECT_TRUE(loaded.Serialize(ar, {MudMotor, "ZAL V1.1"}));
     EXPECT_EQ(loaded.GetName(), "Motor");
     EXPECT_DOUBLE_EQ(loaded.GetConnectionOD(), 6.75);
     EXPECT_TRUE(ar.Close());
@@ -273,19 +277,19 @@ TEST(DrillStringArchive, RecordsRebuildTheirValuesOnLoad) {
     Archive ar(in);
 
     CPipeItem pipe;
-    ASSERT_TRUE(pipe.ArchivePipe(ar, HeavyWeight));
+    ASSERT_TRUE(pipe.Serialize(ar, {HeavyWeight, kCurrentTag}));
     EXPECT_EQ(pipe.GetKind(), HeavyWeight);
     EXPECT_EQ(pipe.GetConnectionOD(), 0.0);
     EXPECT_NEAR(pipe.GetInsideDiameter(), 4.3300, 1e-4);
 
     CGaugeItem gauge(2);
-    ASSERT_TRUE(gauge.Serialize(ar));
+    ASSERT_TRUE(gauge.Serialize(ar, {Stabilizer, kCurrentTag}));
     EXPECT_EQ(gauge.GetVariant(), 9);
     EXPECT_DOUBLE_EQ(gauge.GetGaugeDiameter(), 8.5);
     EXPECT_DOUBLE_EQ(gauge.GetConnectionOD(), 6.5);
 
     CShockToolItem tool;
-    ASSERT_TRUE(tool.Serialize(ar));
+    ASSERT_TRUE(tool.Serialize(ar, {ShockTool, kCurrentTag}));
     EXPECT_EQ(tool.GetOutsideDiameter(), 0.0);
     EXPECT_EQ(tool.GetFields()[1], "6.5");
 
@@ -299,7 +303,7 @@ TEST(DrillStringArchive, RecordsRebuildTheirValuesOnLoad) {
     CBitItem bit;
     std::istringstream empty(std::string(), std::ios::binary);
     Archive none(empty);
-    EXPECT_FALSE(bit.Serialize(none));
+    EXPECT_FALSE(bit.Serialize(none, {DrillingBit, kCurrentTag}));
     EXPECT_EQ(bit.GetName(), "");
 }
 
@@ -322,27 +326,19 @@ TEST(DrillStringArchive, VariantsOutsideTheirRangeAreWrittenBackAsRead) {
         Archive ar(in);
         CGaugeItem gauge(1);
         CBitItem bit(1);
-        ASSERT_TRUE(gauge.Serialize(ar));
-        ASSERT_TRUE(bit.Serialize(ar));
+        ASSERT_TRUE(gauge.Serialize(ar, {Stabilizer, kCurrentTag}));
+        ASSERT_TRUE(bit.Serialize(ar, {DrillingBit, kCurrentTag}));
         EXPECT_EQ(gauge.GetVariant(), variant);
         EXPECT_EQ(bit.GetVariant(), variant);
-        EXPECT_EQ(Stored([&](Archive& out) { gauge.Serialize(out); }), gaugeBytes) << variant;
-        EXPECT_EQ(Stored([&](Archive& out) { bit.Serialize(out); }), bitBytes) << variant;
+        EXPECT_EQ(Stored([&](Archive& out) {
+                      gauge.Serialize(out, {Stabilizer, kCurrentTag});
+                  }),
+                  gaugeBytes)
+            << variant;
+        EXPECT_EQ(Stored([&](Archive& out) {
+                      bit.Serialize(out, {DrillingBit, kCurrentTag});
+                  }),
+                  bitBytes)
+            << variant;
     }
-}
-
-TEST(DrillStringArchive, StringAndDelegatingRecordsDoNothingInSerialize) {
-    std::ostringstream out(std::ios::binary);
-    Archive ar(out);
-    CDrillString string;
-    BuildSmallString(string);
-    CPipeItem pipe;
-    CMotorItem motor;
-    CConnection connection;
-    EXPECT_FALSE(string.Serialize(ar));
-    EXPECT_FALSE(pipe.Serialize(ar));
-    EXPECT_FALSE(motor.Serialize(ar));
-    EXPECT_FALSE(connection.Serialize(ar));
-    EXPECT_TRUE(ar.Close());
-    EXPECT_EQ(out.str(), "");
 }

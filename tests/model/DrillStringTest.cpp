@@ -27,8 +27,8 @@ TEST(DrillString, EmptyStringHasNeutralValues) {
     EXPECT_EQ(string.GetSectionCount(), 0);
     EXPECT_EQ(string.GetTotalLength(), 0.0);
     EXPECT_EQ(string.GetDryWeight(), 0.0);
-    EXPECT_EQ(string.GetLargestOD(false), 0.0);
-    EXPECT_EQ(string.GetSmallestOD(true), 1000.0);
+    EXPECT_EQ(string.GetLargestOD(DiameterChoice::Body), 0.0);
+    EXPECT_EQ(string.GetSmallestOD(DiameterChoice::Connection), 1000.0);
     EXPECT_FALSE(string.HasBit());
     EXPECT_EQ(string.GetTotalQuantity(), 0);
     EXPECT_EQ(string.CountNonPipeSections(), 0);
@@ -44,7 +44,8 @@ TEST(DrillString, CollarsAreThirtyFootJointsWithTheirOwnOD) {
     EXPECT_DOUBLE_EQ(string.GetDryWeightDaN(), 90.0 * 91.0 * LB_TO_DAN);
     EXPECT_DOUBLE_EQ(string.GetSectionWeightPerFoot(0), 91.0);
     EXPECT_DOUBLE_EQ(string.GetSectionUnitWeight(0), 30.0 * 91.0);
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, true), 6.5);  // the collar's OD, not NC50's 6.5 mean
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, DiameterChoice::Connection),
+                     6.5);  // the collar's OD, not NC50's 6.5 mean
     EXPECT_EQ(string.GetSectionLabel(0), "Drill Collar");
     EXPECT_EQ(string.GetSectionConnectionName(0), "NC50");
 }
@@ -53,9 +54,9 @@ TEST(DrillString, PipeTakesItsConnectionsStandardOD) {
     CDrillString string;
     string.AddSection(Pipe("5\"", 5.0, 19.5, DrillPipe), Connection("NC50", 6.3, 6.5), 10,
                       DrillPipe, "Drill Pipe");
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, false), 5.0);
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, true), 6.375);
-    EXPECT_DOUBLE_EQ(string.GetSectionODmm(0, true), 6.375 * 25.4);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, DiameterChoice::Body), 5.0);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, DiameterChoice::Connection), 6.375);
+    EXPECT_DOUBLE_EQ(string.GetSectionODmm(0, DiameterChoice::Connection), 6.375 * 25.4);
     EXPECT_NEAR(string.GetSectionInsideDiameter(0), 4.29, 0.005);
     EXPECT_DOUBLE_EQ(string.GetSectionLength(0), 300.0);
 }
@@ -67,7 +68,7 @@ TEST(DrillString, StabilizerLengthIsInInches) {
     EXPECT_NEAR(string.GetSectionLength(0), 10.0, 1e-12);
     EXPECT_NEAR(string.GetSectionWeightPerFoot(0), 240.0, 1e-9);
     EXPECT_DOUBLE_EQ(string.GetDryWeight(), 2400.0);
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, true), 6.5);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, DiameterChoice::Connection), 6.5);
     EXPECT_EQ(string.CountNonPipeSections(), 1);
 }
 
@@ -118,8 +119,9 @@ TEST(DrillString, PerKindValues) {
                 break;
         }
         ASSERT_TRUE(added) << c.what;
-        EXPECT_DOUBLE_EQ(string.GetSectionOD(0, false), c.bodyOD) << c.what;
-        EXPECT_DOUBLE_EQ(string.GetSectionOD(0, true), c.connectionOD) << c.what;
+        EXPECT_DOUBLE_EQ(string.GetSectionOD(0, DiameterChoice::Body), c.bodyOD) << c.what;
+        EXPECT_DOUBLE_EQ(string.GetSectionOD(0, DiameterChoice::Connection), c.connectionOD)
+            << c.what;
         EXPECT_NEAR(string.GetSectionInsideDiameter(0), c.insideDiameter, 1e-4) << c.what;
         EXPECT_NEAR(string.GetSectionLength(0), c.length, 1e-9) << c.what;
         EXPECT_NEAR(string.GetSectionWeightPerFoot(0), c.weightPerFoot, 1e-9) << c.what;
@@ -156,9 +158,9 @@ TEST(DrillString, InsertsDeletesAndSums) {
     EXPECT_DOUBLE_EQ(string.GetLengthFromBit(1), 121.0);
     EXPECT_DOUBLE_EQ(string.GetTotalLength(), 3121.0);
     EXPECT_DOUBLE_EQ(string.GetTotalLengthMetres(), 3121.0 * FT_TO_M);
-    EXPECT_DOUBLE_EQ(string.GetLargestOD(false), 12.25);
-    EXPECT_DOUBLE_EQ(string.GetLargestODmm(false), 12.25 * 25.4);
-    EXPECT_DOUBLE_EQ(string.GetSmallestOD(false), 5.0);
+    EXPECT_DOUBLE_EQ(string.GetLargestOD(DiameterChoice::Body), 12.25);
+    EXPECT_DOUBLE_EQ(string.GetLargestODmm(DiameterChoice::Body), 12.25 * 25.4);
+    EXPECT_DOUBLE_EQ(string.GetSmallestOD(DiameterChoice::Body), 5.0);
 
     EXPECT_TRUE(string.SetSectionQuantity(0, 90));
     EXPECT_EQ(string.GetSectionQuantity(0), 90);
@@ -235,7 +237,7 @@ TEST(DrillString, FitConnectionsPassesCollarDiametersDown) {
     string.AddSection(Pipe("6 1/2\"", 6.5, 91.0, DrillCollar), kNC50, 3, DrillCollar, "DC");
     string.AddSection(Bit({"b", "8.5", "12", "250"}), Connection("4 1/2 REG", 4.5, 7.0), 1,
                       DrillingBit, "Bit");
-    ASSERT_DOUBLE_EQ(string.GetSectionOD(3, true), 7.5);
+    ASSERT_DOUBLE_EQ(string.GetSectionOD(3, DiameterChoice::Connection), 7.5);
 
     EXPECT_TRUE(string.FitConnections());
     const struct {
@@ -251,7 +253,8 @@ TEST(DrillString, FitConnectionsPassesCollarDiametersDown) {
         {5, 6.5, "collar B's"},
     };
     for (const auto& c : cases) {
-        EXPECT_DOUBLE_EQ(string.GetSectionOD(c.index, true), c.expected) << c.why;
+        EXPECT_DOUBLE_EQ(string.GetSectionOD(c.index, DiameterChoice::Connection), c.expected)
+            << c.why;
     }
 }
 
@@ -264,8 +267,8 @@ TEST(DrillString, FitConnectionsWithoutCollarsChangesNothing) {
     string.AddSection(Bit({"b", "8.5", "12", "250"}), Connection("x", 4.5, 5.0), 1, DrillingBit,
                       "Bit");
     EXPECT_TRUE(string.FitConnections());
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, true), 6.5);
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(1, true), 4.75);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, DiameterChoice::Connection), 6.5);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(1, DiameterChoice::Connection), 4.75);
 }
 
 TEST(DrillString, FitConnectionsTreatsAUserItemAsACollar) {
@@ -275,10 +278,10 @@ TEST(DrillString, FitConnectionsTreatsAUserItemAsACollar) {
                       UserItem, "User");
     string.AddSection(Gauge({"s", "8.5", "2.25", "60", "1200"}), Connection("wide", 6.0, 9.0), 1,
                       Stabilizer, "Stabilizer");
-    ASSERT_DOUBLE_EQ(string.GetSectionOD(1, true), 6.375);
+    ASSERT_DOUBLE_EQ(string.GetSectionOD(1, DiameterChoice::Connection), 6.375);
     string.FitConnections();
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, true), 6.375);
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(2, true), 6.375);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, DiameterChoice::Connection), 6.375);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(2, DiameterChoice::Connection), 6.375);
 }
 
 TEST(DrillString, SetSectionConnectionODOnlyReachesKindsThatTakeOne) {
@@ -290,8 +293,8 @@ TEST(DrillString, SetSectionConnectionODOnlyReachesKindsThatTakeOne) {
     for (int i = 0; i < string.GetSectionCount(); ++i) {
         string.SetSectionConnectionOD(i, 6.0);
     }
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, true), 8.0);
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(1, true), 6.5);
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(2, true), 6.0);
-    EXPECT_DOUBLE_EQ(string.GetSectionOD(3, true), 6.0);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(0, DiameterChoice::Connection), 8.0);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(1, DiameterChoice::Connection), 6.5);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(2, DiameterChoice::Connection), 6.0);
+    EXPECT_DOUBLE_EQ(string.GetSectionOD(3, DiameterChoice::Connection), 6.0);
 }

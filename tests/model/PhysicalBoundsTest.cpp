@@ -63,7 +63,7 @@ TEST(PhysicalBounds, MessagesStateValuesAndRangesReadably) {
 TEST(PhysicalBounds, EveryShippedTableRowIsInside) {
     CItemDatabase database;
     ASSERT_TRUE(database.LoadTables(fs::path(ZAL_SOURCE_DIR) / "install"));
-    const int connections = database.FindSlot(kConnectionKind);
+    const int connections = database.FindSlot(kConnectionKind).value_or(-1);
     ASSERT_GE(connections, 0);
     ASSERT_LT(database.GetSlotBegin(connections), database.GetSlotEnd(connections));
     const CConnection& someConnection = *database.GetConnection(database.GetSlotBegin(connections));

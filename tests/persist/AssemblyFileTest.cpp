@@ -104,8 +104,10 @@ TEST_F(AssemblyFileTest, SaveLoadSaveIsByteIdentical) {
         EXPECT_EQ(read.GetSectionLabel(i), written.GetSectionLabel(i));
         EXPECT_EQ(read.GetSectionConnectionName(i), written.GetSectionConnectionName(i));
         EXPECT_EQ(read.GetSectionName(i, Imperial), written.GetSectionName(i, Imperial));
-        EXPECT_NEAR(read.GetSectionOD(i, false), written.GetSectionOD(i, false), 1e-9);
-        EXPECT_NEAR(read.GetSectionOD(i, true), written.GetSectionOD(i, true), 1e-9);
+        EXPECT_NEAR(read.GetSectionOD(i, DiameterChoice::Body),
+                    written.GetSectionOD(i, DiameterChoice::Body), 1e-9);
+        EXPECT_NEAR(read.GetSectionOD(i, DiameterChoice::Connection),
+                    written.GetSectionOD(i, DiameterChoice::Connection), 1e-9);
         EXPECT_NEAR(read.GetSectionLength(i), written.GetSectionLength(i), 1e-9);
     }
     const CDrillingParams& p = reader.job.GetDrillingParams();

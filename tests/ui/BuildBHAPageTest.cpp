@@ -130,10 +130,10 @@ TEST_F(BuildBHAPageTest, BuildsAStringDownToTheBitAndFitsTheConnectionsOnNext) {
 
     // The pipe's connection is its own (6.0 - 6.5 in, mean 6.25) until Next fits it to the
     // collar's below it, limited to its own range.
-    EXPECT_DOUBLE_EQ(String().GetSectionOD(0, true), 6.25);
+    EXPECT_DOUBLE_EQ(String().GetSectionOD(0, DiameterChoice::Connection), 6.25);
     ClickNext();
     EXPECT_EQ(sheet->currentId(), CZalSheet::kDrillPropPage);
-    EXPECT_DOUBLE_EQ(String().GetSectionOD(0, true), 6.5);
+    EXPECT_DOUBLE_EQ(String().GetSectionOD(0, DiameterChoice::Connection), 6.5);
 }
 
 TEST_F(BuildBHAPageTest, AltAAddsTheItemAlthoughTheAboutButtonStartsWithA) {
