@@ -17,7 +17,7 @@ struct PlacementChoices {
     JarType jarType = JarType::Tk9;
     bool forceTension = false;
     bool usePressure = true;
-    std::int32_t useSpecificSettings = 0;
+    bool useSpecificSettings = false;
     double lockUpLoad = 0.0;    // lb
     double lockDownLoad = 0.0;  // lb
 };

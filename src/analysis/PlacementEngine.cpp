@@ -224,7 +224,7 @@ struct JarLoads {
 // up load.
 JarLoads ChooseLockLoads(PlacementResult& result, const JarRecord& jar, bool tk9,
                          const PlacementRequest& request) {
-    if (request.useSpecificSettings == 1) {
+    if (request.useSpecificSettings) {
         return {request.lockUpLoad, tk9 ? request.lockDownLoad : request.lockUpLoad};
     }
     const double up = LOCK_LOAD_FACTOR * (jar.upLoad1 + jar.upLoad2);
@@ -575,7 +575,7 @@ const PlacementResult& CPlacementEngine::Run(const CDrillString& string,
 bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingParams& params,
                                     const CJarCatalogue& catalogue, StringPosition& jarRangeTop,
                                     StringPosition& jarRangeBottom, JarType jarType,
-                                    std::int32_t useSpecificSettings, double& lockUpLoad,
+                                    bool useSpecificSettings, double& lockUpLoad,
                                     double& lockDownLoad) {
     const PlacementRequest request{jarType, useSpecificSettings, lockUpLoad, lockDownLoad,
                                    forceTension_};

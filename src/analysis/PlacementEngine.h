@@ -26,13 +26,13 @@ class CPlacementEngine {
                                const CJarCatalogue& catalogue, const PlacementRequest& request);
 
     // Run with the job's fields: jarRangeTop and jarRangeBottom are written only when a
-    // placement is found; lockUpLoad and lockDownLoad are read when useSpecificSettings is 1
+    // placement is found; lockUpLoad and lockDownLoad are read when useSpecificSettings is set
     // and written otherwise; forceTension is the one last set. Answers true when a placement
     // was found.
     bool RunPlacement(const CDrillString& string, const CDrillingParams& params,
                       const CJarCatalogue& catalogue, StringPosition& jarRangeTop,
-                      StringPosition& jarRangeBottom, JarType jarType,
-                      std::int32_t useSpecificSettings, double& lockUpLoad, double& lockDownLoad);
+                      StringPosition& jarRangeBottom, JarType jarType, bool useSpecificSettings,
+                      double& lockUpLoad, double& lockDownLoad);
 
     // The weights at a candidate jar position, lb. WeightAboveJar with pulling is the load above
     // the jar when pulling up; without, the weight available to set down on it. WeightBelowJar

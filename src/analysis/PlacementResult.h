@@ -40,8 +40,8 @@ struct PlacementResult {
 // The search's choices besides the string, its parameters and the catalogue.
 struct PlacementRequest {
     JarType jarType = JarType::Tk9;
-    // 1: the lock loads below are the jar's; otherwise the catalogue's are used.
-    std::int32_t useSpecificSettings = 0;
+    // True: the lock loads below are the jar's; otherwise the catalogue's are used.
+    bool useSpecificSettings = false;
     double lockUpLoad = 0.0;    // lb
     double lockDownLoad = 0.0;  // lb
     bool forceTension = false;  // the user asked for a tension placement

@@ -114,7 +114,7 @@ void ShareOutDrag(std::vector<double>& jointDrag, const CDrillingParams& params,
     const double holeDrag = params.GetHoleDrag();
     double shared = holeDrag;
     double dogLegDrag = 0;
-    if (params.hasDogLeg == 1) {
+    if (params.hasDogLeg) {
         dogLegDrag = params.GetDogLegAngle() * ONE_OVER_60 * holeDrag;
         shared = holeDrag - dogLegDrag;
     }

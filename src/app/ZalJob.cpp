@@ -117,7 +117,7 @@ void CZalJob::Initialise() {
 
     lockUpLoad = 0.0;
     lockDownLoad = 0.0;
-    useSpecificSettings = 0;
+    useSpecificSettings = false;
     jarType = JarType::Tk9;
     forceTension = false;
     modified = false;
@@ -266,11 +266,11 @@ void CZalJob::SetDefaultHoleType(std::int32_t value) {
     modified = true;
 }
 
-bool CZalJob::SetUsePressure(std::int32_t value) {
-    usePressure = value != 0;
+bool CZalJob::SetUsePressure(bool value) {
+    usePressure = value;
     bool written = false;
     if (settings_.Open()) {
-        written = settings_.WriteInt(kSettingUsePressure, value);
+        written = settings_.WriteInt(kSettingUsePressure, value ? 1 : 0);
         settings_.Close();
     }
     modified = true;

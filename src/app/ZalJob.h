@@ -118,7 +118,7 @@ class CZalJob {
     // Settings operations: each writes its value to the settings store at once.
     void SetUnits(UnitSystem value);
     void SetDefaultHoleType(std::int32_t value);
-    bool SetUsePressure(std::int32_t value);
+    bool SetUsePressure(bool value);
     void SetModified(bool value) { modified = value; }
     bool IsModified() const { return modified; }
 
@@ -187,7 +187,7 @@ class CZalJob {
 
     bool forceTension = false;
     JarType jarType = JarType::Tk9;
-    std::int32_t useSpecificSettings = 0;
+    bool useSpecificSettings = false;
     double lockUpLoad = 0.0;    // lb
     double lockDownLoad = 0.0;  // lb
     StringPosition jarRangeTop;

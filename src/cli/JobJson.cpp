@@ -145,7 +145,7 @@ OrderedJson ParamsJson(const CDrillingParams& params) {
     json["buildRate"] = Number(params.GetBuildRate());
     json["dogLegAngle"] = Number(params.GetDogLegAngle());
     json["holeType"] = params.holeType;
-    json["hasDogLeg"] = params.hasDogLeg;
+    json["hasDogLeg"] = params.hasDogLeg ? 1 : 0;
     json["dogLegDepth"] = Number(params.GetDogLegDepth());
     return json;
 }
@@ -371,7 +371,7 @@ bool JobToJson(const CZalJob& job, std::string& json, std::string& error) {
     }
     root["sections"] = std::move(sections);
     root["drillingParams"] = ParamsJson(job.GetDrillingParams());
-    root["useSpecificSettings"] = job.useSpecificSettings;
+    root["useSpecificSettings"] = job.useSpecificSettings ? 1 : 0;
     root["lockUpLoad"] = Number(job.lockUpLoad);
     root["lockDownLoad"] = Number(job.lockDownLoad);
     json = root.dump(2) + "\n";

@@ -48,7 +48,8 @@ void CDrillingParams::ResetParams() {
     analysisDate_ = Now();
     drillingPropsEntered_ = false;
     rigInfoEntered_ = false;
-    hasDogLeg = 0;
+    hasDogLeg = false;
+    refusedDogLegFlag_.reset();
 }
 
 void CDrillingParams::SetDrillingProperties(double holeDrag, double maxOverpull, double mudWeight,
@@ -180,6 +181,10 @@ double CDrillingParams::BuoyancyFactorMetric() const {
     return 1 - mudWeightMetric_ * BUOYANCY_PER_KGM3;
 }
 
+std::int32_t CDrillingParams::StoredDogLegFlag() const {
+    return refusedDogLegFlag_.value_or(hasDogLeg ? 1 : 0);
+}
+
 void CDrillingParams::UpdateDrillingMetric() {
     weightOnBitMetric_ = weightOnBit_ * LB_TO_DAN;
     holeDragMetric_ = holeDrag_ * LB_TO_DAN;
@@ -232,7 +237,7 @@ void CDrillingParams::Store(Archive& ar) const {
     ar.StoreDouble(dogLegAngle_);
 
     ar.StoreInt(holeType);
-    ar.StoreInt(hasDogLeg);
+    ar.StoreInt(hasDogLeg ? 1 : 0);
     ar.StoreDouble(dogLegDepth_);
 }
 
@@ -268,8 +273,14 @@ bool CDrillingParams::Load(Archive& ar, bool withHoleGroup) {
 
     if (withHoleGroup) {
         ar.LoadInt(holeType);
-        ar.LoadInt(hasDogLeg);
+        std::int32_t dogLegFlag = 0;
+        ar.LoadInt(dogLegFlag);
         ar.LoadDouble(dogLegDepth_);
+        hasDogLeg = dogLegFlag == 1;
+        refusedDogLegFlag_.reset();
+        if (dogLegFlag != 0 && dogLegFlag != 1) {
+            refusedDogLegFlag_ = dogLegFlag;
+        }
     }
     if (ar.Failed()) {
         return false;

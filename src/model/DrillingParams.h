@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -90,9 +91,13 @@ class CDrillingParams {
     bool IsDrillingPropsEntered() const { return drillingPropsEntered_; }
     bool IsRigInfoEntered() const { return rigInfoEntered_; }
 
+    // The dog leg flag as a file holds it: 0 or 1, or the other value the last load read (the
+    // sane-range check refuses such a file; hasDogLeg is then false).
+    std::int32_t StoredDogLegFlag() const;
+
     // Written directly by the hole condition page when it is left, and by the job at start.
     std::int32_t holeType = Vertical;
-    std::int32_t hasDogLeg = 0;
+    bool hasDogLeg = false;
 
   private:
     void UpdateDrillingMetric();
@@ -122,4 +127,5 @@ class CDrillingParams {
     std::int32_t analysisDate_ = 0;
     bool drillingPropsEntered_ = false;
     bool rigInfoEntered_ = false;
+    std::optional<std::int32_t> refusedDogLegFlag_;
 };

@@ -54,7 +54,7 @@ void StoreHoleDepths(CDrillingParams& p, const HoleConditionEntry& entry, double
 }
 
 void StoreDogLeg(CDrillingParams& p, const HoleConditionEntry& entry, std::string& errors) {
-    if (entry.hasDogLeg == 1) {
+    if (entry.hasDogLeg) {
         if (!p.SetDogLegDepth(entry.dogLegDepth)) {
             errors += kDogLegDepthError;
         }

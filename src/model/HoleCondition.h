@@ -9,7 +9,7 @@
 // and the dog leg flag call for are read.
 struct HoleConditionEntry {
     std::int32_t holeType = Vertical;
-    std::int32_t hasDogLeg = 0;    // 1: the hole has a dog leg
+    bool hasDogLeg = false;        // the hole has a dog leg
     double inclination = 0;        // directional, degrees
     double measuredDepth = 0;      // horizontal, ft
     double trueVerticalDepth = 0;  // horizontal, ft

@@ -163,8 +163,8 @@ std::optional<ValueProblem> FindParamsValueProblem(const CDrillingParams& p) {
             {Quantity::Angle, p.GetDogLegAngle(), "drillingParams.dogLegAngle", "dog leg angle"},
             {Quantity::HoleType, static_cast<double>(p.holeType), "drillingParams.holeType",
              "hole type"},
-            {Quantity::DogLegFlag, static_cast<double>(p.hasDogLeg), "drillingParams.hasDogLeg",
-             "dog leg flag"},
+            {Quantity::DogLegFlag, static_cast<double>(p.StoredDogLegFlag()),
+             "drillingParams.hasDogLeg", "dog leg flag"},
             {Quantity::Depth, p.GetDogLegDepth(), "drillingParams.dogLegDepth", "dog leg depth"},
         },
         -1);

@@ -147,7 +147,9 @@ AssemblyReadResult ReadAssembly(std::istream& in, const CDrillingParams& current
         return Failure(AssemblyReadStatus::Damaged, tag);
     }
     LockLoadSettings lockLoads;
-    ar.LoadInt(lockLoads.useSpecificSettings);
+    std::int32_t specificFlag = 0;
+    ar.LoadInt(specificFlag);
+    lockLoads.useSpecificSettings = specificFlag == 1;
     ar.LoadDouble(lockLoads.lockUpLoad);
     ar.LoadDouble(lockLoads.lockDownLoad);
     if (ar.Failed()) {
@@ -173,7 +175,7 @@ bool WriteAssembly(std::ostream& out, CDrillString& drillString, CDrillingParams
     ar.StoreText(kCurrentVersionTag);
     bool ok = drillString.ArchiveString(ar, kCurrentVersionTag);
     ok = drillingParams.ArchiveParams(ar, kCurrentVersionTag) && ok;
-    ar.StoreInt(lockLoads.useSpecificSettings);
+    ar.StoreInt(lockLoads.useSpecificSettings ? 1 : 0);
     ar.StoreDouble(lockLoads.lockUpLoad);
     ar.StoreDouble(lockLoads.lockDownLoad);
     return ar.Close() && ok;

@@ -42,8 +42,9 @@ struct AssemblyReadResult {
 };
 
 // The jar lock-load settings a file holds after the string and the parameters.
+// The file holds the flag as 1 (the lock loads are the user's) or 0; any other value reads as 0.
 struct LockLoadSettings {
-    std::int32_t useSpecificSettings = 0;
+    bool useSpecificSettings = false;
     double lockUpLoad = 0.0;    // lb
     double lockDownLoad = 0.0;  // lb
 };

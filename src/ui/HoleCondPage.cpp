@@ -222,7 +222,7 @@ void CHoleCondPage::OnInitDialog() {
         hasDogLeg_ = p.hasDogLeg;
         holeType_ = p.holeType;
     } else {
-        hasDogLeg_ = 0;
+        hasDogLeg_ = false;
         holeType_ = job.defaultHoleType;
     }
     unitSystem_ = job.units;
@@ -298,7 +298,7 @@ void CHoleCondPage::Refresh() {
             break;
     }
 
-    const bool dogLeg = hasDogLeg_ == 1;
+    const bool dogLeg = hasDogLeg_;
     if (dogLeg) {
         ShowPicture(dogLegPictureLabel_, dogLegPicture_, res::IDB_DOG_LEG);
         dogLegBox_->setChecked(true);
@@ -328,7 +328,7 @@ void CHoleCondPage::OnHoleType(std::int32_t value) {
 }
 
 void CHoleCondPage::OnDogLeg() {
-    hasDogLeg_ = hasDogLeg_ == 1 ? 0 : 1;
+    hasDogLeg_ = !hasDogLeg_;
     Refresh();
 }
 
@@ -415,7 +415,7 @@ void CHoleCondPage::OnThirdValueLost() {
 
 void CHoleCondPage::OnDogLegAngleLost() {
     CDrillingParams& p = Sheet().GetDrillingParams();
-    if (hasDogLeg_ == 1) {
+    if (hasDogLeg_) {
         NoteEntry(Field::DogLegAngle, dogLegAngleEdit_,
                   p.SetDogLegAngle(Value(dogLegAngleEdit_, false)));
     } else {
@@ -425,7 +425,7 @@ void CHoleCondPage::OnDogLegAngleLost() {
 
 void CHoleCondPage::OnDogLegDepthLost() {
     CDrillingParams& p = Sheet().GetDrillingParams();
-    if (hasDogLeg_ == 1) {
+    if (hasDogLeg_) {
         NoteEntry(Field::DogLegDepth, dogLegDepthEdit_,
                   p.SetDogLegDepth(Value(dogLegDepthEdit_, true)));
     } else {

@@ -28,7 +28,7 @@ class CHoleCondPage : public CZalPage {
     std::string_view HelpTopic() const override { return "zalhc.htm"; }
 
     std::int32_t GetHoleType() const { return holeType_; }
-    std::int32_t GetHasDogLeg() const { return hasDogLeg_; }
+    bool GetHasDogLeg() const { return hasDogLeg_; }
     UnitSystem GetUnitSystem() const { return unitSystem_; }
     // The bitmap the hole picture and the dog leg picture show; 0 for none.
     int HolePicture() const { return holePicture_; }
@@ -68,7 +68,7 @@ class CHoleCondPage : public CZalPage {
     QString DepthText(Field field, double feet, UnitSystem units) const;
 
     std::int32_t holeType_ = 1;
-    std::int32_t hasDogLeg_ = 0;
+    bool hasDogLeg_ = false;
     UnitSystem unitSystem_ = Imperial;
     int holePicture_ = 0;
     int dogLegPicture_ = 0;

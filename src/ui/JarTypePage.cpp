@@ -141,7 +141,7 @@ void CJarTypePage::OnInitDialog() {
     forceTension_ = job.forceTension;
     usePressure_ = job.usePressure;
     SelectUnits();
-    EnableSpecificSettings(useSpecificSettings_ == 1);
+    EnableSpecificSettings(useSpecificSettings_);
 }
 
 void CJarTypePage::OnSetActive() {
@@ -151,7 +151,7 @@ void CJarTypePage::OnSetActive() {
     SelectUnits();
     // A loaded assembly brings its own choice; the page shows the job's.
     useSpecificSettings_ = job.useSpecificSettings;
-    EnableSpecificSettings(job.useSpecificSettings == 1);
+    EnableSpecificSettings(job.useSpecificSettings);
     Display();
 }
 
@@ -177,7 +177,7 @@ void CJarTypePage::EnableSpecificSettings(bool enabled) {
 
 void CJarTypePage::Display() {
     specificBox_->setChecked(false);
-    if (useSpecificSettings_ == 1) {
+    if (useSpecificSettings_) {
         specificBox_->setChecked(true);
         SelectUnits();
         const CZalSheet& job = Sheet();
@@ -197,9 +197,9 @@ void CJarTypePage::OnJarType(JarType value) {
 }
 
 void CJarTypePage::OnUseSpecificSettings() {
-    useSpecificSettings_ = specificBox_->isChecked() ? 1 : 0;
+    useSpecificSettings_ = specificBox_->isChecked();
     Sheet().useSpecificSettings = useSpecificSettings_;
-    EnableSpecificSettings(useSpecificSettings_ == 1);
+    EnableSpecificSettings(useSpecificSettings_);
 }
 
 void CJarTypePage::OnForceTension() {
@@ -215,7 +215,7 @@ void CJarTypePage::OnUsePressure() {
     usePressure_ = state == Qt::Checked;
     if (state != Qt::PartiallyChecked) {
         // Stores the setting and marks the job modified; a failed write shows its own box.
-        Sheet().SetUsePressure(usePressure_ ? 1 : 0);
+        Sheet().SetUsePressure(usePressure_);
     }
 }
 
@@ -237,7 +237,7 @@ void CJarTypePage::OnLockLoadLost() {
 bool CJarTypePage::OnWizardNext() {
     CZalSheet& job = Sheet();
     job.SetJarType(jarType_);
-    if (useSpecificSettings_ != 1) {
+    if (!useSpecificSettings_) {
         return true;
     }
     const bool noLockUp = lockUpEdit_->text().isEmpty();

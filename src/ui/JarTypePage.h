@@ -48,7 +48,7 @@ class CJarTypePage : public CZalPage {
     void Display();
 
     JarType jarType_ = JarType::Tk9;
-    std::int32_t useSpecificSettings_ = 0;
+    bool useSpecificSettings_ = false;
     bool forceTension_ = false;
     bool usePressure_ = true;
     UnitSystem unitSystem_ = Imperial;

@@ -79,7 +79,7 @@ class PlacementTest : public ::testing::Test {
     }
 
     bool Run(const Drilling& drilling, JarType jarType = JarType::Tk9,
-             std::int32_t useSpecificSettings = 0) {
+             bool useSpecificSettings = false) {
         params = Params(drilling);
         string.PrepareJointArrays(params);
         return engine.RunPlacement(string, params, catalogue, rangeTop, rangeBottom, jarType,
@@ -256,7 +256,7 @@ TEST_F(PlacementTest, EveryReasonIsListedAndNothingIsWrittenWithoutAPlacement) {
     AddTk9(catalogue, 6.5, 10000, 10000, 5000, 5000);
     lockUpLoad = 8000;
     lockDownLoad = 7500;
-    EXPECT_FALSE(Run({.maxOverpull = 64000}, JarType::Tk9, 1));
+    EXPECT_FALSE(Run({.maxOverpull = 64000}, JarType::Tk9, true));
 
     EXPECT_EQ(engine.GetLogImperial(), kNeutralFound + kLowestFound + kFromLowest +
                                            SectionWithJar(kCollars) + kNoPlacementHeader +
@@ -294,7 +294,7 @@ TEST_F(PlacementTest, Tk5CompressionLimitIsTheLockUpLoad) {
     AddTk5(catalogue, 6.5, 10000, 10000);
     lockUpLoad = 8000;
     lockDownLoad = 20000;
-    EXPECT_FALSE(Run({.maxOverpull = 64000}, JarType::Tk5, 1));
+    EXPECT_FALSE(Run({.maxOverpull = 64000}, JarType::Tk5, true));
 
     EXPECT_EQ(engine.GetLogImperial(),
               kNeutralFound + kLowestFound + kFromLowest + SectionWithJar(kCollars) +

@@ -253,7 +253,7 @@ TEST(JointArrays, DogLegTakesItsShareOnOneJoint) {
         ASSERT_TRUE(params.SetMeasuredDepth(301));
         ASSERT_TRUE(params.SetDogLegAngle(30));
         ASSERT_TRUE(params.SetDogLegDepth(c.dogLegDepth));
-        params.hasDogLeg = 1;
+        params.hasDogLeg = true;
         string.PrepareJointArrays(params);
 
         CDrillString plain;
@@ -277,7 +277,7 @@ TEST(JointArrays, DogLegFlagOffLeavesTheDragShared) {
     ASSERT_TRUE(params.SetMeasuredDepth(301));
     ASSERT_TRUE(params.SetDogLegDepth(150));
     ASSERT_TRUE(params.SetDogLegAngle(30));
-    params.hasDogLeg = 0;
+    params.hasDogLeg = false;
     string.PrepareJointArrays(params);
     const std::vector<double>& drags = string.GetJointDrags();
     EXPECT_NEAR(drags[6], drags[5], kTolerance);

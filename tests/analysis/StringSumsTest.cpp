@@ -72,7 +72,7 @@ TEST(StringSums, EqualTheStringOperationsExactly) {
         ASSERT_TRUE(params.SetInclination(17));
         ASSERT_TRUE(params.SetDogLegDepth(length * 0.3));
         ASSERT_TRUE(params.SetDogLegAngle(12.5));
-        params.hasDogLeg = 1;
+        params.hasDogLeg = true;
         string.PrepareJointArrays(params);
 
         CStringSums sums;

@@ -72,8 +72,6 @@ inline std::vector<AbsurdValue> AbsurdValues() {
          "be from 0 to 5000"},
         {"hole type 4", [](CZalJob& job) { job.GetDrillingParams().holeType = 4; },
          "the hole type is 4; it must be from 1 to 3"},
-        {"a dog leg flag of 2", [](CZalJob& job) { job.GetDrillingParams().hasDogLeg = 2; },
-         "the dog leg flag is 2; it must be from 0 to 1"},
         {"a lock up load of NaN", [](CZalJob& job) { job.lockUpLoad = kNaN; },
          "the jar lock up load is NaN"},
     };

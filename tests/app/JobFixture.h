@@ -133,7 +133,7 @@ inline void SetSampleParams(CDrillingParams& p) {
     p.SetDogLegAngle(4.0);
     p.SetDogLegDepth(4200.0);
     p.holeType = Directional;
-    p.hasDogLeg = 1;
+    p.hasDogLeg = true;
     RigInfo texts;
     texts.companyName = "Prairie Energy";
     texts.rigName = "Rig 7";

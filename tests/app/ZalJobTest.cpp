@@ -151,14 +151,14 @@ TEST(ZalJobSettings, SetUsePressureReportsAFailedWrite) {
         const char* name;
         bool openable;
         bool writable;
-        std::int32_t value;
+        bool value;
         bool expected;
     };
     const Case cases[] = {
-        {"written", true, true, 5, true},
-        {"written off", true, true, 0, true},
-        {"unwritable", true, false, 0, false},
-        {"unopenable", false, true, 1, false},
+        {"written", true, true, true, true},
+        {"written off", true, true, false, true},
+        {"unwritable", true, false, false, false},
+        {"unopenable", false, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,13 +167,13 @@ TEST(ZalJobSettings, SetUsePressureReportsAFailedWrite) {
         store.openable = c.openable;
         store.writable = c.writable;
         CZalJob job(store, prompts);
-        job.usePressure = c.value == 0;
+        job.usePressure = !c.value;
         EXPECT_EQ(job.SetUsePressure(c.value), c.expected);
-        EXPECT_EQ(job.usePressure, c.value != 0);
+        EXPECT_EQ(job.usePressure, c.value);
         EXPECT_TRUE(job.IsModified());
         EXPECT_FALSE(store.isOpen);
         if (c.expected) {
-            EXPECT_EQ(store.Int("Use Pressure"), c.value);  // the value as given, not 0/1
+            EXPECT_EQ(store.Int("Use Pressure"), c.value ? 1 : 0);
             EXPECT_TRUE(prompts.boxes.empty());
         } else {
             ASSERT_EQ(prompts.boxes.size(), 1u);
@@ -226,7 +226,7 @@ TEST(ZalJobInitialise, SetsTheJobDefaultsAndTheDefaultHoleType) {
     EXPECT_EQ(job.GetDrillingParams().holeType, Horizontal);
     EXPECT_EQ(job.lockUpLoad, 0.0);
     EXPECT_EQ(job.lockDownLoad, 0.0);
-    EXPECT_EQ(job.useSpecificSettings, 0);
+    EXPECT_FALSE(job.useSpecificSettings);
     EXPECT_EQ(job.jarType, JarType::Tk9);
     EXPECT_FALSE(job.forceTension);
     EXPECT_FALSE(job.IsModified());
@@ -290,7 +290,7 @@ TEST(ZalJob, ResetAssemblyKeepsTheJarChoices) {
     job.loadedFromFile = true;
     job.fileVersion = "ZAL V1.2 V001";
     job.jarType = JarType::Tk5;
-    job.useSpecificSettings = 1;
+    job.useSpecificSettings = true;
     job.lockUpLoad = 61000.0;
     job.lockDownLoad = 30000.0;
     job.forceTension = true;
@@ -307,7 +307,7 @@ TEST(ZalJob, ResetAssemblyKeepsTheJarChoices) {
     EXPECT_FALSE(job.loadedFromFile);
     EXPECT_EQ(job.fileVersion, "ZAL V1.2 V001");
     EXPECT_EQ(job.jarType, JarType::Tk5);
-    EXPECT_EQ(job.useSpecificSettings, 1);
+    EXPECT_TRUE(job.useSpecificSettings);
     EXPECT_EQ(job.lockUpLoad, 61000.0);
     EXPECT_EQ(job.lockDownLoad, 30000.0);
     EXPECT_TRUE(job.forceTension);
@@ -345,7 +345,7 @@ TEST_F(ZalJobAnalysis, ComputedLockLoadsAreKeptAndSaved) {
         ASSERT_TRUE(job.SaveAssemblyPath(file));
         JobHarness reader(install_.Path());
         ASSERT_TRUE(reader.job.OpenAssemblyPath(file));
-        EXPECT_EQ(reader.job.useSpecificSettings, 0);
+        EXPECT_FALSE(reader.job.useSpecificSettings);
         EXPECT_EQ(reader.job.lockUpLoad, job.lockUpLoad);
         EXPECT_EQ(reader.job.lockDownLoad, job.lockDownLoad);
     }
@@ -356,7 +356,7 @@ TEST_F(ZalJobAnalysis, SpecificSettingsAreUsedUnchanged) {
     CZalJob& job = h.job;
     zaltest::BuildMixedString(job.GetDrillString());
     zaltest::SetSampleParams(job.GetDrillingParams());
-    job.useSpecificSettings = 1;
+    job.useSpecificSettings = true;
     job.lockUpLoad = 65000.0;
     job.lockDownLoad = 35000.0;
     job.RunAnalysis();

@@ -62,7 +62,7 @@ CDrillingParams GoldenParams() {
     EXPECT_TRUE(p.SetDogLegAngle(4));
     EXPECT_TRUE(p.SetDogLegDepth(5000));
     p.holeType = Directional;
-    p.hasDogLeg = 1;
+    p.hasDogLeg = true;
     return p;
 }
 
@@ -214,7 +214,7 @@ TEST(DrillingParams, ResetClearsEverythingButTheHoleType) {
     p.ResetParams();
     const std::time_t after = std::time(nullptr);
     EXPECT_EQ(p.holeType, Horizontal);
-    EXPECT_EQ(p.hasDogLeg, 0);
+    EXPECT_FALSE(p.hasDogLeg);
     EXPECT_FALSE(p.IsDrillingPropsEntered());
     EXPECT_FALSE(p.IsRigInfoEntered());
     for (double v :
@@ -247,7 +247,7 @@ TEST(DrillingParams, StoresTheGoldenBytesAndReadsThemBack) {
     EXPECT_TRUE(loaded.IsDrillingPropsEntered());
     EXPECT_TRUE(loaded.IsRigInfoEntered());
     EXPECT_EQ(loaded.holeType, Directional);
-    EXPECT_EQ(loaded.hasDogLeg, 1);
+    EXPECT_TRUE(loaded.hasDogLeg);
     EXPECT_EQ(loaded.GetDogLegDepth(), 5000);
     EXPECT_EQ(loaded.GetRigInfo().legalLocation, "LSD 1-2-3");
     EXPECT_EQ(loaded.GetAnalysisDate(), 1700000000);
@@ -269,10 +269,10 @@ TEST(DrillingParams, OlderVersionsKeepTheHoleTypeAndDogLeg) {
         ASSERT_TRUE(p.SetMeasuredDepth(20000));
         ASSERT_TRUE(p.SetDogLegDepth(1234));
         p.holeType = Horizontal;
-        p.hasDogLeg = 1;
+        p.hasDogLeg = true;
         ASSERT_TRUE(Load(p, older, tag)) << tag;
         EXPECT_EQ(p.holeType, Horizontal) << tag;
-        EXPECT_EQ(p.hasDogLeg, 1) << tag;
+        EXPECT_TRUE(p.hasDogLeg) << tag;
         EXPECT_EQ(p.GetDogLegDepth(), 1234) << tag;
         EXPECT_EQ(p.GetDogLegDepthMetric(), 1234 * FT_TO_M) << tag;
         EXPECT_EQ(p.GetMeasuredDepth(), 10000) << tag;

@@ -159,6 +159,51 @@ TEST_F(AssemblyFileFaultTest, AbsurdValuesAreRefusedOnOpen) {
     }
 }
 
+// The program holds both flags as booleans; the file holds whole numbers. The dog leg flag
+// sits before the dog leg depth, 32 bytes before the end; the lock-load flag 20 bytes before it.
+TEST_F(AssemblyFileFaultTest, FlagsOtherThanZeroOrOneAreReadAsBefore) {
+    FillJob();
+    const JobState before = StateOf(h_.job);
+    const fs::path file = folder_ / "flags.da";
+    struct Case {
+        const char* name;
+        std::size_t fromEnd;
+        double mudWeight;
+        const char* refusal;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"dog leg flag 2", 32, 10.5, "the dog leg flag is 2; it must be from 0 to 1"},
+        // The values are checked in their order, the mud weight before the flag.
+        {"dog leg flag 2 after a negative mud weight", 32, -1.0, "the mud weight is -1 lb/gal"},
+        {"lock-load flag 2", 20, 10.5, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobHarness writer(folder_.Path());
+        zaltest::BuildMixedString(writer.job.GetDrillString());
+        zaltest::SetSampleParams(writer.job.GetDrillingParams());
+        writer.job.GetDrillingParams().SetDrillingProperties(5000.0, 400000.0, c.mudWeight, 250.0,
+                                                             25000.0);
+        writer.job.useSpecificSettings = true;
+        std::string bytes = zaltest::JobBytes(writer.job);
+        const std::int32_t two = 2;
+        std::memcpy(bytes.data() + bytes.size() - c.fromEnd, &two, sizeof two);
+        WriteBytes(file, bytes);
+
+        h_.prompts.boxes.clear();
+        if (c.refusal == nullptr) {
+            JobHarness reader(folder_.Path());
+            ASSERT_TRUE(reader.job.OpenAssemblyPath(file));
+            EXPECT_FALSE(reader.job.useSpecificSettings);  // only 1 means the user's lock loads
+            EXPECT_TRUE(reader.job.GetDrillingParams().hasDogLeg);
+            continue;
+        }
+        EXPECT_FALSE(h_.job.OpenAssemblyPath(file));
+        EXPECT_TRUE(OneBoxNaming(h_.prompts, file, c.refusal));
+        EXPECT_TRUE(StateOf(h_.job) == before);
+    }
+}
+
 TEST_F(AssemblyFileFaultTest, ASectionCountNoStringMayHaveIsRefusedBeforeTheSections) {
     // The count follows the tag (a length byte and 13 bytes); the sections after it are few.
     JobHarness writer(folder_.Path());

@@ -32,7 +32,7 @@ class AssemblyFileTest : public ::testing::Test {
     void FillJob(CZalJob& job) {
         zaltest::BuildMixedString(job.GetDrillString());
         zaltest::SetSampleParams(job.GetDrillingParams());
-        job.useSpecificSettings = 1;
+        job.useSpecificSettings = true;
         job.lockUpLoad = 61234.5;
         job.lockDownLoad = 30250.25;
     }
@@ -118,7 +118,7 @@ TEST_F(AssemblyFileTest, SaveLoadSaveIsByteIdentical) {
     EXPECT_EQ(p.GetRigInfo().wellName, "Well 12-34");
     EXPECT_EQ(p.GetAnalysisDate(), 1700000000);
     EXPECT_TRUE(p.IsRigInfoEntered());
-    EXPECT_EQ(reader.job.useSpecificSettings, 1);
+    EXPECT_TRUE(reader.job.useSpecificSettings);
     EXPECT_EQ(reader.job.lockUpLoad, 61234.5);
     EXPECT_EQ(reader.job.lockDownLoad, 30250.25);
     EXPECT_EQ(reader.job.fileVersion, "ZAL V1.3 V001");
@@ -173,7 +173,7 @@ TEST_F(AssemblyFileTest, VersionTags) {
         JobHarness reader(folder_.Path());
         // The hole condition a file older than the current version does not carry.
         reader.job.GetDrillingParams().holeType = Horizontal;
-        reader.job.GetDrillingParams().hasDogLeg = 0;
+        reader.job.GetDrillingParams().hasDogLeg = false;
         reader.job.assemblyFileName = "before.da";
         const std::string before = zaltest::JobBytes(reader.job);
 
@@ -186,7 +186,7 @@ TEST_F(AssemblyFileTest, VersionTags) {
             EXPECT_EQ(reader.job.GetDrillingParams().GetWeightOnBit(), 25000.0);
             const bool current = c.tag == "ZAL V1.3 V001";
             EXPECT_EQ(reader.job.GetDrillingParams().holeType, current ? Directional : Horizontal);
-            EXPECT_EQ(reader.job.GetDrillingParams().hasDogLeg, current ? 1 : 0);
+            EXPECT_EQ(reader.job.GetDrillingParams().hasDogLeg, current);
             EXPECT_EQ(reader.job.assemblyFileName, "tagged.da");
         } else {
             ASSERT_EQ(reader.prompts.boxes.size(), 1u);

@@ -34,7 +34,7 @@ CDrillingParams CurrentParams() {
     CDrillingParams p;
     p.SetDrillingProperties(1.0, 2.0, 3.0, 4.0, 5.0);
     p.holeType = Horizontal;
-    p.hasDogLeg = 1;
+    p.hasDogLeg = true;
     p.SetMeasuredDepth(5000.0);
     EXPECT_TRUE(p.SetDogLegDepth(3210.0));
     return p;
@@ -106,10 +106,10 @@ TEST_P(OldVersionGolden, ReadsTheHandWrittenFile) {
     EXPECT_EQ(p.GetRigInfo().toolSerialNumber, "TK9-0042");
     // The older versions hold no hole condition: the values before the open stay.
     EXPECT_EQ(p.holeType, Horizontal);
-    EXPECT_EQ(p.hasDogLeg, 1);
+    EXPECT_TRUE(p.hasDogLeg);
     EXPECT_DOUBLE_EQ(p.GetDogLegDepth(), 3210.0);
 
-    EXPECT_EQ(contents.lockLoads.useSpecificSettings, 1);
+    EXPECT_TRUE(contents.lockLoads.useSpecificSettings);
     EXPECT_DOUBLE_EQ(contents.lockLoads.lockUpLoad, 61234.5);
     EXPECT_DOUBLE_EQ(contents.lockLoads.lockDownLoad, 30250.25);
 }

@@ -248,7 +248,7 @@ TEST_F(HoleCondPageTest, NextChecksTheHoleAndTheDogLeg) {
         const bool moved = Next();
         // The type and the dog leg flag are stored whatever the checks find.
         EXPECT_EQ(Params().holeType, Page() != nullptr ? Page()->GetHoleType() : Params().holeType);
-        EXPECT_EQ(Params().hasDogLeg, c.dogLeg ? 1 : 0);
+        EXPECT_EQ(Params().hasDogLeg, c.dogLeg);
         if (c.message.empty()) {
             EXPECT_TRUE(moved) << LastBoxText();
             ClickBack();

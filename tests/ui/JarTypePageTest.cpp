@@ -42,12 +42,12 @@ TEST_F(JarTypePageTest, SpecificSettingsEnableTheLockLoadsWithoutFillingThem) {
     EXPECT_EQ(LabelText("lockUpCaption"), QStringLiteral("Lock Up (lb.)"));
 
     Click(Box("specificSettingsBox"));
-    EXPECT_EQ(sheet->useSpecificSettings, 1);
+    EXPECT_TRUE(sheet->useSpecificSettings);
     EXPECT_TRUE(LockUp()->isEnabled());
     EXPECT_TRUE(LockDown()->isEnabled());
     EXPECT_TRUE(LockUp()->text().isEmpty());
     Click(Box("specificSettingsBox"));
-    EXPECT_EQ(sheet->useSpecificSettings, 0);
+    EXPECT_FALSE(sheet->useSpecificSettings);
     EXPECT_FALSE(LockUp()->isEnabled());
 }
 
