@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/PlacementEngine.h"
+#include "analysis/PreparedString.h"
 #include "data/JarCatalogue.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"
@@ -31,10 +32,10 @@ struct Job {
     StringPosition rangeBottom;
 
     bool Run() {
-        string.PrepareJointArrays(params);
+        const CPreparedString prepared(string, params, false);
         double up = lockUpLoad;
         double down = lockDownLoad;
-        return engine.RunPlacement(string, params, catalogue, rangeTop, rangeBottom, JarType::Tk9,
+        return engine.RunPlacement(prepared, params, catalogue, rangeTop, rangeBottom, JarType::Tk9,
                                    1, up, down);
     }
 };
@@ -108,10 +109,10 @@ void BM_RunPlacement(benchmark::State& state) {
 void BM_SumJointArrays(benchmark::State& state) {
     const auto joints = static_cast<std::int32_t>(state.range(0));
     const std::unique_ptr<Job> job = MakeJob(joints, static_cast<std::int32_t>(state.range(1)));
-    job->string.PrepareJointArrays(job->params);
-    const std::vector<double>& lengths = job->string.GetJointLengths();
-    const std::vector<double>& angles = job->string.GetJointInclinations();
-    const std::vector<double>& drags = job->string.GetJointDrags();
+    const CPreparedString prepared(job->string, job->params, false);
+    const std::vector<double>& lengths = prepared.GetJointLengths();
+    const std::vector<double>& angles = prepared.GetJointInclinations();
+    const std::vector<double>& drags = prepared.GetJointDrags();
     for (auto _ : state) {
         double sum = 0;
         for (std::size_t i = 0; i < lengths.size(); ++i) {

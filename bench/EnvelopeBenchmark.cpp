@@ -10,6 +10,7 @@
 #include "advice/OperatingEnvelope.h"
 #include "advice/PlacementJob.h"
 #include "analysis/PlacementEngine.h"
+#include "analysis/PreparedString.h"
 #include "data/JarCatalogue.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"
@@ -73,15 +74,14 @@ std::vector<double> Axis(double from, double step) {
 // One analysis as the job runs it.
 void BM_RunAnalysis(benchmark::State& state) {
     const auto job = MakeJob();
-    job->string.usePressure = true;
     for (auto _ : state) {
-        job->string.PrepareJointArrays(job->params);
+        const CPreparedString prepared(job->string, job->params, true);
         CPlacementEngine engine;
         StringPosition top;
         StringPosition bottom;
         double up = 0;
         double down = 0;
-        benchmark::DoNotOptimize(engine.RunPlacement(job->string, job->params, job->catalogue, top,
+        benchmark::DoNotOptimize(engine.RunPlacement(prepared, job->params, job->catalogue, top,
                                                      bottom, JarType::Tk9, 0, up, down));
     }
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "analysis/PreparedString.h"
 #include "model/BitItem.h"
 #include "model/Connection.h"
 #include "model/DrillString.h"
@@ -55,7 +56,7 @@ std::unique_ptr<Well> MakeWell(std::int64_t joints, std::int64_t stations) {
 // The five operations on the string hung along the survey, prepared once as the wizard keeps it.
 void BM_FiveOperations(benchmark::State& state) {
     const std::unique_ptr<Well> well = MakeWell(state.range(0), state.range(1));
-    const DragStudy study = RunDragStudy(well->string, well->params, well->setup);
+    const DragStudy study = RunDragStudy(well->string, well->params, well->setup, false);
     if (!study.IsOk()) {
         state.SkipWithError(study.error.c_str());
         return;
@@ -72,7 +73,7 @@ void BM_FiveOperations(benchmark::State& state) {
 void BM_DragStudy(benchmark::State& state) {
     const std::unique_ptr<Well> well = MakeWell(state.range(0), state.range(1));
     for (auto _ : state) {
-        const DragStudy study = RunDragStudy(well->string, well->params, well->setup);
+        const DragStudy study = RunDragStudy(well->string, well->params, well->setup, false);
         if (!study.IsOk()) {
             state.SkipWithError(study.error.c_str());
             return;
@@ -85,10 +86,10 @@ void BM_DragStudy(benchmark::State& state) {
 // One pass summing the three joint arrays the analysis builds for the same string.
 void BM_OnePassOverJoints(benchmark::State& state) {
     const std::unique_ptr<Well> well = MakeWell(state.range(0), state.range(1));
-    well->string.PrepareJointArrays(well->params);
-    const std::vector<double>& lengths = well->string.GetJointLengths();
-    const std::vector<double>& angles = well->string.GetJointInclinations();
-    const std::vector<double>& drags = well->string.GetJointDrags();
+    const CPreparedString prepared(well->string, well->params, false);
+    const std::vector<double>& lengths = prepared.GetJointLengths();
+    const std::vector<double>& angles = prepared.GetJointInclinations();
+    const std::vector<double>& drags = prepared.GetJointDrags();
     for (auto _ : state) {
         double sum = 0;
         for (std::size_t i = 0; i < lengths.size(); ++i) {

@@ -8,11 +8,13 @@
 #include "advice/CheckSettings.h"
 #include "advice/Finding.h"
 #include "advice/PlacementOutcome.h"
+#include "analysis/PreparedString.h"
 #include "base/Units.h"
 #include "data/JarType.h"
 
 class AxialForceProfile;
 class CDrillString;
+class CPreparedString;
 class CDrillingParams;
 
 // What the check reads: the prepared string and the parameters of one analysis and that
@@ -20,11 +22,12 @@ class CDrillingParams;
 // of the one from the string's weights; further candidate rules can be added to the default
 // ones.
 struct CheckInput {
-    CheckInput(const CDrillString& s, const CDrillingParams& p, const PlacementOutcome& o,
+    CheckInput(const CPreparedString& s, const CDrillingParams& p, const PlacementOutcome& o,
                JarType jar)
-        : string(s), params(p), outcome(o), jarType(jar) {}
+        : prepared(s), string(s.String()), params(p), outcome(o), jarType(jar) {}
 
-    const CDrillString& string;
+    const CPreparedString& prepared;
+    const CDrillString& string;  // the prepared one
     const CDrillingParams& params;
     const PlacementOutcome& outcome;
     JarType jarType = JarType::Tk9;

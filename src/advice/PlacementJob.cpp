@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/PlacementEngine.h"
+#include "analysis/PreparedString.h"
 #include "base/Archive.h"
 #include "model/DrillString.h"
 
@@ -38,13 +39,12 @@ CPlacementJob::CPlacementJob(const CDrillString& string, const CDrillingParams& 
     : string_(CopyString(string)), params_(params), catalogue_(catalogue), choices_(choices) {
     if (string_ == nullptr) {
         string_ = std::make_unique<CDrillString>();
-        return;
+    } else {
+        analysable_ = string_->HasAnalysableQuantities();
     }
-    analysable_ = string_->HasAnalysableQuantities();
-    if (analysable_) {
-        string_->PrepareJointArrays(params_);
-        string_->usePressure = choices_.usePressure;
-    }
+    prepared_ = analysable_
+                    ? std::make_unique<CPreparedString>(*string_, params_, choices_.usePressure)
+                    : std::make_unique<CPreparedString>(*string_);
 }
 
 CPlacementJob::~CPlacementJob() = default;
@@ -54,7 +54,7 @@ PlacementOutcome CPlacementJob::Run(bool keepSummaries) const {
         return {};
     }
     CPlacementEngine engine;
-    return RunPlacementSearch(engine, *string_, params_, catalogue_, choices_, keepSummaries);
+    return RunPlacementSearch(engine, *prepared_, params_, catalogue_, choices_, keepSummaries);
 }
 
 CDrillingParams CPlacementJob::ParamsWith(double weightOnBit, double mudWeight) const {
@@ -75,6 +75,6 @@ PlacementOutcome CPlacementJob::RunWith(CPlacementEngine& engine, double weightO
     if (!analysable_) {
         return {};
     }
-    return RunPlacementSearch(engine, *string_, ParamsWith(weightOnBit, mudWeight), catalogue_,
+    return RunPlacementSearch(engine, *prepared_, ParamsWith(weightOnBit, mudWeight), catalogue_,
                               choices_, keepSummaries);
 }

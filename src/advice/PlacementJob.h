@@ -6,6 +6,7 @@
 #include "model/DrillingParams.h"
 
 class CDrillString;
+class CPreparedString;
 class CJarCatalogue;
 class CPlacementEngine;
 
@@ -28,7 +29,8 @@ class CPlacementJob {
     // or too many joints); no search runs then.
     bool IsAnalysable() const { return analysable_; }
 
-    const CDrillString& PreparedString() const { return *string_; }
+    // The copy, prepared for the parameters when it can be analysed, else left unprepared.
+    const CPreparedString& PreparedString() const { return *prepared_; }
     const CDrillingParams& Params() const { return params_; }
     const CJarCatalogue& Catalogue() const { return catalogue_; }
     const PlacementChoices& Choices() const { return choices_; }
@@ -47,6 +49,7 @@ class CPlacementJob {
 
   private:
     std::unique_ptr<CDrillString> string_;
+    std::unique_ptr<CPreparedString> prepared_;  // reads *string_
     CDrillingParams params_;
     const CJarCatalogue& catalogue_;
     PlacementChoices choices_;

@@ -4,7 +4,7 @@
 
 #include "analysis/PlacementEngine.h"
 
-PlacementOutcome RunPlacementSearch(CPlacementEngine& engine, const CDrillString& prepared,
+PlacementOutcome RunPlacementSearch(CPlacementEngine& engine, const CPreparedString& prepared,
                                     const CDrillingParams& params, const CJarCatalogue& catalogue,
                                     const PlacementChoices& choices, bool keepSummaries) {
     engine.SetForceTension(choices.forceTension);

@@ -6,7 +6,7 @@
 #include "data/JarType.h"
 #include "model/StringPosition.h"
 
-class CDrillString;
+class CPreparedString;
 class CDrillingParams;
 class CJarCatalogue;
 class CPlacementEngine;
@@ -39,10 +39,11 @@ struct PlacementOutcome {
     std::string summaryMetric;
 };
 
-// Runs the unchanged placement search on a string whose per-joint arrays are prepared for
-// these parameters and whose pressure setting is set, as the job's analysis call does. The
+// Runs the unchanged placement search on a string prepared for these parameters (the weight on
+// bit and the mud weight may differ) with the run's pressure choice, as the job's analysis
+// call does. The
 // engine may be one that has run before: each run starts afresh, as the job's own engine does
 // on every analysis.
-PlacementOutcome RunPlacementSearch(CPlacementEngine& engine, const CDrillString& prepared,
+PlacementOutcome RunPlacementSearch(CPlacementEngine& engine, const CPreparedString& prepared,
                                     const CDrillingParams& params, const CJarCatalogue& catalogue,
                                     const PlacementChoices& choices, bool keepSummaries);

@@ -73,14 +73,14 @@ std::optional<double> CWorseDragProfile::NeutralHeight() const {
     return neutral_;
 }
 
-CSurveyCheck::CSurveyCheck(const CDrillString& prepared, const CDrillingParams& params,
+CSurveyCheck::CSurveyCheck(const CPreparedString& prepared, const CDrillingParams& params,
                            const WellSetup& setup, const PlacementOutcome& outcome)
-    : study_(RunDragStudy(prepared, params, setup)),
+    : study_(RunDragStudy(prepared.String(), params, setup, prepared.UsesPressure())),
       lockUpLoad_(outcome.lockUpLoad),
       lockDownLoad_(outcome.lockDownLoad),
       maxPull_(params.GetMaxOverpull()) {
-    for (int n = 0; n < prepared.GetSectionCount(); ++n) {
-        sectionKinds_.push_back(prepared.GetSectionKind(n));
+    for (int n = 0; n < prepared.String().GetSectionCount(); ++n) {
+        sectionKinds_.push_back(prepared.String().GetSectionKind(n));
     }
     if (study_.IsOk()) {
         profile_ = std::make_unique<CWorseDragProfile>(study_, outcome.tensionPlacement);

@@ -10,8 +10,8 @@
 #include "advice/PlacementOutcome.h"
 #include "wellpath/DragStudy.h"
 
-class CDrillString;
 class CDrillingParams;
+class CPreparedString;
 struct CheckInput;
 
 // One operation's axial force by height above the bit, compression positive, read from a drag
@@ -52,7 +52,7 @@ class CWorseDragProfile : public AxialForceProfile {
 // The object must outlive every check it is applied to.
 class CSurveyCheck {
   public:
-    CSurveyCheck(const CDrillString& prepared, const CDrillingParams& params,
+    CSurveyCheck(const CPreparedString& prepared, const CDrillingParams& params,
                  const WellSetup& setup, const PlacementOutcome& outcome);
     CSurveyCheck(const CSurveyCheck&) = delete;
     CSurveyCheck& operator=(const CSurveyCheck&) = delete;

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/PreparedString.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 
-CWeightForceProfile::CWeightForceProfile(const CDrillString& string,
+CWeightForceProfile::CWeightForceProfile(const CPreparedString& prepared,
                                          const CDrillingParams& params) {
+    const CDrillString& string = prepared.String();
     const double buoyancy = params.BuoyancyFactor();
-    effectiveWeightOnBit_ = params.GetWeightOnBit() - string.PressureForce(params);
+    effectiveWeightOnBit_ = params.GetWeightOnBit() - prepared.PressureForce(params);
     double height = 0;
     double weight = 0;
     for (int n = string.GetSectionCount() - 1; n >= 0; --n) {
@@ -26,12 +28,12 @@ CWeightForceProfile::CWeightForceProfile(const CDrillString& string,
         double inSection = 0;
         jointPrefix_.push_back(inSection);
         for (std::int32_t i = 0; i < q; ++i) {
-            inSection += string.JointAxialWeight(params, n, i) * buoyancy;
+            inSection += prepared.JointAxialWeight(params, n, i) * buoyancy;
             jointPrefix_.push_back(inSection);
         }
         sections_.push_back(s);
         height += string.GetSectionLength(n);
-        weight += string.SectionAxialWeight(params, n) * buoyancy;
+        weight += prepared.SectionAxialWeight(params, n) * buoyancy;
     }
     totalWeight_ = weight;
 }

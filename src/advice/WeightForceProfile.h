@@ -6,18 +6,18 @@
 
 #include "advice/AxialForceProfile.h"
 
-class CDrillString;
+class CPreparedString;
 class CDrillingParams;
 
 // The axial force from the weights the neutral point search sums: at a height above the bit,
-// the effective weight on bit (the weight on bit less the pressure force when the string's
-// pressure setting is on) minus the buoyed axial weight of the string below that height. Whole
+// the effective weight on bit (the weight on bit less the pressure force when the prepared
+// string counts it) minus the buoyed axial weight of the string below that height. Whole
 // sections count with their section axial weight, the joints of a section with their joint
 // axial weight, and a part of a joint in proportion to its length, so the force is zero at the
-// neutral point. The string's per-joint arrays must be prepared for the parameters.
+// neutral point. The string must be prepared for the parameters.
 class CWeightForceProfile : public AxialForceProfile {
   public:
-    CWeightForceProfile(const CDrillString& string, const CDrillingParams& params);
+    CWeightForceProfile(const CPreparedString& prepared, const CDrillingParams& params);
 
     double ForceAt(double heightFeet) const override;
     std::optional<double> NeutralHeight() const override;

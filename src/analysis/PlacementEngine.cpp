@@ -7,6 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/PreparedString.h"
+#include "analysis/StringWeights.h"
+#include "analysis/TopOfJewellery.h"
 #include "analysis/Truncation.h"
 #include "base/TextFormat.h"
 #include "base/Units.h"
@@ -49,11 +52,6 @@ double BelowJar(double dryBelow, double buoyancy, double dragBelow) {
 
 double CompressionAbove(double neutralDryBelow, double dryBelow, double buoyancy) {
     return (neutralDryBelow - dryBelow) * buoyancy;
-}
-
-std::int32_t ClampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 // "1 Drill Collar", "7 Drill Collars", "0 Drill Collars".
@@ -141,18 +139,18 @@ void StartTexts(PlacementResult& result, int sectionCount) {
 }
 
 // The neutral point and the lowest point at which a jar may go, each with its log line.
-void FindReferencePoints(PlacementResult& result, const CDrillString& string,
+void FindReferencePoints(PlacementResult& result, const CPreparedString& prepared,
                          const CDrillingParams& params, bool forceTension) {
     if (forceTension) {
         Log(result, "User has selected a Tension Placement\r\n");
     }
     Log(result, "Search for Neutral Point\r\n");
-    result.neutralPoint = string.FindNeutralPoint(params);
+    result.neutralPoint = prepared.FindNeutralPoint(params);
     Log(result, result.neutralPoint.sectionIndex == -1
                     ? "Neutral Point not found\r\n\r\n"
                     : "Neutral Point found successfully\r\n\r\n");
     Log(result, "Search for Top of Jewellery\r\n");
-    result.topOfJewellery = string.FindTopOfJewellery();
+    result.topOfJewellery = FindTopOfJewellery(prepared.String());
     Log(result, result.topOfJewellery.sectionIndex == -1
                     ? "Lowest Point not found\r\n\r\n"
                     : "Lowest Point found successfully (Top of Jewellery)\r\n\r\n");
@@ -453,7 +451,7 @@ Candidates CPlacementSearch::PlaceCandidates(SearchPoint& point) const {
     const std::int64_t minimum =
         aboveNeutral ? static_cast<std::int64_t>(neutral.jointsBelow) + 1 : 1;
     if (point.cur.jointsBelow < minimum) {
-        point.cur.jointsBelow = ClampToInt32(minimum);
+        point.cur.jointsBelow = zal::ClampToInt32(minimum);
         point.cur.feetFromBit = sums_.RoundedFeetFromBit(
             sec + 1, static_cast<double>(PIPE_JOINT_FEET) * point.cur.jointsBelow);
     }
@@ -476,8 +474,8 @@ void CPlacementSearch::RecordPlacement(const SearchPoint& point, const Candidate
     // Each joint up the section is a joint length higher, in whole feet.
     const auto candidate = [&](std::int64_t j) {
         return StringPosition{
-            ClampToInt32(static_cast<std::int64_t>(point.cur.feetFromBit) +
-                         static_cast<std::int64_t>(PIPE_JOINT_FEET) * (j - c.jStart)),
+            zal::ClampToInt32(static_cast<std::int64_t>(point.cur.feetFromBit) +
+                              static_cast<std::int64_t>(PIPE_JOINT_FEET) * (j - c.jStart)),
             static_cast<std::int32_t>(j), point.cur.sectionKind, point.cur.sectionIndex};
     };
     result_.jarRangeBottom = candidate(c.firstJoint);
@@ -520,28 +518,34 @@ int CPlacementSearch::NextSection(SearchPoint& point) const {
 
 }  // namespace
 
-double CPlacementEngine::WeightAboveJar(const CDrillString& string, const CDrillingParams& params,
-                                        const StringPosition& p, bool pulling) const {
-    return AboveJar(string.GetDryWeight(), string.DryWeightBelow(p), params.BuoyancyFactor(),
-                    params.GetHoleDrag(), string.DragBelow(p), pulling);
+double CPlacementEngine::WeightAboveJar(const CPreparedString& prepared,
+                                        const CDrillingParams& params, const StringPosition& p,
+                                        bool pulling) const {
+    const CDrillString& string = prepared.String();
+    return AboveJar(string.GetDryWeight(), DryWeightBelow(string, p), params.BuoyancyFactor(),
+                    params.GetHoleDrag(), prepared.DragBelow(p), pulling);
 }
 
-double CPlacementEngine::WeightBelowJar(const CDrillString& string, const CDrillingParams& params,
+double CPlacementEngine::WeightBelowJar(const CPreparedString& prepared,
+                                        const CDrillingParams& params,
                                         const StringPosition& p) const {
-    return BelowJar(string.DryWeightBelow(p), params.BuoyancyFactor(), string.DragBelow(p));
+    return BelowJar(DryWeightBelow(prepared.String(), p), params.BuoyancyFactor(),
+                    prepared.DragBelow(p));
 }
 
-double CPlacementEngine::CompressionAboveJar(const CDrillString& string,
+double CPlacementEngine::CompressionAboveJar(const CPreparedString& prepared,
                                              const CDrillingParams& params,
                                              const StringPosition& p) const {
-    return CompressionAbove(string.DryWeightBelow(result_.neutralPoint), string.DryWeightBelow(p),
+    const CDrillString& string = prepared.String();
+    return CompressionAbove(DryWeightBelow(string, result_.neutralPoint), DryWeightBelow(string, p),
                             params.BuoyancyFactor());
 }
 
-const PlacementResult& CPlacementEngine::Run(const CDrillString& string,
+const PlacementResult& CPlacementEngine::Run(const CPreparedString& prepared,
                                              const CDrillingParams& params,
                                              const CJarCatalogue& catalogue,
                                              const PlacementRequest& request) {
+    const CDrillString& string = prepared.String();
     // The texts keep their capacity from run to run.
     result_.summaryImperial.clear();
     result_.summaryMetric.clear();
@@ -552,7 +556,7 @@ const PlacementResult& CPlacementEngine::Run(const CDrillString& string,
     result_.lockUpLoad = request.lockUpLoad;
     result_.lockDownLoad = request.lockDownLoad;
     StartTexts(result_, string.GetSectionCount());
-    FindReferencePoints(result_, string, params, request.forceTension);
+    FindReferencePoints(result_, prepared, params, request.forceTension);
     if (result_.neutralPoint.sectionIndex == -1) {
         Summarise(result_, "Unable to calculate Neutral Point\r\n");
         return result_;
@@ -560,7 +564,7 @@ const PlacementResult& CPlacementEngine::Run(const CDrillString& string,
     SummariseNeutralPoint(result_, string);
     const SearchPoint start = ChooseStart(result_, request.forceTension);
     if (start.sec >= 0) {
-        sums_.Build(string);
+        sums_.Build(prepared);
         CPlacementSearch search(string, params, catalogue, request, sums_, result_);
         if (search.Search(start)) {
             result_.placementFound = true;
@@ -572,14 +576,14 @@ const PlacementResult& CPlacementEngine::Run(const CDrillString& string,
     return result_;
 }
 
-bool CPlacementEngine::RunPlacement(const CDrillString& string, const CDrillingParams& params,
+bool CPlacementEngine::RunPlacement(const CPreparedString& prepared, const CDrillingParams& params,
                                     const CJarCatalogue& catalogue, StringPosition& jarRangeTop,
                                     StringPosition& jarRangeBottom, JarType jarType,
                                     bool useSpecificSettings, double& lockUpLoad,
                                     double& lockDownLoad) {
     const PlacementRequest request{jarType, useSpecificSettings, lockUpLoad, lockDownLoad,
                                    forceTension_};
-    const PlacementResult& result = Run(string, params, catalogue, request);
+    const PlacementResult& result = Run(prepared, params, catalogue, request);
     lockUpLoad = result.lockUpLoad;
     lockDownLoad = result.lockDownLoad;
     if (result.placementFound) {

@@ -9,7 +9,7 @@
 #include "data/JarType.h"
 #include "model/StringPosition.h"
 
-class CDrillString;
+class CPreparedString;
 class CDrillingParams;
 class CJarCatalogue;
 struct JarRecord;
@@ -20,16 +20,16 @@ struct JarRecord;
 // step-by-step log and a placement summary, each in imperial and metric units.
 class CPlacementEngine {
   public:
-    // Runs the search and keeps its result. The string's per-joint arrays must have been
-    // prepared with these parameters.
-    const PlacementResult& Run(const CDrillString& string, const CDrillingParams& params,
+    // Runs the search on a string prepared with these parameters (the weight on bit and the mud
+    // weight may differ) and keeps its result.
+    const PlacementResult& Run(const CPreparedString& prepared, const CDrillingParams& params,
                                const CJarCatalogue& catalogue, const PlacementRequest& request);
 
     // Run with the job's fields: jarRangeTop and jarRangeBottom are written only when a
     // placement is found; lockUpLoad and lockDownLoad are read when useSpecificSettings is set
     // and written otherwise; forceTension is the one last set. Answers true when a placement
     // was found.
-    bool RunPlacement(const CDrillString& string, const CDrillingParams& params,
+    bool RunPlacement(const CPreparedString& prepared, const CDrillingParams& params,
                       const CJarCatalogue& catalogue, StringPosition& jarRangeTop,
                       StringPosition& jarRangeBottom, JarType jarType, bool useSpecificSettings,
                       double& lockUpLoad, double& lockDownLoad);
@@ -38,11 +38,11 @@ class CPlacementEngine {
     // the jar when pulling up; without, the weight available to set down on it. WeightBelowJar
     // is the load hanging below the jar when pulling. CompressionAboveJar is the string's
     // buoyed weight between the jar and the neutral point of the last run.
-    double WeightAboveJar(const CDrillString& string, const CDrillingParams& params,
+    double WeightAboveJar(const CPreparedString& prepared, const CDrillingParams& params,
                           const StringPosition& p, bool pulling) const;
-    double WeightBelowJar(const CDrillString& string, const CDrillingParams& params,
+    double WeightBelowJar(const CPreparedString& prepared, const CDrillingParams& params,
                           const StringPosition& p) const;
-    double CompressionAboveJar(const CDrillString& string, const CDrillingParams& params,
+    double CompressionAboveJar(const CPreparedString& prepared, const CDrillingParams& params,
                                const StringPosition& p) const;
 
     // The result of the last run. A caller may take its texts, or put a result in place as a

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "analysis/PreparedString.h"
 #include "analysis/Truncation.h"
 #include "model/DrillString.h"
 
@@ -26,7 +27,8 @@ bool IsExactLength(double length) {
 
 }  // namespace
 
-void CStringSums::Build(const CDrillString& string) {
+void CStringSums::Build(const CPreparedString& prepared) {
+    const CDrillString& string = prepared.String();
     string_ = &string;
     dryWeight_ = string.GetDryWeight();
 
@@ -60,7 +62,7 @@ void CStringSums::Build(const CDrillString& string) {
     }
     lengthsExact_ = lengthsExact_ && magnitudeFromBit_[0] < kExactLengthLimit;
 
-    const std::vector<double>& drags = string.GetJointDrags();
+    const std::vector<double>& drags = prepared.GetJointDrags();
     dragPrefix_.resize(drags.size() + 1);
     double drag = 0;
     dragPrefix_[0] = drag;

@@ -8,11 +8,12 @@
 #include "model/StringPosition.h"
 
 class CDrillString;
+class CPreparedString;
 
 // Running sums of one prepared string, built once per placement search so that every
-// candidate costs the same whatever its height. Each answer equals, bit for bit, the string's
-// own operation, which sums from the bit upwards: the prefix sums are accumulated in that
-// same order. Valid while the string and its per-joint arrays stay as they were when built.
+// candidate costs the same whatever its height. Each answer equals, bit for bit, the prepared
+// string's own operation, which sums from the bit upwards: the prefix sums are accumulated in
+// that same order. Valid while the prepared string stays as it was when they were built.
 class CStringSums {
   public:
     // The sums for the positions of one section, by the number of its joints below them.
@@ -30,7 +31,7 @@ class CStringSums {
         }
     };
 
-    void Build(const CDrillString& string);
+    void Build(const CPreparedString& prepared);
 
     double DryWeight() const { return dryWeight_; }  // GetDryWeight
     Section ForSection(int index) const;

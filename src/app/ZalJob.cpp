@@ -51,6 +51,7 @@ CZalJob::CZalJob(SettingsStore& settings, UserPrompts& prompts)
 CZalJob::~CZalJob() {
     // The documented order; the engine's chosen jar points into the catalogue, which goes last.
     itemDatabase_.reset();
+    preparedString_.reset();
     drillString_.reset();
     drillingParams_.reset();
     placementEngine_.reset();
@@ -102,6 +103,7 @@ void CZalJob::Initialise() {
 
     // Created afresh in the documented order: the old objects go first, in destruction order.
     itemDatabase_.reset();
+    preparedString_.reset();
     drillString_.reset();
     drillingParams_.reset();
     placementEngine_.reset();
@@ -202,11 +204,12 @@ bool CZalJob::RunAnalysis() {
         prompts_.Message(kZalErrorTitle, *refusal, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
-    drillString_->PrepareJointArrays(*drillingParams_);
-    drillString_->usePressure = usePressure;
+    preparedString_.reset();
+    preparedString_ =
+        std::make_unique<CPreparedString>(*drillString_, *drillingParams_, usePressure);
     placementEngine_->SetForceTension(forceTension);
     const bool found = placementEngine_->RunPlacement(
-        *drillString_, *drillingParams_, *jarCatalogue_, jarRangeTop, jarRangeBottom, jarType,
+        *preparedString_, *drillingParams_, *jarCatalogue_, jarRangeTop, jarRangeBottom, jarType,
         useSpecificSettings, lockUpLoad, lockDownLoad);
     if (found) {
         tensionPlacement = placementEngine_->IsTensionPlacement();
@@ -215,6 +218,7 @@ bool CZalJob::RunAnalysis() {
 }
 
 void CZalJob::ResetAssembly() {
+    preparedString_.reset();
     drillString_ = std::make_unique<CDrillString>();
     drillingParams_ = std::make_unique<CDrillingParams>();
     loadedFromFile = false;
@@ -224,6 +228,7 @@ void CZalJob::ResetAssembly() {
 void CZalJob::ReplaceAssembly(std::unique_ptr<CDrillString> drillString,
                               std::unique_ptr<CDrillingParams> drillingParams) {
     if (drillString) {
+        preparedString_.reset();
         drillString_ = std::move(drillString);
     }
     if (drillingParams) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/PreparedString.h"
 #include "app/MakerContact.h"
 #include "app/UserPrompts.h"
 #include "base/Units.h"
@@ -155,6 +156,13 @@ class CZalJob {
     const CDrillString& GetDrillString() const { return *drillString_; }
     CDrillingParams& GetDrillingParams() { return *drillingParams_; }
     const CDrillingParams& GetDrillingParams() const { return *drillingParams_; }
+    // The string as the last analysis prepared it, with that analysis's pressure choice; null
+    // before the first analysis and once another string is in place.
+    const CPreparedString* GetPreparedString() const { return preparedString_.get(); }
+    // Whether the last analysis of the string in place counted the pump-open force.
+    bool PreparedWithPressure() const {
+        return preparedString_ != nullptr && preparedString_->UsesPressure();
+    }
     CPlacementEngine& GetPlacementEngine() { return *placementEngine_; }
     const CPlacementEngine& GetPlacementEngine() const { return *placementEngine_; }
     CJarCatalogue& GetJarCatalogue() { return *jarCatalogue_; }
@@ -211,6 +219,8 @@ class CZalJob {
 
     std::unique_ptr<CItemDatabase> itemDatabase_;
     std::unique_ptr<CDrillString> drillString_;
+    // Reads *drillString_: reset before the string goes.
+    std::unique_ptr<CPreparedString> preparedString_;
     std::unique_ptr<CDrillingParams> drillingParams_;
     std::unique_ptr<CPlacementEngine> placementEngine_;
     std::unique_ptr<CJarCatalogue> jarCatalogue_;

@@ -189,7 +189,8 @@ int RunTndCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return kExitBadInput;
     }
     const bool found = job.RunAnalysis();
-    const DragStudy study = RunDragStudy(job.GetDrillString(), job.GetDrillingParams(), setup);
+    const DragStudy study = RunDragStudy(job.GetDrillString(), job.GetDrillingParams(), setup,
+                                         job.PreparedWithPressure());
     if (!study.IsOk()) {
         err << kPrefix << study.error << "\n";
         return kExitBadInput;

@@ -9,10 +9,8 @@
 #include "base/Units.h"
 #include "model/ComponentItem.h"
 #include "model/Connection.h"
-#include "model/StringPosition.h"
 
 class Archive;
-class CDrillingParams;
 
 // The two diameters of a section: the body (a tool's gauge or outside diameter, a bit's hole
 // size) and the connection it is screwed together with.
@@ -102,36 +100,6 @@ class CDrillString {
     bool ArchiveString(Archive& ar, std::string_view versionTag);
     std::int32_t RefusedSectionCount() const { return refusedSectionCount_; }
 
-    // ---- Analysis operations (defined in analysis/StringAnalysis.cpp) ----
-
-    // Rebuilds the per-joint arrays and the horizontal hole geometry from the parameters.
-    void PrepareJointArrays(const CDrillingParams& params);
-    // Sum of the quantities of the sections below section n: joint i of section n (from its
-    // lowest joint) is entry FirstJointIndex(n) + i of the per-joint arrays.
-    int FirstJointIndex(int n) const;
-    double SectionAxialWeight(const CDrillingParams& params, int n) const;
-    double JointAxialWeight(const CDrillingParams& params, int n, int i) const;
-    double SectionDrag(int n) const;
-    double JointDrag(int n, int i) const;
-    double DragBelow(const StringPosition& p) const;
-    double DryWeightBelow(const StringPosition& p) const;
-    double DryWeightBelowDaN(const StringPosition& p) const;
-    // The pump-open force on the bit, diffPressure x pi/4 x the bore of the section above the
-    // bit squared (lb); 0 when usePressure is off or the string has fewer than two sections.
-    double PressureForce(const CDrillingParams& params) const;
-    StringPosition FindNeutralPoint(const CDrillingParams& params) const;
-    StringPosition FindTopOfJewellery() const;
-
-    const std::vector<double>& GetJointLengths() const { return jointLength_; }
-    const std::vector<double>& GetJointInclinations() const { return jointInclination_; }
-    const std::vector<double>& GetJointDrags() const { return jointDrag_; }
-    double GetRadiusOfCurvature() const { return radiusOfCurvature_; }
-    double GetKickOffDepth() const { return kickOffDepth_; }
-    double GetLateralLength() const { return lateralLength_; }
-
-    // "Dynamic Pressure Effects" for the neutral point search; set by the job before each run.
-    bool usePressure = false;
-
   private:
     std::int32_t refusedSectionCount_ = 0;
     // The per-kind values of one section; zeros for a kind without a record class.
@@ -149,11 +117,4 @@ class CDrillString {
     void FitConnectionFrom(int index, double collarOD);
 
     std::vector<CAssemblyItem> sections_;
-
-    std::vector<double> jointLength_;       // ft
-    std::vector<double> jointInclination_;  // radians
-    std::vector<double> jointDrag_;         // lb
-    double radiusOfCurvature_ = 0;
-    double kickOffDepth_ = 0;
-    double lateralLength_ = 0;
 };

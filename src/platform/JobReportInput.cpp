@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "analysis/PlacementEngine.h"
+#include "analysis/StringWeights.h"
 #include "app/ZalJob.h"
 #include "data/JarCatalogue.h"
 #include "model/DrillString.h"
@@ -36,10 +37,10 @@ AnalysisReportInput MakeAnalysisReportInput(const CZalJob& job, UnitSystem unitS
     in.maxOverpull = imperial ? params.GetMaxOverpull() : params.GetMaxOverpullMetric();
     in.dryWeight = imperial ? string.GetDryWeight() : string.GetDryWeightDaN();
     in.buoyancyFactor = imperial ? params.BuoyancyFactor() : params.BuoyancyFactorMetric();
-    in.dryWeightBelowBottom = imperial ? string.DryWeightBelow(job.jarRangeBottom)
-                                       : string.DryWeightBelowDaN(job.jarRangeBottom);
-    in.dryWeightBelowTop = imperial ? string.DryWeightBelow(job.jarRangeTop)
-                                    : string.DryWeightBelowDaN(job.jarRangeTop);
+    in.dryWeightBelowBottom = imperial ? DryWeightBelow(string, job.jarRangeBottom)
+                                       : DryWeightBelowDaN(string, job.jarRangeBottom);
+    in.dryWeightBelowTop = imperial ? DryWeightBelow(string, job.jarRangeTop)
+                                    : DryWeightBelowDaN(string, job.jarRangeTop);
     auto sectionLabel = [&](const StringPosition& p) {
         return p.sectionIndex >= 0 && p.sectionIndex < string.GetSectionCount()
                    ? string.GetSectionLabel(p.sectionIndex)

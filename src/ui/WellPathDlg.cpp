@@ -184,7 +184,8 @@ bool CWellPathDlg::Recompute() {
     }
     setup.ffCased = *cased;
     setup.ffOpen = *open;
-    DragStudy study = RunDragStudy(job_.GetDrillString(), job_.GetDrillingParams(), setup);
+    DragStudy study = RunDragStudy(job_.GetDrillString(), job_.GetDrillingParams(), setup,
+                                   job_.PreparedWithPressure());
     if (!study.IsOk()) {
         job_.Prompts().Message(kTitle, study.error, MessageButtons::Ok, MessageIcon::Error);
         return false;

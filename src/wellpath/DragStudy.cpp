@@ -1,10 +1,11 @@
 #include "wellpath/DragStudy.h"
 
+#include "analysis/StringWeights.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 
 DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params,
-                       const WellSetup& setup, double torqueOnBit) {
+                       const WellSetup& setup, bool usePressure, double torqueOnBit) {
     DragStudy study;
     study.error = CheckWellSetup(setup);
     if (!study.IsOk()) {
@@ -22,7 +23,7 @@ DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params
     friction.shoeDepth = setup.shoeDepth;
     study.model =
         std::make_unique<CSoftStringModel>(*study.path, hung, friction, setup.casingInsideDiameter);
-    study.weightOnBit = params.GetWeightOnBit() - string.PressureForce(params);
+    study.weightOnBit = params.GetWeightOnBit() - PressureForce(string, params, usePressure);
     const BitLoads loads{study.weightOnBit, torqueOnBit};
     study.operations = study.model->RunAll(loads);
     return study;

@@ -30,6 +30,6 @@ struct DragStudy {
 // Runs the five operations for the string and drilling properties of a job along the setup's
 // survey. The weights are those of the analysis times its buoyancy factor; drilling and
 // sliding put the analysis's effective weight on bit at the bit (less the pressure force when
-// the string's pressure setting is on).
+// usePressure, the analysis's pressure choice, is on).
 DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params,
-                       const WellSetup& setup, double torqueOnBit = 0);
+                       const WellSetup& setup, bool usePressure, double torqueOnBit = 0);

@@ -49,7 +49,7 @@ TEST(SurveyCheck, VerticalSurveyGivesTheFindingsOfTheWeights) {
     const ExampleJob example("vertical-compression");
     const auto placement = example.Placement();
     const PlacementOutcome outcome = placement->Run();
-    const double length = placement->PreparedString().GetTotalLength();
+    const double length = placement->PreparedString().String().GetTotalLength();
     WellSetup vertical;
     vertical.stations = {{0, 0, 0, {}}, {length, 0, 0, {}}};
     const CheckResult plain = RunPlacementCheck(

@@ -1,4 +1,6 @@
 #include "analysis/PlacementEngine.h"
+#include "analysis/PreparedString.h"
+#include "analysis/StringWeights.h"
 
 #include <gtest/gtest.h>
 
@@ -81,13 +83,14 @@ class PlacementTest : public ::testing::Test {
     bool Run(const Drilling& drilling, JarType jarType = JarType::Tk9,
              bool useSpecificSettings = false) {
         params = Params(drilling);
-        string.PrepareJointArrays(params);
-        return engine.RunPlacement(string, params, catalogue, rangeTop, rangeBottom, jarType,
+        prepared = std::make_unique<CPreparedString>(string, params, false);
+        return engine.RunPlacement(*prepared, params, catalogue, rangeTop, rangeBottom, jarType,
                                    useSpecificSettings, lockUpLoad, lockDownLoad);
     }
 
     CDrillString string;
     CDrillingParams params;
+    std::unique_ptr<CPreparedString> prepared;  // by the last Run
     CJarCatalogue catalogue;
     CPlacementEngine engine;
     StringPosition rangeTop = kUntouched;
@@ -343,8 +346,8 @@ TEST_F(PlacementTest, RangeEndsBeforeTheFirstFailureAfterAPass) {
         double lockDown = c.lockDown;
         const CDrillingParams drilling =
             Params({.weightOnBit = c.weightOnBit, .diffPressure = c.diffPressure});
-        collars.PrepareJointArrays(drilling);
-        ASSERT_TRUE(engine.RunPlacement(collars, drilling, jars, rangeTop, rangeBottom,
+        const CPreparedString collarsPrepared(collars, drilling, false);
+        ASSERT_TRUE(engine.RunPlacement(collarsPrepared, drilling, jars, rangeTop, rangeBottom,
                                         JarType::Tk9, 1, lockUp, lockDown));
         EXPECT_EQ(rangeBottom, c.bottom);
         EXPECT_EQ(rangeTop, c.top);
@@ -476,17 +479,17 @@ TEST_F(PlacementTest, WeightsAtACandidate) {
     Run({.holeDrag = 5000, .mudWeight = 8.34});
     const double bf = 1 - 8.34 / 65.37;
     const StringPosition p{0, 3, DrillCollar, 0};
-    const double dragBelow = string.DragBelow(p);
+    const double dragBelow = prepared->DragBelow(p);
     ASSERT_GT(dragBelow, 0);
     const double tolerance = 1e-9;
-    EXPECT_NEAR(engine.WeightAboveJar(string, params, p, true), 51000 * bf + (5000 - dragBelow),
+    EXPECT_NEAR(engine.WeightAboveJar(*prepared, params, p, true), 51000 * bf + (5000 - dragBelow),
                 tolerance);
-    EXPECT_NEAR(engine.WeightAboveJar(string, params, p, false), 51000 * bf - (5000 - dragBelow),
+    EXPECT_NEAR(engine.WeightAboveJar(*prepared, params, p, false), 51000 * bf - (5000 - dragBelow),
                 tolerance);
-    EXPECT_NEAR(engine.WeightBelowJar(string, params, p), 9000 * bf + dragBelow, tolerance);
+    EXPECT_NEAR(engine.WeightBelowJar(*prepared, params, p), 9000 * bf + dragBelow, tolerance);
     const StringPosition np = engine.GetNeutralPoint();
-    EXPECT_NEAR(engine.CompressionAboveJar(string, params, p),
-                (string.DryWeightBelow(np) - 9000) * bf, tolerance);
+    EXPECT_NEAR(engine.CompressionAboveJar(*prepared, params, p),
+                (DryWeightBelow(string, np) - 9000) * bf, tolerance);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <numeric>
 
 #include "analysis/AnalysisFixtures.h"
+#include "analysis/PreparedString.h"
+#include "analysis/StringWeights.h"
+#include "analysis/TopOfJewellery.h"
 #include "base/Units.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
@@ -51,11 +54,10 @@ TEST(NeutralPoint, VerticalCollarString) {
         CDrillString string;
         TenCollarsOnBit(string);
         ASSERT_DOUBLE_EQ(string.GetSectionLength(1), 1.0);
-        string.usePressure = c.usePressure;
         const CDrillingParams params =
             Params({.weightOnBit = c.weightOnBit, .diffPressure = c.diffPressure});
-        string.PrepareJointArrays(params);
-        EXPECT_EQ(string.FindNeutralPoint(params), c.expected);
+        const CPreparedString prepared(string, params, c.usePressure);
+        EXPECT_EQ(prepared.FindNeutralPoint(params), c.expected);
     }
 }
 
@@ -64,24 +66,23 @@ TEST(NeutralPoint, OvershootIsTakenBackWithinTheJoint) {
     CDrillString string;
     TenCollarsOnBit(string);
     const CDrillingParams params = Params({.weightOnBit = 16000});
-    string.PrepareJointArrays(params);
-    EXPECT_EQ(string.FindNeutralPoint(params), (StringPosition{161, 5, DrillCollar, 0}));
+    const CPreparedString prepared(string, params, false);
+    EXPECT_EQ(prepared.FindNeutralPoint(params), (StringPosition{161, 5, DrillCollar, 0}));
 }
 
 TEST(NeutralPoint, PressureForceUsesTheBoreOfTheSectionAboveTheLast) {
     CDrillString string;
     TenCollarsOnBit(string);
-    string.usePressure = true;
     const double bore = string.GetSectionInsideDiameter(0);
     ASSERT_GT(bore, 1.0);
     // Without pressure 18000 lb on the bit take six joints exactly. A pressure force of
     // 2450 lb leaves 15550 lb: the sixth joint overshoots by 2450 lb, 24.5 ft.
     const double pressure = 2450.0 / (Pi() * 0.25 * bore * bore);
     const CDrillingParams params = Params({.weightOnBit = 18000, .diffPressure = pressure});
-    string.PrepareJointArrays(params);
-    EXPECT_EQ(string.FindNeutralPoint(params), (StringPosition{156, 5, DrillCollar, 0}));
-    string.usePressure = false;
-    EXPECT_EQ(string.FindNeutralPoint(params), (StringPosition{181, 6, DrillCollar, 0}));
+    const CPreparedString withPressure(string, params, true);
+    EXPECT_EQ(withPressure.FindNeutralPoint(params), (StringPosition{156, 5, DrillCollar, 0}));
+    const CPreparedString withoutPressure(string, params, false);
+    EXPECT_EQ(withoutPressure.FindNeutralPoint(params), (StringPosition{181, 6, DrillCollar, 0}));
 }
 
 TEST(NeutralPoint, DirectionalHoleCarriesLessAxialWeight) {
@@ -92,21 +93,23 @@ TEST(NeutralPoint, DirectionalHoleCarriesLessAxialWeight) {
     const CDrillingParams straight = Params({});
     CDrillingParams inclined = Params({.holeType = Directional});
     ASSERT_TRUE(inclined.SetInclination(30));
-    vertical.PrepareJointArrays(straight);
-    directional.PrepareJointArrays(inclined);
+    const CPreparedString verticalPrepared(vertical, straight, false);
+    const CPreparedString directionalPrepared(directional, inclined, false);
 
     const double cos30 = std::sqrt(3.0) / 2;
-    EXPECT_NEAR(directional.SectionAxialWeight(inclined, 0), 30000 * cos30, kTolerance);
-    EXPECT_NEAR(directional.JointAxialWeight(inclined, 0, 3), 3000 * cos30, kTolerance);
-    EXPECT_DOUBLE_EQ(vertical.SectionAxialWeight(straight, 0), 30000);
+    EXPECT_NEAR(directionalPrepared.SectionAxialWeight(inclined, 0), 30000 * cos30, kTolerance);
+    EXPECT_NEAR(directionalPrepared.JointAxialWeight(inclined, 0, 3), 3000 * cos30, kTolerance);
+    EXPECT_DOUBLE_EQ(verticalPrepared.SectionAxialWeight(straight, 0), 30000);
 
     // 5 x 2598.08 lb fall short of 15000; the sixth joint overshoots by 588.46 lb (5.88 ft).
-    EXPECT_EQ(vertical.FindNeutralPoint(straight), (StringPosition{151, 5, DrillCollar, 0}));
-    EXPECT_EQ(directional.FindNeutralPoint(inclined), (StringPosition{175, 5, DrillCollar, 0}));
+    EXPECT_EQ(verticalPrepared.FindNeutralPoint(straight),
+              (StringPosition{151, 5, DrillCollar, 0}));
+    EXPECT_EQ(directionalPrepared.FindNeutralPoint(inclined),
+              (StringPosition{175, 5, DrillCollar, 0}));
 
     // Dry weights do not depend on the inclination.
     const StringPosition p{0, 3, DrillCollar, 0};
-    EXPECT_EQ(vertical.DryWeightBelow(p), directional.DryWeightBelow(p));
+    EXPECT_EQ(DryWeightBelow(vertical, p), DryWeightBelow(directional, p));
 }
 
 TEST(NeutralPoint, ZeroLengthPiecesGiveDefinedPositions) {
@@ -127,18 +130,18 @@ TEST(NeutralPoint, ZeroLengthPiecesGiveDefinedPositions) {
         AddGauge(string, Stabilizer, 2, 0, 10000);
         AddBit(string, 12, 0);
         const CDrillingParams params = Params({.weightOnBit = c.weightOnBit});
-        string.PrepareJointArrays(params);
-        EXPECT_EQ(string.FindNeutralPoint(params), c.expected);
+        const CPreparedString prepared(string, params, false);
+        EXPECT_EQ(prepared.FindNeutralPoint(params), c.expected);
     }
 }
 
 TEST(NeutralPoint, EmptyStringHasNone) {
     CDrillString string;
     const CDrillingParams params = Params({});
-    string.PrepareJointArrays(params);
-    EXPECT_TRUE(string.GetJointDrags().empty());
-    EXPECT_EQ(string.FindNeutralPoint(params), (StringPosition{0, 0, -1, -1}));
-    EXPECT_EQ(string.FindTopOfJewellery(), (StringPosition{0, 0, -1, -1}));
+    const CPreparedString prepared(string, params, false);
+    EXPECT_TRUE(prepared.GetJointDrags().empty());
+    EXPECT_EQ(prepared.FindNeutralPoint(params), (StringPosition{0, 0, -1, -1}));
+    EXPECT_EQ(FindTopOfJewellery(string), (StringPosition{0, 0, -1, -1}));
 }
 
 TEST(TopOfJewellery, LowestPointAboveTheNonPipeItems) {
@@ -183,7 +186,7 @@ TEST(TopOfJewellery, LowestPointAboveTheNonPipeItems) {
         SCOPED_TRACE(c.name);
         CDrillString string;
         c.build(string);
-        EXPECT_EQ(string.FindTopOfJewellery(), c.expected);
+        EXPECT_EQ(FindTopOfJewellery(string), c.expected);
     }
 }
 
@@ -193,45 +196,45 @@ TEST(JointArrays, EntriesRunFromTheBitUpwards) {
     AddGauge(string, Stabilizer, 2, 60, 1000);
     AddCollars(string, 4);
     AddBit(string, 12, 0);
-    string.PrepareJointArrays(Params({.holeDrag = 1000}));
+    const CPreparedString prepared(string, Params({.holeDrag = 1000}), false);
 
-    EXPECT_EQ(string.FirstJointIndex(3), 0);
-    EXPECT_EQ(string.FirstJointIndex(2), 1);
-    EXPECT_EQ(string.FirstJointIndex(1), 5);
-    EXPECT_EQ(string.FirstJointIndex(0), 7);
+    EXPECT_EQ(FirstJointIndex(string, 3), 0);
+    EXPECT_EQ(FirstJointIndex(string, 2), 1);
+    EXPECT_EQ(FirstJointIndex(string, 1), 5);
+    EXPECT_EQ(FirstJointIndex(string, 0), 7);
     const std::vector<double> expectedLengths = {1, 30, 30, 30, 30, 5, 5, 30, 30, 30};
-    ASSERT_EQ(string.GetJointLengths().size(), expectedLengths.size());
+    ASSERT_EQ(prepared.GetJointLengths().size(), expectedLengths.size());
     for (std::size_t i = 0; i < expectedLengths.size(); ++i) {
-        EXPECT_NEAR(string.GetJointLengths()[i], expectedLengths[i], kTolerance) << i;
+        EXPECT_NEAR(prepared.GetJointLengths()[i], expectedLengths[i], kTolerance) << i;
     }
 
     // Drags follow the entries: a section's drag is the sum of its joints'.
-    const std::vector<double>& drags = string.GetJointDrags();
+    const std::vector<double>& drags = prepared.GetJointDrags();
     EXPECT_NEAR(std::accumulate(drags.begin(), drags.end(), 0.0), 1000, kTolerance);
-    EXPECT_EQ(string.JointDrag(1, 1), drags[6]);
-    EXPECT_NEAR(string.SectionDrag(2), drags[1] + drags[2] + drags[3] + drags[4], kTolerance);
-    EXPECT_NEAR(string.DragBelow({0, 1, Stabilizer, 1}),
+    EXPECT_EQ(prepared.JointDrag(1, 1), drags[6]);
+    EXPECT_NEAR(prepared.SectionDrag(2), drags[1] + drags[2] + drags[3] + drags[4], kTolerance);
+    EXPECT_NEAR(prepared.DragBelow({0, 1, Stabilizer, 1}),
                 drags[0] + drags[1] + drags[2] + drags[3] + drags[4] + drags[5], kTolerance);
-    EXPECT_EQ(string.DragBelow({0, 0, DrillingBit, 3}), 0.0);
+    EXPECT_EQ(prepared.DragBelow({0, 0, DrillingBit, 3}), 0.0);
 
     // Dry weights: whole sections below, then the joints of the position's own section.
     const StringPosition p{0, 2, HeavyWeight, 0};
-    EXPECT_DOUBLE_EQ(string.DryWeightBelow(p), 4 * 3000 + 2 * 1000 + 2 * 1500);
-    EXPECT_DOUBLE_EQ(string.DryWeightBelowDaN(p), string.DryWeightBelow(p) * LB_TO_DAN);
-    EXPECT_EQ(string.DryWeightBelow({0, 0, -1, -1}), 0.0);
+    EXPECT_DOUBLE_EQ(DryWeightBelow(string, p), 4 * 3000 + 2 * 1000 + 2 * 1500);
+    EXPECT_DOUBLE_EQ(DryWeightBelowDaN(string, p), DryWeightBelow(string, p) * LB_TO_DAN);
+    EXPECT_EQ(DryWeightBelow(string, {0, 0, -1, -1}), 0.0);
 }
 
 TEST(JointArrays, VerticalDragSharedByContactFactor) {
     // Vertical: contact factor = body OD / ((largest body OD + smallest connection OD) / 2).
     CDrillString string;
     TenCollarsOnBit(string);
-    string.PrepareJointArrays(Params({.holeDrag = 5000}));
+    const CPreparedString prepared(string, Params({.holeDrag = 5000}), false);
     const double average = (8.5 + 4.75) / 2;
     const double collar = 6.5 / average * (30.0 / 301);
     const double bit = 8.5 / average * (1.0 / 301);
     const double total = 10 * collar + bit;
-    EXPECT_NEAR(string.GetJointDrags()[0], 5000 * bit / total, kTolerance);
-    EXPECT_NEAR(string.GetJointDrags()[1], 5000 * collar / total, kTolerance);
+    EXPECT_NEAR(prepared.GetJointDrags()[0], 5000 * bit / total, kTolerance);
+    EXPECT_NEAR(prepared.GetJointDrags()[1], 5000 * collar / total, kTolerance);
 }
 
 TEST(JointArrays, DogLegTakesItsShareOnOneJoint) {
@@ -254,16 +257,17 @@ TEST(JointArrays, DogLegTakesItsShareOnOneJoint) {
         ASSERT_TRUE(params.SetDogLegAngle(30));
         ASSERT_TRUE(params.SetDogLegDepth(c.dogLegDepth));
         params.hasDogLeg = true;
-        string.PrepareJointArrays(params);
+        const CPreparedString prepared(string, params, false);
 
         CDrillString plain;
         TenCollarsOnBit(plain);
-        plain.PrepareJointArrays(Params({.holeDrag = 5000}));
+        const CPreparedString plainPrepared(plain, Params({.holeDrag = 5000}), false);
 
         // Half the drag (30 / 60) on the dog leg joint; the rest shared as without a dog leg.
-        const std::vector<double>& drags = string.GetJointDrags();
+        const std::vector<double>& drags = prepared.GetJointDrags();
         for (std::size_t i = 0; i < drags.size(); ++i) {
-            const double expected = plain.GetJointDrags()[i] + (i == c.dogLegJoint ? 5000 : 0);
+            const double expected =
+                plainPrepared.GetJointDrags()[i] + (i == c.dogLegJoint ? 5000 : 0);
             EXPECT_NEAR(drags[i], expected, kTolerance) << i;
         }
         EXPECT_NEAR(std::accumulate(drags.begin(), drags.end(), 0.0), 10000, kTolerance);
@@ -278,8 +282,8 @@ TEST(JointArrays, DogLegFlagOffLeavesTheDragShared) {
     ASSERT_TRUE(params.SetDogLegDepth(150));
     ASSERT_TRUE(params.SetDogLegAngle(30));
     params.hasDogLeg = false;
-    string.PrepareJointArrays(params);
-    const std::vector<double>& drags = string.GetJointDrags();
+    const CPreparedString prepared(string, params, false);
+    const std::vector<double>& drags = prepared.GetJointDrags();
     EXPECT_NEAR(drags[6], drags[5], kTolerance);
 }
 
@@ -293,16 +297,16 @@ TEST(JointArrays, HorizontalGeometry) {
     ASSERT_TRUE(params.SetMeasuredDepth(601));
     ASSERT_TRUE(params.SetTrueVerticalDepth(250));
     ASSERT_TRUE(params.SetBuildRate(30));
-    string.PrepareJointArrays(params);
+    const CPreparedString prepared(string, params, false);
 
     const double radius = 600 / std::acos(-1.0);
-    EXPECT_NEAR(string.GetRadiusOfCurvature(), radius, kTolerance);
-    EXPECT_NEAR(string.GetKickOffDepth(), 250 - radius, kTolerance);
-    EXPECT_NEAR(string.GetLateralLength(), 601 - (250 - radius) - 300, kTolerance);
+    EXPECT_NEAR(prepared.GetRadiusOfCurvature(), radius, kTolerance);
+    EXPECT_NEAR(prepared.GetKickOffDepth(), 250 - radius, kTolerance);
+    EXPECT_NEAR(prepared.GetLateralLength(), 601 - (250 - radius) - 300, kTolerance);
 
     // Entry i tops out at 1 + 30 (i - 1) ft: entries 0 to 8 lie in the lateral (up to 241 ft),
     // entries 19 and 20 (571 and 601 ft) above the kick-off, the rest in the build section.
-    const std::vector<double>& angles = string.GetJointInclinations();
+    const std::vector<double>& angles = prepared.GetJointInclinations();
     ASSERT_EQ(angles.size(), 21u);
     for (std::size_t i = 0; i <= 8; ++i) {
         EXPECT_DOUBLE_EQ(angles[i], std::acos(-1.0) / 2) << i;
@@ -315,20 +319,20 @@ TEST(JointArrays, HorizontalGeometry) {
     EXPECT_EQ(angles[20], 0.0);
 
     // Lateral joints carry no axial weight and twice the drag of a vertical joint.
-    EXPECT_EQ(string.JointAxialWeight(params, 0, 0), 0.0);
-    EXPECT_EQ(string.JointAxialWeight(params, 0, 7), 0.0);
-    EXPECT_DOUBLE_EQ(string.JointAxialWeight(params, 0, 19), 3000);
-    EXPECT_NEAR(string.JointDrag(0, 0) / string.JointDrag(0, 19), 2.0, kTolerance);
+    EXPECT_EQ(prepared.JointAxialWeight(params, 0, 0), 0.0);
+    EXPECT_EQ(prepared.JointAxialWeight(params, 0, 7), 0.0);
+    EXPECT_DOUBLE_EQ(prepared.JointAxialWeight(params, 0, 19), 3000);
+    EXPECT_NEAR(prepared.JointDrag(0, 0) / prepared.JointDrag(0, 19), 2.0, kTolerance);
     double sectionWeight = 0;
     for (int j = 0; j < 20; ++j) {
         sectionWeight += 3000 * std::cos(angles[1 + j]);
     }
-    EXPECT_NEAR(string.SectionAxialWeight(params, 0), sectionWeight, kTolerance);
+    EXPECT_NEAR(prepared.SectionAxialWeight(params, 0), sectionWeight, kTolerance);
 
     // 3000 lb on the bit: joints 0 to 7 carry nothing, joints 8 to 11 454, 913, 1351 and
     // 1752 lb; the last overshoots by 1470 lb, 14.7 ft.
     ASSERT_TRUE(params.SetWeightOnBit(3000));
-    EXPECT_EQ(string.FindNeutralPoint(params), (StringPosition{346, 11, DrillCollar, 0}));
+    EXPECT_EQ(prepared.FindNeutralPoint(params), (StringPosition{346, 11, DrillCollar, 0}));
 }
 
 TEST(AxialWeight, SmallWeightsCountAsZero) {
@@ -337,9 +341,9 @@ TEST(AxialWeight, SmallWeightsCountAsZero) {
     AddBit(string, 12, 0.049);
     AddBit(string, 12, 0.05);
     const CDrillingParams params = Params({});
-    string.PrepareJointArrays(params);
-    EXPECT_EQ(string.SectionAxialWeight(params, 1), 0.0);
-    EXPECT_EQ(string.JointAxialWeight(params, 1, 0), 0.0);
-    EXPECT_DOUBLE_EQ(string.SectionAxialWeight(params, 2), 0.05);
-    EXPECT_DOUBLE_EQ(string.SectionAxialWeight(params, 0), 6000);
+    const CPreparedString prepared(string, params, false);
+    EXPECT_EQ(prepared.SectionAxialWeight(params, 1), 0.0);
+    EXPECT_EQ(prepared.JointAxialWeight(params, 1, 0), 0.0);
+    EXPECT_DOUBLE_EQ(prepared.SectionAxialWeight(params, 2), 0.05);
+    EXPECT_DOUBLE_EQ(prepared.SectionAxialWeight(params, 0), 6000);
 }

@@ -1,4 +1,6 @@
+#include "analysis/PreparedString.h"
 #include "analysis/StringSums.h"
+#include "analysis/StringWeights.h"
 
 #include <gtest/gtest.h>
 
@@ -73,17 +75,17 @@ TEST(StringSums, EqualTheStringOperationsExactly) {
         ASSERT_TRUE(params.SetDogLegDepth(length * 0.3));
         ASSERT_TRUE(params.SetDogLegAngle(12.5));
         params.hasDogLeg = true;
-        string.PrepareJointArrays(params);
+        const CPreparedString prepared(string, params, false);
 
         CStringSums sums;
-        sums.Build(string);
+        sums.Build(prepared);
         EXPECT_EQ(sums.DryWeight(), string.GetDryWeight());
         const int count = string.GetSectionCount();
         for (int n = 0; n < count; ++n) {
             for (std::int32_t j = -1; j <= string.GetSectionQuantity(n) + 1; ++j) {
                 const StringPosition p{0, j, string.GetSectionKind(n), n};
-                EXPECT_EQ(sums.DryWeightBelow(p), string.DryWeightBelow(p)) << n << " " << j;
-                EXPECT_EQ(sums.DragBelow(p), string.DragBelow(p)) << n << " " << j;
+                EXPECT_EQ(sums.DryWeightBelow(p), DryWeightBelow(string, p)) << n << " " << j;
+                EXPECT_EQ(sums.DragBelow(p), prepared.DragBelow(p)) << n << " " << j;
             }
         }
         for (int index = 0; index <= count; ++index) {
@@ -95,8 +97,8 @@ TEST(StringSums, EqualTheStringOperationsExactly) {
             }
         }
         const StringPosition none{0, 0, -1, -1};
-        EXPECT_EQ(sums.DryWeightBelow(none), string.DryWeightBelow(none));
-        EXPECT_EQ(sums.DragBelow(none), string.DragBelow(none));
+        EXPECT_EQ(sums.DryWeightBelow(none), DryWeightBelow(string, none));
+        EXPECT_EQ(sums.DragBelow(none), prepared.DragBelow(none));
     }
 }
 

@@ -48,7 +48,8 @@ TEST(ZalJobFault, AnalysisRefusesImpossibleQuantities) {
             EXPECT_TRUE(h.prompts.boxes.empty());
             EXPECT_EQ(h.job.GetPlacementEngine().Result().summaryImperial.find("stale"),
                       std::string::npos);
-            EXPECT_EQ(h.job.GetDrillString().GetJointLengths().size(), 1'000'000u);
+            ASSERT_NE(h.job.GetPreparedString(), nullptr);
+            EXPECT_EQ(h.job.GetPreparedString()->GetJointLengths().size(), 1'000'000u);
             continue;
         }
         ASSERT_EQ(h.prompts.boxes.size(), 1u);
@@ -56,7 +57,7 @@ TEST(ZalJobFault, AnalysisRefusesImpossibleQuantities) {
         EXPECT_EQ(h.prompts.boxes[0].text, kTooManyJointsText);
         EXPECT_EQ(h.prompts.boxes[0].icon, MessageIcon::Error);
         EXPECT_TRUE(h.job.GetPlacementEngine().Result().summaryImperial.empty());
-        EXPECT_TRUE(h.job.GetDrillString().GetJointLengths().empty());
+        EXPECT_EQ(h.job.GetPreparedString(), nullptr);
     }
 }
 
@@ -77,7 +78,7 @@ TEST(ZalJobFault, AnalysisRefusesAbsurdValuesBeforeTheSearch) {
         EXPECT_NE(h.prompts.boxes[0].text.find(absurd.refusal), std::string::npos)
             << h.prompts.boxes[0].text;
         EXPECT_TRUE(h.job.GetPlacementEngine().Result().summaryImperial.empty());
-        EXPECT_TRUE(h.job.GetDrillString().GetJointLengths().empty());
+        EXPECT_EQ(h.job.GetPreparedString(), nullptr);
     }
 }
 

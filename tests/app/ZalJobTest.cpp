@@ -372,13 +372,14 @@ TEST_F(ZalJobAnalysis, PassesThePressureAndTensionChoices) {
     job.usePressure = false;
     job.forceTension = true;
     ASSERT_TRUE(job.RunAnalysis());
-    EXPECT_FALSE(job.GetDrillString().usePressure);
+    ASSERT_NE(job.GetPreparedString(), nullptr);
+    EXPECT_FALSE(job.PreparedWithPressure());
     EXPECT_TRUE(job.GetPlacementEngine().IsForceTension());
     EXPECT_TRUE(job.tensionPlacement);
     job.usePressure = true;
     job.forceTension = false;
     job.RunAnalysis();
-    EXPECT_TRUE(job.GetDrillString().usePressure);
+    EXPECT_TRUE(job.PreparedWithPressure());
     EXPECT_FALSE(job.GetPlacementEngine().IsForceTension());
 }
 

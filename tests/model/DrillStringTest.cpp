@@ -32,7 +32,6 @@ TEST(DrillString, EmptyStringHasNeutralValues) {
     EXPECT_FALSE(string.HasBit());
     EXPECT_EQ(string.GetTotalQuantity(), 0);
     EXPECT_EQ(string.CountNonPipeSections(), 0);
-    EXPECT_FALSE(string.usePressure);
 }
 
 TEST(DrillString, CollarsAreThirtyFootJointsWithTheirOwnOD) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "analysis/AnalysisFixtures.h"
+#include "analysis/PreparedString.h"
+#include "analysis/StringWeights.h"
 #include "wellpath/DragStudy.h"
 #include "wellpath/JarFiring.h"
 
@@ -44,9 +46,10 @@ TEST(DragStudy, VerticalDrillingNeutralPointIsTheEnginesWithinOneJoint) {
         BuildString(string);
         const CDrillingParams params =
             fixtures::Params({.weightOnBit = weightOnBit, .mudWeight = 10});
-        string.PrepareJointArrays(params);
-        const StringPosition engine = string.FindNeutralPoint(params);
-        const DragStudy study = RunDragStudy(string, params, VerticalWell(string.GetTotalLength()));
+        const CPreparedString prepared(string, params, false);
+        const StringPosition engine = prepared.FindNeutralPoint(params);
+        const DragStudy study =
+            RunDragStudy(string, params, VerticalWell(string.GetTotalLength()), false);
         ASSERT_TRUE(study.IsOk()) << study.error;
         const std::vector<double>& points = study.Of(DragOperation::Drilling).neutralPoints;
         ASSERT_EQ(points.size(), 1u) << weightOnBit;
@@ -58,12 +61,11 @@ TEST(DragStudy, VerticalDrillingNeutralPointIsTheEnginesWithinOneJoint) {
 TEST(DragStudy, PressureForceLightensTheBit) {
     CDrillString string;
     BuildString(string);
-    string.usePressure = true;
     const CDrillingParams params = fixtures::Params({.weightOnBit = 20000, .diffPressure = 500});
-    const DragStudy study = RunDragStudy(string, params, VerticalWell(4000));
+    const DragStudy study = RunDragStudy(string, params, VerticalWell(4000), true);
     ASSERT_TRUE(study.IsOk());
-    EXPECT_DOUBLE_EQ(study.weightOnBit, 20000 - string.PressureForce(params));
-    EXPECT_GT(string.PressureForce(params), 0);
+    EXPECT_DOUBLE_EQ(study.weightOnBit, 20000 - PressureForce(string, params, true));
+    EXPECT_GT(PressureForce(string, params, true), 0);
 }
 
 TEST(DragStudy, FiringTheJarInAVerticalWell) {
@@ -72,7 +74,7 @@ TEST(DragStudy, FiringTheJarInAVerticalWell) {
     CDrillString string;
     BuildString(string);
     const CDrillingParams params = fixtures::Params({.maxOverpull = 200000});
-    const DragStudy study = RunDragStudy(string, params, VerticalWell(4000));
+    const DragStudy study = RunDragStudy(string, params, VerticalWell(4000), false);
     ASSERT_TRUE(study.IsOk());
     const double above = 100 * 30 * 20 + 10 * 30 * 100;  // the jar 10 collars above the bit top
     const double jar = 1 + 300;
@@ -96,12 +98,13 @@ TEST(DragStudy, RefusesASetupThatDoesNotFit) {
     const CDrillingParams params = fixtures::Params({});
     WellSetup setup = VerticalWell(4000);
     setup.bitDepth = 5000;
-    EXPECT_NE(RunDragStudy(string, params, setup).error.find("bit depth 5000 ft is outside"),
+    EXPECT_NE(RunDragStudy(string, params, setup, false).error.find("bit depth 5000 ft is outside"),
               std::string::npos);
     setup.bitDepth.reset();
     setup.ffOpen = 1.5;
-    EXPECT_NE(RunDragStudy(string, params, setup).error.find("open-hole friction factor 1.5"),
-              std::string::npos);
+    EXPECT_NE(
+        RunDragStudy(string, params, setup, false).error.find("open-hole friction factor 1.5"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -1,21 +1,15 @@
-// The analysis operations of CDrillString: per-joint arrays, axial weights, drags, dry weights,
-// the neutral point and the top of the jewellery.
+#include "analysis/PreparedString.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 
+#include "analysis/StringWeights.h"
 #include "analysis/Truncation.h"
 #include "base/Units.h"
-#include "model/BitItem.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
-#include "model/GaugeItem.h"
-#include "model/ItemKind.h"
-#include "model/MotorItem.h"
-#include "model/ShockToolItem.h"
 
 namespace {
 
@@ -45,68 +39,6 @@ double HorizontalJointWeight(const std::vector<double>& inclinations, double uni
     return unitWeight * std::cos(EntryOrZero(inclinations, entry));
 }
 
-// SectionAxialWeight of section n, whose lowest joint is entry `first`.
-double SectionAxialWeightFrom(const CDrillString& string, const CDrillingParams& params, int n,
-                              std::int64_t first) {
-    const std::int32_t q = string.GetSectionQuantity(n);
-    const double unitWeight = string.GetSectionUnitWeight(n);
-    double weight = 0;
-    if (params.holeType == Vertical) {
-        weight = q * unitWeight;
-    } else if (params.holeType == Horizontal) {
-        for (std::int32_t j = 0; j < q; ++j) {
-            weight += HorizontalJointWeight(string.GetJointInclinations(), unitWeight, first + j);
-        }
-    } else {
-        weight = std::cos(InclinationRadians(params)) * unitWeight * q;
-    }
-    return AxialCutOff(weight);
-}
-
-std::int32_t ClampToInt32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-// The height of one section in whole feet as the lowest jar point counts it: every joint of
-// a pipe section, but a single piece of any other kind whatever the quantity.
-std::int64_t SectionJewelleryFeet(const CDrillString& string, int n) {
-    const KindTraits& traits = KindTraitsOf(string.GetSectionKind(n));
-    if (traits.jewelleryFeet == JewelleryFeet::Joints) {
-        return static_cast<std::int64_t>(string.GetSectionQuantity(n)) * PIPE_JOINT_FEET;
-    }
-    const CComponentItem* item = string.GetSectionItem(n);
-    if (item == nullptr || item->GetRecordClass() != traits.recordClass) {
-        return 0;
-    }
-    const double pieceLength = item->GetFigures().pieceLength;
-    switch (traits.jewelleryFeet) {
-        case JewelleryFeet::InchesToFeet:
-            return zal::TruncateToInt32(pieceLength / FT_TO_IN);
-        case JewelleryFeet::WholeInchesToFeet:
-            // Inches truncated first, then whole feet by integer division.
-            return zal::TruncateToInt32(pieceLength) / INCHES_PER_FOOT;
-        case JewelleryFeet::WholeFeet:
-            return zal::TruncateToInt32(pieceLength);
-        case JewelleryFeet::Joints:
-        case JewelleryFeet::None:
-            break;
-    }
-    return 0;
-}
-
-}  // namespace
-
-int CDrillString::FirstJointIndex(int n) const {
-    std::int64_t first = 0;
-    for (int k = GetSectionCount() - 1; k > n; --k) {
-        first += std::max<std::int32_t>(GetSectionQuantity(k), 0);
-    }
-    return ClampToInt32(first);
-}
-
-namespace {
-
 // The hole drag shared out over the joints in proportion to their weight factors (which the
 // array holds on entry, summing to total); a dog leg's share goes to the joint at its depth.
 void ShareOutDrag(std::vector<double>& jointDrag, const CDrillingParams& params, double total,
@@ -128,13 +60,38 @@ void ShareOutDrag(std::vector<double>& jointDrag, const CDrillingParams& params,
 
 }  // namespace
 
-void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
-    const int count = GetSectionCount();
+CPreparedString::CPreparedString(const CDrillString& string, const CDrillingParams& params,
+                                 bool usePressure)
+    : string_(string), usePressure_(usePressure) {
+    Prepare(params);
+}
+
+// SectionAxialWeight of section n, whose lowest joint is entry `first`.
+double CPreparedString::SectionAxialWeightFrom(const CDrillingParams& params, int n,
+                                               std::int64_t first) const {
+    const std::int32_t q = string_.GetSectionQuantity(n);
+    const double unitWeight = string_.GetSectionUnitWeight(n);
+    double weight = 0;
+    if (params.holeType == Vertical) {
+        weight = q * unitWeight;
+    } else if (params.holeType == Horizontal) {
+        for (std::int32_t j = 0; j < q; ++j) {
+            weight += HorizontalJointWeight(jointInclination_, unitWeight, first + j);
+        }
+    } else {
+        weight = std::cos(InclinationRadians(params)) * unitWeight * q;
+    }
+    return AxialCutOff(weight);
+}
+
+void CPreparedString::Prepare(const CDrillingParams& params) {
+    const int count = string_.GetSectionCount();
     // Sections with no joints contribute nothing, so a negative quantity cannot shrink the
     // arrays below the joints that are written.
     std::size_t joints = 0;
     for (int n = 0; n < count; ++n) {
-        joints += static_cast<std::size_t>(std::max<std::int32_t>(GetSectionQuantity(n), 0));
+        joints +=
+            static_cast<std::size_t>(std::max<std::int32_t>(string_.GetSectionQuantity(n), 0));
     }
     // Every entry is written below.
     jointLength_.resize(joints);
@@ -142,9 +99,9 @@ void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
     jointDrag_.resize(joints);  // holds the weight factors until the drags are shared out
 
     const double pi = Pi();
-    const double totalLength = GetTotalLength();
-    const double smallestConnection = GetSmallestOD(DiameterChoice::Connection);
-    const double averageOD = (GetLargestOD(DiameterChoice::Body) + smallestConnection) * kHalf;
+    const double totalLength = string_.GetTotalLength();
+    const double smallestConnection = string_.GetSmallestOD(DiameterChoice::Connection);
+    const double averageOD = (string_.GetLargestOD(DiameterChoice::Body) + smallestConnection) * kHalf;
     const bool horizontal = params.holeType == Horizontal;
 
     radiusOfCurvature_ = 0;
@@ -166,13 +123,13 @@ void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
     bool dogLegFound = false;
     std::size_t dogLegJoint = 0;
     for (int n = count - 1; n >= 0; --n) {
-        const std::int32_t q = GetSectionQuantity(n);
+        const std::int32_t q = string_.GetSectionQuantity(n);
         if (q <= 0) {
             continue;
         }
-        const double t = GetSectionLength(n) / q;
+        const double t = string_.GetSectionLength(n) / q;
         const double u = t / totalLength;
-        const double od = GetSectionOD(n, DiameterChoice::Body);
+        const double od = string_.GetSectionOD(n, DiameterChoice::Body);
         const double k = params.holeType == Vertical ? od / averageOD : od / smallestConnection;
         const double straightWeight = k * (1 + straightSin) * u;
         for (std::int32_t j = 0; j < q; ++j, ++i) {
@@ -203,22 +160,23 @@ void CDrillString::PrepareJointArrays(const CDrillingParams& params) {
     ShareOutDrag(jointDrag_, params, total, dogLegFound ? &jointDrag_[dogLegJoint] : nullptr);
 }
 
-double CDrillString::SectionAxialWeight(const CDrillingParams& params, int n) const {
-    return SectionAxialWeightFrom(*this, params, n, FirstJointIndex(n));
+double CPreparedString::SectionAxialWeight(const CDrillingParams& params, int n) const {
+    return SectionAxialWeightFrom(params, n, FirstJointIndex(string_, n));
 }
 
-double CDrillString::JointAxialWeight(const CDrillingParams& params, int n, int i) const {
-    const double unitWeight = GetSectionUnitWeight(n);
+double CPreparedString::JointAxialWeight(const CDrillingParams& params, int n, int i) const {
+    const double unitWeight = string_.GetSectionUnitWeight(n);
     if (params.holeType == Horizontal) {
-        return AxialCutOff(HorizontalJointWeight(
-            jointInclination_, unitWeight, static_cast<std::int64_t>(FirstJointIndex(n)) + i));
+        return AxialCutOff(
+            HorizontalJointWeight(jointInclination_, unitWeight,
+                                  static_cast<std::int64_t>(FirstJointIndex(string_, n)) + i));
     }
     return AxialCutOff(unitWeight * std::cos(InclinationRadians(params)));
 }
 
-double CDrillString::SectionDrag(int n) const {
-    const std::int64_t first = FirstJointIndex(n);
-    const std::int32_t q = GetSectionQuantity(n);
+double CPreparedString::SectionDrag(int n) const {
+    const std::int64_t first = FirstJointIndex(string_, n);
+    const std::int32_t q = string_.GetSectionQuantity(n);
     double drag = 0;
     for (std::int32_t j = 0; j < q; ++j) {
         drag += EntryOrZero(jointDrag_, first + j);
@@ -226,19 +184,19 @@ double CDrillString::SectionDrag(int n) const {
     return drag;
 }
 
-double CDrillString::JointDrag(int n, int i) const {
-    return EntryOrZero(jointDrag_, static_cast<std::int64_t>(FirstJointIndex(n)) + i);
+double CPreparedString::JointDrag(int n, int i) const {
+    return EntryOrZero(jointDrag_, static_cast<std::int64_t>(FirstJointIndex(string_, n)) + i);
 }
 
-double CDrillString::DragBelow(const StringPosition& p) const {
-    if (p.sectionIndex < 0 || p.sectionIndex >= GetSectionCount()) {
+double CPreparedString::DragBelow(const StringPosition& p) const {
+    if (p.sectionIndex < 0 || p.sectionIndex >= string_.GetSectionCount()) {
         return 0.0;
     }
     // Every joint below the position in entry order, from the lowest joint of the string; never
     // past the joints of the position's own section nor the end of the arrays.
-    const std::int32_t q = std::max<std::int32_t>(GetSectionQuantity(p.sectionIndex), 0);
+    const std::int32_t q = std::max<std::int32_t>(string_.GetSectionQuantity(p.sectionIndex), 0);
     const std::int64_t entries =
-        std::min<std::int64_t>(static_cast<std::int64_t>(FirstJointIndex(p.sectionIndex)) +
+        std::min<std::int64_t>(static_cast<std::int64_t>(FirstJointIndex(string_, p.sectionIndex)) +
                                    std::clamp<std::int32_t>(p.jointsBelow, 0, q),
                                static_cast<std::int64_t>(jointDrag_.size()));
     double drag = 0;
@@ -248,33 +206,8 @@ double CDrillString::DragBelow(const StringPosition& p) const {
     return drag;
 }
 
-double CDrillString::DryWeightBelow(const StringPosition& p) const {
-    if (p.sectionIndex < 0 || p.sectionIndex >= GetSectionCount()) {
-        return 0.0;
-    }
-    double weight = 0;
-    for (int n = GetSectionCount() - 1; n > p.sectionIndex; --n) {
-        weight += GetSectionQuantity(n) * GetSectionUnitWeight(n);
-    }
-    weight += p.jointsBelow * GetSectionUnitWeight(p.sectionIndex);
-    return weight;
-}
-
-double CDrillString::DryWeightBelowDaN(const StringPosition& p) const {
-    return DryWeightBelow(p) * LB_TO_DAN;
-}
-
-double CDrillString::PressureForce(const CDrillingParams& params) const {
-    const int count = GetSectionCount();
-    if (!usePressure || count < 2) {
-        return 0;
-    }
-    const double bore = GetSectionInsideDiameter(count - 2);
-    return params.GetDiffPressure() * Pi() * CIRCLE_AREA_FACTOR * (bore * bore);
-}
-
-StringPosition CDrillString::FindNeutralPoint(const CDrillingParams& params) const {
-    const int count = GetSectionCount();
+StringPosition CPreparedString::FindNeutralPoint(const CDrillingParams& params) const {
+    const int count = string_.GetSectionCount();
     const double pressureForce = PressureForce(params);
     const double buoyancy = params.BuoyancyFactor();
     const double weightOnBit = params.GetWeightOnBit();
@@ -286,21 +219,21 @@ StringPosition CDrillString::FindNeutralPoint(const CDrillingParams& params) con
     double lengthBelow = 0;
     std::int64_t first = 0;  // entry of the section's lowest joint
     for (int n = count - 1; n >= 0; --n) {
-        const double sectionWeight = SectionAxialWeightFrom(*this, params, n, first) * buoyancy;
+        const double sectionWeight = SectionAxialWeightFrom(params, n, first) * buoyancy;
         const double remaining = weightOnBit - pressureForce - weightBelow;
         if (sectionWeight < remaining) {
             weightBelow = weightBelow + sectionWeight;
-            lengthBelow = lengthBelow + GetSectionLength(n);
-            first += std::max<std::int32_t>(GetSectionQuantity(n), 0);
+            lengthBelow = lengthBelow + string_.GetSectionLength(n);
+            first += std::max<std::int32_t>(string_.GetSectionQuantity(n), 0);
             continue;
         }
-        result = {zal::TruncateToInt32(lengthBelow), 0, GetSectionKind(n), n};
+        result = {zal::TruncateToInt32(lengthBelow), 0, string_.GetSectionKind(n), n};
         if (remaining < 0) {
             return result;  // the pressure force alone exceeds the weight on bit
         }
-        const std::int32_t q = GetSectionQuantity(n);
-        const double unitWeight = GetSectionUnitWeight(n);
-        const double jointLength = GetSectionLength(n) / q;
+        const std::int32_t q = string_.GetSectionQuantity(n);
+        const double unitWeight = string_.GetSectionUnitWeight(n);
+        const double jointLength = string_.GetSectionLength(n) / q;
         for (std::int32_t i = 0; i < q; ++i) {
             const double jointWeight =
                 horizontal ? HorizontalJointWeight(jointInclination_, unitWeight, first + i)
@@ -311,7 +244,7 @@ StringPosition CDrillString::FindNeutralPoint(const CDrillingParams& params) con
             if (excess > 0) {
                 continue;
             }
-            const double overshoot = -excess / (GetSectionWeightPerFoot(n) * buoyancy);
+            const double overshoot = -excess / (string_.GetSectionWeightPerFoot(n) * buoyancy);
             result.feetFromBit = zal::TruncateToInt32(lengthBelow - overshoot);
             result.jointsBelow = zal::TruncateToInt32((i + 1) - overshoot / jointLength);
             return result;
@@ -321,21 +254,6 @@ StringPosition CDrillString::FindNeutralPoint(const CDrillingParams& params) con
     return result;
 }
 
-StringPosition CDrillString::FindTopOfJewellery() const {
-    const int count = GetSectionCount();
-    int above = count - 1;
-    for (int n = 0; n < count; ++n) {
-        if (KindTraitsOf(GetSectionKind(n)).jewellery) {
-            above = n - 1;
-            break;
-        }
-    }
-    std::int64_t length = 0;
-    for (int n = count - 1; n > above; --n) {
-        length += SectionJewelleryFeet(*this, n);
-    }
-    if (above < 0) {
-        return {ClampToInt32(length), 0, -1, -1};
-    }
-    return {ClampToInt32(length), 0, GetSectionKind(above), above};
+double CPreparedString::PressureForce(const CDrillingParams& params) const {
+    return ::PressureForce(string_, params, usePressure_);
 }
