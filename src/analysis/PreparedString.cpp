@@ -101,7 +101,8 @@ void CPreparedString::Prepare(const CDrillingParams& params) {
     const double pi = Pi();
     const double totalLength = string_.GetTotalLength();
     const double smallestConnection = string_.GetSmallestOD(DiameterChoice::Connection);
-    const double averageOD = (string_.GetLargestOD(DiameterChoice::Body) + smallestConnection) * kHalf;
+    const double averageOD =
+        (string_.GetLargestOD(DiameterChoice::Body) + smallestConnection) * kHalf;
     const bool horizontal = params.holeType == Horizontal;
 
     radiusOfCurvature_ = 0;
