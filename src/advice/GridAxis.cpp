@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/Quoted.h"
+
 namespace {
 
 constexpr double kStepTolerance = 1e-6;
@@ -42,14 +44,14 @@ bool ParseGridAxis(std::string_view text, GridAxis& axis, std::string& error) {
     const std::size_t first = text.find(':');
     const std::size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
     if (second == std::string_view::npos || text.find(':', second + 1) != std::string_view::npos) {
-        error = "\"" + std::string(text) + "\" is not FROM:TO:STEP";
+        error = Quoted(text) + " is not FROM:TO:STEP";
         return false;
     }
     GridAxis read;
     if (!ReadFinite(text.substr(0, first), read.from) ||
         !ReadFinite(text.substr(first + 1, second - first - 1), read.to) ||
         !ReadFinite(text.substr(second + 1), read.step)) {
-        error = "\"" + std::string(text) + "\" is not FROM:TO:STEP with three numbers";
+        error = Quoted(text) + " is not FROM:TO:STEP with three numbers";
         return false;
     }
     if (read.step == 0) {
@@ -61,7 +63,7 @@ bool ParseGridAxis(std::string_view text, GridAxis& axis, std::string& error) {
         return false;
     }
     if (read.to < read.from) {
-        error = "\"" + std::string(text) + "\" ends below its start";
+        error = Quoted(text) + " ends below its start";
         return false;
     }
     axis = read;

@@ -8,6 +8,7 @@
 #include "app/SettingsStore.h"
 #include "base/Archive.h"
 #include "base/BoundedRead.h"
+#include "base/Quoted.h"
 #include "base/Utf8Path.h"
 #include "data/ItemDatabase.h"
 #include "data/JarCatalogue.h"
@@ -26,10 +27,6 @@ constexpr std::string_view kSaveFilterText = "*.DA";
 constexpr std::string_view kSaveExtension = "DA";
 
 static_assert(CDrillString::kMaxTotalJoints == 1'000'000, "kTooManyJointsText names the limit");
-
-std::string Quoted(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
-}
 
 // ".da" in any letter case.
 bool IsAssemblyExtension(std::string_view extension) {

@@ -16,6 +16,8 @@
 #include <unistd.h>
 #endif
 
+#include "base/Quoted.h"
+
 namespace zal {
 
 namespace {
@@ -28,10 +30,6 @@ constexpr int kMaxLinkHops = 40;
 constexpr int kNameAttempts = 100;
 // The target's name is shortened in the temporary name so that it stays within NAME_MAX.
 constexpr std::size_t kMaxNameStem = 200;
-
-std::string Quoted(const fs::path& path) {
-    return "\"" + path.string() + "\"";
-}
 
 std::string SystemReason(int error) {
     return std::generic_category().message(error);

@@ -9,6 +9,7 @@
 #include "app/InstallationFolder.h"
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
+#include "base/Quoted.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
 #include "cli/CliSettingsStore.h"
@@ -22,10 +23,6 @@ namespace {
 using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::string_view kCommandPrefix = "zal analyse: ";
-
-std::string Quoted(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
-}
 
 OrderedJson PositionJson(const StringPosition& p) {
     OrderedJson json;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/Quoted.h"
 #include "base/Units.h"
 #include "base/Utf8Path.h"
 #include "data/JarCatalogue.h"
@@ -26,10 +27,6 @@ const OptionRule* FindRule(std::span<const OptionRule> rules, std::string_view n
         }
     }
     return nullptr;
-}
-
-std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
 }
 
 }  // namespace

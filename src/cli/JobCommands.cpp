@@ -6,6 +6,7 @@
 
 #include "app/ZalJob.h"
 #include "base/BoundedRead.h"
+#include "base/Quoted.h"
 #include "base/Utf8Path.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
@@ -23,10 +24,6 @@ constexpr std::string_view kDumpUsage = " (usage: zal dump FILE.da)";
 constexpr std::string_view kBuildPrefix = "zal build: ";
 constexpr std::string_view kBuildUsage = " (usage: zal build FILE.json -o FILE.da)";
 constexpr std::array<OptionRule, 1> kBuildSpecs{{{"-o", true}}};
-
-std::string Quoted(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "app/ZalJob.h"
 #include "base/Archive.h"
+#include "base/Quoted.h"
 #include "cli/JsonText.h"
 #include "model/BitItem.h"
 #include "model/DrillString.h"
@@ -461,7 +462,7 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
     JobValueReader reader(out);
     const std::string version = reader.Text(root, "", "version");
     if (!reader.Failed() && !IsReadableVersionTag(version)) {
-        reader.Fail("version", "\"" + version + "\" is not a version this program reads");
+        reader.Fail("version", Quoted(version) + " is not a version this program reads");
     }
     headOut.StoreText(kCurrentVersionTag);
     const Json* list = reader.Member(root, "", "sections");

@@ -2,15 +2,8 @@
 
 #include <system_error>
 
+#include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
-
-namespace {
-
-std::string Quoted(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
-}
-
-}  // namespace
 
 std::string CheckOutputPaths(const std::vector<std::filesystem::path>& inputs,
                              const std::vector<OutputPath>& outputs) {

@@ -7,6 +7,7 @@
 
 #include "analysis/PlacementEngine.h"
 #include "app/ZalJob.h"
+#include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
 #include "base/Utf8Path.h"
 #include "cli/AnalyseCommand.h"
@@ -147,7 +148,7 @@ bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,
     }
     std::string reason;
     if (!zal::WriteFileSafely(path, out, reason)) {
-        error = "\"" + path.string() + "\" cannot be written: " + reason;
+        error = Quoted(path) + " cannot be written: " + reason;
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 
 #include "base/Archive.h"
 #include "base/BoundedRead.h"
+#include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
@@ -17,10 +18,6 @@ constexpr std::string_view kOldVersionText =
     "by Version 1.0\r\nThe Current release does not support "
     "this version.\r\n\r\nSee the Help system for details.";
 constexpr std::string_view kUnknownVersionText = "Incorrect ZAL Version.";
-
-std::string Quoted(const std::filesystem::path& path) {
-    return "\"" + path.string() + "\"";
-}
 
 std::string ImpossibleQuantityText() {
     return "a string section has a negative quantity, or the string holds more than " +

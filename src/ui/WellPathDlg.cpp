@@ -152,8 +152,7 @@ bool CWellPathDlg::ImportSurveyFrom(const std::filesystem::path& path) {
         job_.Prompts().Message(kTitle, error, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    const bool xml = first != std::string::npos && text[first] == '<';
+    const bool xml = LooksLikeXml(text);
     CSurveyPreviewDlg preview(path.filename().string(), std::move(text), xml, this);
     if (!confirm_(preview) || !preview.Result().IsOk()) {
         return false;

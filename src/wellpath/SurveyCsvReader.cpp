@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/Quoted.h"
 #include "wellpath/MessageSnippet.h"
 #include "wellpath/SurveyCheck.h"
 
@@ -217,7 +218,7 @@ std::string ReadStationLine(std::string_view line, char separator, const SurveyC
         const std::string_view field =
             column < static_cast<int>(fields.size()) ? fields[column] : std::string_view();
         if (!ReadNumber(field, *value)) {
-            return "\"" + Snippet(field) + "\" in column " + Snippet(c.header[column]) +
+            return Quoted(Snippet(field)) + " in column " + Snippet(c.header[column]) +
                    " is not a number";
         }
     }

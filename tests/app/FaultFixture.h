@@ -23,6 +23,8 @@
 #include <map>
 #include <string>
 
+#include "support/FileBytes.h"
+
 namespace zaltest {
 
 enum class ChildVerdict { Passed, Failed, Unavailable };
@@ -201,9 +203,8 @@ inline std::map<std::string, std::string> FolderBytes(const std::filesystem::pat
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.is_regular_file()) {
-            std::ifstream in(entry.path(), std::ios::binary);
             files[std::filesystem::relative(entry.path(), folder).string()] =
-                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+                ReadBytes(entry.path());
         }
     }
     return files;

@@ -28,6 +28,7 @@
 #include "model/PipeItem.h"
 #include "model/ShockToolItem.h"
 #include "persist/AssemblyFile.h"
+#include "support/FileBytes.h"
 
 namespace zaltest {
 
@@ -53,16 +54,6 @@ class TempFolder {
   private:
     std::filesystem::path path_;
 };
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The assembly the job would write now: a snapshot of its string, parameters and lock loads.
 inline std::string JobBytes(CZalJob& job) {

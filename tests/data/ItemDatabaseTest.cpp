@@ -23,6 +23,7 @@
 #include "model/MotorItem.h"
 #include "model/PipeItem.h"
 #include "model/ShockToolItem.h"
+#include "support/FileBytes.h"
 
 namespace fs = std::filesystem;
 
@@ -35,15 +36,8 @@ const std::string kPipeHeader = "Name,OD (in),Weight (lb/ft)";
 const std::string kGaugeHeader = "Name,Gauge (in),ID (in),Length (in),Weight (lb)";
 const std::string kToolHeader = "Name,OD (in),ID (in),Length (ft),Weight (lb)";
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+using zaltest::ReadBytes;
+using zaltest::WriteBytes;
 
 std::string FileOf(std::int32_t kind) {
     return CItemDatabase::FindTable(kind)->fileName;

@@ -27,6 +27,7 @@
 #include "platform/JobReportInput.h"
 #include "platform/PdfPrinterSource.h"
 #include "platform/PdfTextBoxes.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -123,13 +124,6 @@ std::vector<std::string> OutsideRegions(const std::vector<std::string>& lines,
         }
     }
     return kept;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -231,7 +225,7 @@ TEST_F(ExampleReportTextBoxes, TextsThatFitStayWhereTheyWere) {
             if (units == Metric && std::string_view(example.name) != "no-placement") {
                 changed.push_back(kLeftColumn);
             }
-            const std::vector<std::string> expected = Lines(ReadFile(kGoldenDir / file));
+            const std::vector<std::string> expected = Lines(zaltest::ReadBytes(kGoldenDir / file));
             const std::vector<std::string> got = Lines(actual);
             EXPECT_EQ(Difference(OutsideRegions(got, changed), OutsideRegions(expected, changed)),
                       "");

@@ -19,6 +19,7 @@
 #include "cli/CliPrompts.h"
 #include "cli/CliSettingsStore.h"
 #include "cli/JobCommands.h"
+#include "cli/ProgramRun.h"
 #include "data/JarCatalogue.h"
 #include "platform/OffscreenOutput.h"
 #include "platform/PdfTextBoxes.h"
@@ -31,7 +32,7 @@ const fs::path kSourceDir = ZAL_SOURCE_DIR;
 const fs::path kInstall = kSourceDir / "install";
 
 std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
+    return zaltest::ShellQuoted(path.string());
 }
 
 // Example jobs built into job files in a folder of the test's own, with no settings file.

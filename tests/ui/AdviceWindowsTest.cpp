@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "cli/JobJson.h"
+#include "support/FileBytes.h"
 #include "ui/EmptyDiagramWindow.h"
 #include "ui/EnvelopeDlg.h"
 #include "ui/PlacementCheckDlg.h"
@@ -31,9 +32,8 @@ class AdviceWindowsTest : public WizardFixture {
         sheet->installFolder = fs::path(ZAL_SOURCE_DIR) / "install";
         sheet->show();
         Settle();
-        std::ifstream in(fs::path(ZAL_SOURCE_DIR) / "examples" / (std::string(name) + ".json"));
-        const std::string json((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+        const std::string json = zaltest::ReadBytes(fs::path(ZAL_SOURCE_DIR) / "examples" /
+                                                    (std::string(name) + ".json"));
         std::string error;
         ASSERT_TRUE(JobFromJson(json, *sheet, error)) << error;
     }

@@ -4,11 +4,12 @@
 #include <sstream>
 #include <system_error>
 
+#include "base/Quoted.h"
 #include "wellpath/io/WitsmlSurveyReader.h"
 
 bool ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& text,
                    std::string& error) {
-    const std::string name = "\"" + path.string() + "\"";
+    const std::string name = Quoted(path);
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(path, code);
     if (code) {
@@ -32,15 +33,18 @@ bool ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes, s
     return true;
 }
 
+bool LooksLikeXml(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '<';
+}
+
 SurveyCsvResult ReadSurveyFile(const std::filesystem::path& path, const SurveyCsvOptions& options) {
     SurveyCsvResult result;
     std::string text;
     if (!ReadWholeFile(path, kMaxSurveyFileBytes, text, result.error)) {
         return result;
     }
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    const bool xml = first != std::string::npos && text[first] == '<';
-    if (xml) {
+    if (LooksLikeXml(text)) {
         SurveyReadResult read = ReadWitsmlTrajectory(text);
         result.stations = std::move(read.stations);
         result.error = std::move(read.error);
@@ -48,7 +52,7 @@ SurveyCsvResult ReadSurveyFile(const std::filesystem::path& path, const SurveyCs
         result = ReadSurveyCsv(text, options);
     }
     if (!result.IsOk()) {
-        result.error = "\"" + path.string() + "\": " + result.error;
+        result.error = Quoted(path) + ": " + result.error;
     }
     return result;
 }

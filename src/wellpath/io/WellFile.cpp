@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
 #include "wellpath/SurveyCheck.h"
 #include "wellpath/io/SurveyFile.h"
@@ -162,7 +163,7 @@ WellFileResult ReadWellFile(const std::filesystem::path& path) {
     }
     result = ParseWellFile(text);
     if (!result.IsOk()) {
-        result.error = "\"" + path.string() + "\": " + result.error;
+        result.error = Quoted(path) + ": " + result.error;
     }
     return result;
 }
@@ -170,7 +171,7 @@ WellFileResult ReadWellFile(const std::filesystem::path& path) {
 bool WriteWellFile(const std::filesystem::path& path, const WellSetup& setup, std::string& error) {
     std::string reason;
     if (!zal::WriteFileSafely(path, WellFileText(setup), reason)) {
-        error = "\"" + path.string() + "\" cannot be written: " + reason;
+        error = Quoted(path) + " cannot be written: " + reason;
         return false;
     }
     return true;
