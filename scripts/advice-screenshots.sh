@@ -14,19 +14,19 @@ job="$top/$build/examples/$example.da"
 [ -x "$zal" ] || { echo "advice-screenshots: no program at $zal (build it first)" >&2; exit 2; }
 [ -f "$job" ] || { echo "advice-screenshots: no example job $job (build it first)" >&2; exit 2; }
 
+# shellcheck source=scripts/xvfb-session.sh
+source "$top/scripts/xvfb-session.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/runtime"
-cp -r "$top/install" "$work/install"
-printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
-export ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime" ZAL="$zal" JOB="$job"
-export DOCS="$top/docs"
+pids=()
+trap xvfb_session_cleanup EXIT
+zal_sandbox
+export ZAL="$zal" JOB="$job" DOCS="${DOCS:-$top/docs}"
 
 # The window manager first, so that it frames and focuses the wizard from its start.
-xvfb-run -a -s "-screen 0 1400x900x24" bash -c '
+start_xvfb 1400x900 || exit 1
+start_openbox
+bash -c '
     set -euo pipefail
-    openbox >/dev/null 2>&1 &
-    sleep 1
     "$ZAL" >/dev/null 2>&1 &
     pid=$!
     sleep 3
@@ -59,6 +59,6 @@ env -u DISPLAY ZAL_SETTINGS="$out/none.ini" "$zal" study --install "$top/install
 pdftoppm -r 60 -png "$out/study.pdf" "$out/page"
 for page in "$out"/page-*.png; do
     n=$(basename "$page" .png); n=${n#page-}; n=$((10#$n))
-    cp "$page" "$top/docs/study-page-$n.png"
+    cp "$page" "$DOCS/study-page-$n.png"
 done
-echo "advice-screenshots: written to $top/docs"
+echo "advice-screenshots: written to $DOCS"

@@ -40,32 +40,15 @@ for tool in Xvfb openbox xdotool xprop; do
     fi
 done
 
+# shellcheck source=scripts/xvfb-session.sh
+source "$top/scripts/xvfb-session.sh"
 work=$(mktemp -d)
 pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap xvfb_session_cleanup EXIT
 
 # ---- The server and the window manager ----
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "monkey: Xvfb did not start: $(cat "$work/xvfb.log")" >&2
-    exit 1
-fi
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb 1600x1000 || exit 1
 # The window manager's own settings without iconify: a random click or key must not minimise
 # a window that nothing could bring back (no title-bar button, no show-desktop, no action).
 rc=/etc/xdg/openbox/rc.xml
@@ -76,19 +59,12 @@ if [ -f "$rc" ]; then
 else
     printf '<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n' >"$work/openbox.xml"
 fi
-openbox --config-file "$work/openbox.xml" >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+start_openbox --config-file "$work/openbox.xml"
 
 # ---- The program's own files ----
 
-mkdir -m 700 "$work/runtime"
+zal_sandbox
 mkdir "$work/jobs" "$work/sanitizer"
-cp -r install "$work/install"
-printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
 examples=$(dirname "$zal")/examples
 cp "$examples"/*.da "$work/jobs/" 2>/dev/null || true
 {
@@ -102,7 +78,6 @@ cp "$examples"/*.da "$work/jobs/" 2>/dev/null || true
     done
 } >"$work/dialogs"
 
-export ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime"
 export ZAL_SCRIPTED_DIALOGS="$work/dialogs" ZAL_HEARTBEAT="$work/heartbeat"
 # Leaks are not looked for: the program is ended by a signal, and the libraries of the
 # display keep their caches to the end.

@@ -15,20 +15,20 @@ survey="$top/tests/data/surveys/horizontal-dogleg.csv"
 [ -x "$zal" ] || { echo "wellpath-screenshots: no program at $zal (build it first)" >&2; exit 2; }
 [ -f "$job" ] || { echo "wellpath-screenshots: no example job $job (build it first)" >&2; exit 2; }
 
+# shellcheck source=scripts/xvfb-session.sh
+source "$top/scripts/xvfb-session.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/runtime"
-cp -r "$top/install" "$work/install"
+pids=()
+trap xvfb_session_cleanup EXIT
+zal_sandbox
 # The job is copied so that the window finds no well file beside it and writes none there.
 cp "$job" "$work/horizontal-dogleg.da"
-printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
-export ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime" ZAL="$zal"
-export JOB="$work/horizontal-dogleg.da" SURVEY="$survey" DOCS="$top/docs"
+export ZAL="$zal" JOB="$work/horizontal-dogleg.da" SURVEY="$survey" DOCS="${DOCS:-$top/docs}"
 
-xvfb-run -a -s "-screen 0 1400x1000x24" bash -c '
+start_xvfb 1400x1000 || exit 1
+start_openbox
+bash -c '
     set -euo pipefail
-    openbox >/dev/null 2>&1 &
-    sleep 1
     "$ZAL" >/dev/null 2>&1 &
     pid=$!
     sleep 3
@@ -65,7 +65,7 @@ pages=$(pdfinfo "$out/study.pdf" | awk '/^Pages:/ {print $2}')
 pdftoppm -r 60 -f $((pages - 1)) -l "$pages" -png "$out/study.pdf" "$out/page"
 n=1
 for page in "$out"/page-*.png; do
-    cp "$page" "$top/docs/study-drag-page-$n.png"
+    cp "$page" "$DOCS/study-drag-page-$n.png"
     n=$((n + 1))
 done
-echo "wellpath-screenshots: written to $top/docs"
+echo "wellpath-screenshots: written to $DOCS"

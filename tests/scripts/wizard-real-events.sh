@@ -23,16 +23,11 @@ for tool in Xvfb openbox xdotool xprop xwd xwininfo; do
     fi
 done
 
+# shellcheck source=scripts/xvfb-session.sh
+source "$top/scripts/xvfb-session.sh"
 work=$(mktemp -d)
 pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap xvfb_session_cleanup EXIT
 
 fail() {
     echo "FAILED: $*" >&2
@@ -44,34 +39,16 @@ fail() {
 
 # ---- The server, the window manager and the program ----
 
-# A free display: the server picks the number and writes it to the descriptor given.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -1 "$work/display")"
+start_xvfb 1920x1080 || fail "the X server did not start"
+start_openbox
 
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-
-mkdir -m 700 "$work/runtime"
-cp -r "$top/install" "$work/install"
+zal_sandbox
 # A help page longer than its window, so that there is something to scroll.
 {
     echo '<html><body><h1>Z.A.L. Help</h1>'
     for i in $(seq 120); do echo "<p>Line $i of the help page.</p>"; done
     echo '</body></html>'
 } >"$work/install/Help/zal.htm"
-printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
 
 ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime" "$zal" >"$work/zal.log" 2>&1 &
 zal_pid=$!
