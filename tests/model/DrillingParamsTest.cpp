@@ -1,7 +1,7 @@
 #include "model/DrillingParams.h"
 
+#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -210,9 +210,15 @@ TEST(DrillingParams, DrillingPropertiesAreStoredTogether) {
 TEST(DrillingParams, ResetClearsEverythingButTheHoleType) {
     CDrillingParams p = GoldenParams();
     p.holeType = Horizontal;
-    const std::time_t before = std::time(nullptr);
+    // The clock the job date is read from: std::time may lag it by a tick at a full second.
+    const auto SecondsNow = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const auto before = SecondsNow();
     p.ResetParams();
-    const std::time_t after = std::time(nullptr);
+    const auto after = SecondsNow();
     EXPECT_EQ(p.holeType, Horizontal);
     EXPECT_FALSE(p.hasDogLeg);
     EXPECT_FALSE(p.IsDrillingPropsEntered());
