@@ -56,8 +56,8 @@ inline void AnalyseAsTheWizard(CZalJob& job, std::uint8_t choice) {
     string.GetDryWeight();
     string.FitConnections();
     for (int i = 0; i < string.GetSectionCount(); ++i) {
-        string.GetSectionName(i, 0);
-        string.GetSectionName(i, 1);
+        string.GetSectionName(i, Metric);
+        string.GetSectionName(i, Imperial);
     }
     if (string.GetTotalQuantity() > kMaxAnalysedJoints) {
         return;

@@ -42,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckBinaryLoads(catalogue);
-    catalogue.LookupJar(6.5, 6);
-    catalogue.LookupJar(6.5, 4);
+    catalogue.LookupJar(6.5, JarType::Tk9);
+    catalogue.LookupJar(6.5, JarType::Tk5);
 
     // The source holds six decimals: the first dump may round the input, the next is stable.
     const std::string first = CatalogueToCsv(catalogue);

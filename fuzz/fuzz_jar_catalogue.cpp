@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    catalogue.LookupJar(6.5, 6);
-    catalogue.LookupJar(6.5, 4);
+    catalogue.LookupJar(6.5, JarType::Tk9);
+    catalogue.LookupJar(6.5, JarType::Tk5);
 
     // The loaded values are already rounded to six decimals, so a second load keeps them.
     const std::string first = Stored(catalogue);
