@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     COffscreenOutput output(std::cerr, "zal report: ");
     PrintedOutput* printedOutput = &output;
 #else
-    // The core-only build: the command line without the Qt printers.
+    // Built with ZAL_CORE_ONLY (no Qt): the command line only, without the wizard and the
+    // printers.
     PrintedOutput* printedOutput = nullptr;
 #endif
     return RunCatchingAllocationFailure(

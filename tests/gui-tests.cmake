@@ -14,10 +14,7 @@ target_compile_definitions(zal_gui_tests PRIVATE
     ZAL_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
     ZAL_EXECUTABLE="$<TARGET_FILE:zal>"
     ZAL_EXAMPLES_DIR="${PROJECT_BINARY_DIR}/examples")
-add_dependencies(zal_gui_tests zal zal_catalogue)
-if(TARGET zal_examples)
-    add_dependencies(zal_gui_tests zal_examples)
-endif()
+add_dependencies(zal_gui_tests zal zal_catalogue zal_examples)
 
 # The offscreen platform needs a private runtime folder of mode 0700.
 set(ZAL_GUI_TEST_RUNTIME_DIR ${CMAKE_CURRENT_BINARY_DIR}/gui-runtime)
