@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -181,7 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CItemDatabase database;
     Check(database.LoadTable(Folder(), table.kind));
-    const int slot = database.FindSlot(table.kind);
+    const std::optional<int> found = database.FindSlot(table.kind);
+    Check(found.has_value());  // every table has its slot
+    const int slot = *found;
     const int begin = database.GetSlotBegin(slot);
     const int end = database.GetSlotEnd(slot);
     const TableLines before = SplitTableLines(original);
