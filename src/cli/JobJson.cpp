@@ -151,12 +151,10 @@ OrderedJson ParamsJson(const CDrillingParams& params) {
     return json;
 }
 
-// Reads the values of a parsed job and writes them, in the job file's order, into an
-// archive. The first failure is kept with the path of the value it concerns.
+// Reads the values of a parsed job, in the job file's order, into the model's objects as a
+// load of a job file does. The first failure is kept with the path of the value it concerns.
 class JobValueReader {
   public:
-    explicit JobValueReader(Archive& ar) : ar_(ar) {}
-
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
 
@@ -246,91 +244,129 @@ class JobValueReader {
         return *bytes;
     }
 
-    void StoreInt(const Json& object, const std::string& path, const char* key) {
-        ar_.StoreInt(Int(object, path, key));
-    }
-    void StoreDouble(const Json& object, const std::string& path, const char* key) {
-        ar_.StoreDouble(Double(object, path, key));
-    }
-    void StoreText(const Json& object, const std::string& path, const char* key) {
-        ar_.StoreText(Text(object, path, key));
-    }
-    void StoreFields(const Json& object, const std::string& path, std::size_t count) {
+    std::vector<std::string> Fields(const Json& object, const std::string& path,
+                                    std::size_t count) {
+        std::vector<std::string> texts;
         const Json* fields = Member(object, path, "fields");
         if (fields == nullptr) {
-            return;
+            return texts;
         }
         const std::string fieldsPath = Join(path, "fields");
         if (!fields->is_array() || fields->size() != count) {
             Fail(fieldsPath, "must be a list of " + std::to_string(count) + " texts");
-            return;
+            return texts;
         }
         for (std::size_t i = 0; i < count; ++i) {
-            ar_.StoreText(TextOf((*fields)[i], fieldsPath + "[" + std::to_string(i) + "]"));
+            texts.push_back(TextOf((*fields)[i], fieldsPath + "[" + std::to_string(i) + "]"));
         }
+        return texts;
     }
 
-    void StoreSection(const Json& section, const std::string& path) {
+    std::unique_ptr<CComponentItem> Pipe(const Json& section, const std::string& path,
+                                         std::int32_t kind) {
+        const Json* pipe = Member(section, path, "pipe");
+        if (pipe == nullptr) {
+            return nullptr;
+        }
+        const std::string pipePath = Join(path, "pipe");
+        const std::string name = Text(*pipe, pipePath, "name");
+        const double outsideDiameter = Double(*pipe, pipePath, "outsideDiameter");
+        const double weightPerFoot = Double(*pipe, pipePath, "weightPerFoot");
+        const double connectionOD = Double(*pipe, pipePath, "connectionOD");
+        auto record = std::make_unique<CPipeItem>();
+        record->SetPipe(name, outsideDiameter, 0.0, weightPerFoot, kind);
+        record->SetConnectionOD(connectionOD);
+        return record;
+    }
+
+    // A gauge or bit record: variant, fields and connection OD, kept as a file holds them.
+    template <class T>
+    std::unique_ptr<CComponentItem> VariantRecord(const Json& section, const std::string& path) {
+        const std::int32_t variant = Int(section, path, "variant");
+        const std::vector<std::string> fields = Fields(section, path, T::kFieldCount);
+        const double connectionOD = Double(section, path, "connectionOD");
+        auto record = std::make_unique<T>();
+        record->Restore(variant, fields, connectionOD);
+        return record;
+    }
+
+    std::unique_ptr<CComponentItem> Record(const Json& section, const std::string& path,
+                                           std::int32_t kind) {
+        switch (RecordClassOf(kind)) {
+            case RecordClass::Pipe:
+                return Pipe(section, path, kind);
+            case RecordClass::Gauge:
+                return VariantRecord<CGaugeItem>(section, path);
+            case RecordClass::ShockTool: {
+                auto tool = std::make_unique<CShockToolItem>();
+                tool->SetFromFields(Fields(section, path, CShockToolItem::kFieldCount));
+                return tool;
+            }
+            case RecordClass::Motor: {
+                const std::vector<std::string> fields =
+                    Fields(section, path, CMotorItem::kFieldCount);
+                const double connectionOD = Double(section, path, "connectionOD");
+                auto motor = std::make_unique<CMotorItem>();
+                motor->SetFromFields(fields, connectionOD);
+                return motor;
+            }
+            case RecordClass::Bit:
+                return VariantRecord<CBitItem>(section, path);
+            case RecordClass::None:
+                break;
+        }
+        Fail(Join(path, "kind"), std::to_string(kind) + " is not a component kind");
+        return nullptr;
+    }
+
+    std::unique_ptr<CConnection> Connection(const Json& section, const std::string& path) {
+        const Json* connection = Member(section, path, "connection");
+        if (connection == nullptr) {
+            return nullptr;
+        }
+        const std::string connectionPath = Join(path, "connection");
+        const std::string name = Text(*connection, connectionPath, "name");
+        const double minOD = Double(*connection, connectionPath, "minOD");
+        const double maxOD = Double(*connection, connectionPath, "maxOD");
+        auto record = std::make_unique<CConnection>();
+        record->Restore(name, minOD, maxOD);
+        return record;
+    }
+
+    void ReadSection(const Json& section, const std::string& path, CDrillString& string) {
         const std::int32_t kind = Int(section, path, "kind");
-        ar_.StoreInt(kind);
-        StoreInt(section, path, "quantity");
-        StoreText(section, path, "label");
+        const std::int32_t quantity = Int(section, path, "quantity");
+        const std::string label = Text(section, path, "label");
         if (Failed()) {
             return;
         }
-        if (IsPipeKind(kind)) {
-            const Json* pipe = Member(section, path, "pipe");
-            if (pipe != nullptr) {
-                const std::string pipePath = Join(path, "pipe");
-                StoreText(*pipe, pipePath, "name");
-                StoreDouble(*pipe, pipePath, "outsideDiameter");
-                StoreDouble(*pipe, pipePath, "weightPerFoot");
-                StoreDouble(*pipe, pipePath, "connectionOD");
-            }
-        } else if (IsGaugeKind(kind)) {
-            StoreInt(section, path, "variant");
-            StoreFields(section, path, kFiveFields);
-            StoreDouble(section, path, "connectionOD");
-        } else if (kind == ShockTool) {
-            StoreFields(section, path, kFiveFields);
-        } else if (IsMotorKind(kind)) {
-            StoreFields(section, path, kFiveFields);
-            StoreDouble(section, path, "connectionOD");
-        } else if (kind == DrillingBit) {
-            StoreInt(section, path, "variant");
-            StoreFields(section, path, kBitFields);
-            StoreDouble(section, path, "connectionOD");
-        } else {
-            Fail(Join(path, "kind"), std::to_string(kind) + " is not a component kind");
-            return;
-        }
-        const Json* connection = Member(section, path, "connection");
-        if (connection != nullptr) {
-            const std::string connectionPath = Join(path, "connection");
-            StoreText(*connection, connectionPath, "name");
-            StoreDouble(*connection, connectionPath, "minOD");
-            StoreDouble(*connection, connectionPath, "maxOD");
+        std::unique_ptr<CComponentItem> record = Record(section, path, kind);
+        std::unique_ptr<CConnection> connection = Failed() ? nullptr : Connection(section, path);
+        if (!Failed()) {
+            string.AppendSection(kind, quantity, label, std::move(record), std::move(connection));
         }
     }
 
-    void StoreParams(const Json& params, const std::string& path) {
-        StoreDouble(params, path, "holeDrag");
-        StoreDouble(params, path, "maxOverpull");
-        StoreDouble(params, path, "mudWeight");
-        StoreDouble(params, path, "diffPressure");
-        StoreDouble(params, path, "weightOnBit");
+    StoredDrillingParams Params(const Json& params, const std::string& path) {
+        StoredDrillingParams values;
+        values.holeDrag = Double(params, path, "holeDrag");
+        values.maxOverpull = Double(params, path, "maxOverpull");
+        values.mudWeight = Double(params, path, "mudWeight");
+        values.diffPressure = Double(params, path, "diffPressure");
+        values.weightOnBit = Double(params, path, "weightOnBit");
         for (const RigTextField& field : kRigTexts) {
-            StoreText(params, path, field.key);
+            values.rigInfo.*field.member = Text(params, path, field.key);
         }
-        StoreInt(params, path, "analysisDate");
-        StoreDouble(params, path, "inclination");
-        StoreDouble(params, path, "measuredDepth");
-        StoreDouble(params, path, "trueVerticalDepth");
-        StoreDouble(params, path, "buildRate");
-        StoreDouble(params, path, "dogLegAngle");
-        StoreInt(params, path, "holeType");
-        StoreInt(params, path, "hasDogLeg");
-        StoreDouble(params, path, "dogLegDepth");
+        values.analysisDate = Int(params, path, "analysisDate");
+        values.inclination = Double(params, path, "inclination");
+        values.measuredDepth = Double(params, path, "measuredDepth");
+        values.trueVerticalDepth = Double(params, path, "trueVerticalDepth");
+        values.buildRate = Double(params, path, "buildRate");
+        values.dogLegAngle = Double(params, path, "dogLegAngle");
+        values.holeType = Int(params, path, "holeType");
+        values.hasDogLeg = Int(params, path, "hasDogLeg");
+        values.dogLegDepth = Double(params, path, "dogLegDepth");
+        return values;
     }
 
     void Fail(const std::string& path, const std::string& problem) {
@@ -344,7 +380,6 @@ class JobValueReader {
     }
 
   private:
-    Archive& ar_;
     std::string error_;
 };
 
@@ -404,7 +439,7 @@ class SectionCollector {
             // counted, for the message.
             if (!reader_->Failed() &&
                 IsSane(Quantity::SectionCount, static_cast<double>(count_ + 1))) {
-                reader_->StoreSection(parsed, "sections[" + std::to_string(count_) + "]");
+                reader_->ReadSection(parsed, "sections[" + std::to_string(count_) + "]", *string_);
             }
             ++count_;
             return false;
@@ -415,24 +450,16 @@ class SectionCollector {
     std::size_t Count() const { return count_; }
     bool Failed() const { return reader_->Failed(); }
     const std::string& Error() const { return reader_->Error(); }
-    // The encoded sections, taken out once the parse is done.
-    std::string TakeBytes() {
-        ar_->Close();
-        return std::move(*bytes_).str();
-    }
+    CDrillString& String() { return *string_; }
 
   private:
     void Restart() {
-        reader_.reset();
-        ar_.reset();
-        bytes_ = std::make_unique<std::ostringstream>(std::ios::binary);
-        ar_ = std::make_unique<Archive>(*bytes_);
-        reader_ = std::make_unique<JobValueReader>(*ar_);
+        string_ = std::make_unique<CDrillString>();
+        reader_ = std::make_unique<JobValueReader>();
         count_ = 0;
     }
 
-    std::unique_ptr<std::ostringstream> bytes_;
-    std::unique_ptr<Archive> ar_;
+    std::unique_ptr<CDrillString> string_;
     std::unique_ptr<JobValueReader> reader_;
     bool sectionsKey_ = false;
     bool inSections_ = false;
@@ -452,19 +479,13 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
         return false;
     }
 
-    // The job is built the way a job file is read: its values, in the file's order, go into
-    // an archive that the assembly reader then loads: the tag, the section count, the
-    // sections (encoded while parsing) and the rest.
-    std::ostringstream head(std::ios::binary);
-    Archive headOut(head);
-    std::ostringstream tail(std::ios::binary);
-    Archive out(tail);
-    JobValueReader reader(out);
+    // The job is built from objects read the way a job file is read; they are written as a
+    // job file and that is loaded, so every check of a loaded file applies.
+    JobValueReader reader;
     const std::string version = reader.Text(root, "", "version");
     if (!reader.Failed() && !IsReadableVersionTag(version)) {
         reader.Fail("version", Quoted(version) + " is not a version this program reads");
     }
-    headOut.StoreText(kCurrentVersionTag);
     const Json* list = reader.Member(root, "", "sections");
     if (list != nullptr && !list->is_array()) {
         reader.Fail("sections", "must be a list");
@@ -479,26 +500,26 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
             return false;
         }
     }
-    headOut.StoreInt(static_cast<std::int32_t>(sections.Count()));
-    if (const Json* params = reader.Member(root, "", "drillingParams")) {
-        reader.StoreParams(*params, "drillingParams");
+    CDrillingParams params;
+    if (const Json* values = reader.Member(root, "", "drillingParams")) {
+        params.Restore(reader.Params(*values, "drillingParams"));
     }
-    reader.StoreInt(root, "", "useSpecificSettings");
-    reader.StoreDouble(root, "", "lockUpLoad");
-    reader.StoreDouble(root, "", "lockDownLoad");
+    LockLoadSettings lockLoads;
+    // As a job file's flag is read: 1 is on, anything else off.
+    lockLoads.useSpecificSettings = reader.Int(root, "", "useSpecificSettings") == 1;
+    lockLoads.lockUpLoad = reader.Double(root, "", "lockUpLoad");
+    lockLoads.lockDownLoad = reader.Double(root, "", "lockDownLoad");
     if (reader.Failed()) {
         error = reader.Error();
         return false;
     }
-    if (!headOut.Close() || !out.Close()) {
+    Json().swap(root);
+    std::ostringstream bytes(std::ios::binary);
+    if (!WriteAssembly(bytes, sections.String(), params, lockLoads)) {
         error = "the job could not be encoded";
         return false;
     }
-    Json().swap(root);
-    std::string bytes = std::move(head).str();
-    bytes += sections.TakeBytes();
-    bytes += tail.view();
-    std::istringstream in(std::move(bytes), std::ios::binary);
+    std::istringstream in(std::move(bytes).str(), std::ios::binary);
     AssemblyContents contents;
     const AssemblyReadResult result = ReadAssembly(in, job.GetDrillingParams(), contents);
     if (result.valueProblem) {

@@ -67,8 +67,13 @@ bool CBitItem::Serialize(Archive& ar, const RecordArchiveContext& /*context*/) {
     if (!ar.LoadDouble(connectionOD)) {
         return false;
     }
+    Restore(variant, fields, connectionOD);
+    return true;
+}
+
+void CBitItem::Restore(std::int32_t variant, const std::vector<std::string>& fields,
+                       double connectionOD) {
     // A file's variant is kept as read, so the record is written back unchanged.
     variant_ = variant;
     SetFromFields(fields, connectionOD);
-    return true;
 }

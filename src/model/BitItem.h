@@ -29,6 +29,8 @@ class CBitItem : public CComponentItem {
     // Store or load: int variant, four texts, double connection OD; a load ends with
     // SetFromFields.
     bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
+    // What a load does with the values read: the variant kept as given, then SetFromFields.
+    void Restore(std::int32_t variant, const std::vector<std::string>& fields, double connectionOD);
 
     double GetHoleSize() const { return holeSize_; }
     double GetConnectionOD() const { return connectionOD_; }

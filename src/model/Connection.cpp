@@ -29,10 +29,14 @@ bool CConnection::ArchiveConnection(Archive& ar) {
     if (!ar.LoadText(name) || !ar.LoadDouble(minOD) || !ar.LoadDouble(maxOD)) {
         return false;
     }
-    name_ = std::move(name);
+    Restore(name, minOD, maxOD);
+    return true;
+}
+
+void CConnection::Restore(std::string_view name, double minOD, double maxOD) {
+    name_ = std::string(name);
     minOD_ = minOD;
     maxOD_ = maxOD;
-    return true;
 }
 
 bool CConnection::SetConnection(std::string_view name, double minOD, double maxOD) {

@@ -19,6 +19,8 @@ class CConnection {
 
     // Store or load: text name, double min OD, double max OD. The fields are not restored.
     bool ArchiveConnection(Archive& ar);
+    // What a load does with the values read: taken unchecked, the fields left as they are.
+    void Restore(std::string_view name, double minOD, double maxOD);
 
     // In this order, stopping at the first failure: a non-empty name, min OD > 0, max OD > 0.
     // Answers true when all three were taken.

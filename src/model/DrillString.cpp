@@ -141,6 +141,22 @@ bool CDrillString::InsertSection(int index, const CComponentItem& tableRecord,
     return true;
 }
 
+bool CDrillString::AppendSection(std::int32_t kind, std::int32_t quantity, std::string_view label,
+                                 std::unique_ptr<CComponentItem> item,
+                                 std::unique_ptr<CConnection> connection) {
+    CAssemblyItem section;
+    section.kind = kind;
+    section.quantity = quantity;
+    section.label = std::string(label);
+    section.item = std::move(item);
+    section.connection = std::move(connection);
+    if (KindRecord(section, KindTraitsOf(kind)) == nullptr || section.connection == nullptr) {
+        return false;
+    }
+    sections_.push_back(std::move(section));
+    return true;
+}
+
 void CDrillString::DeleteSection(int index) {
     if (index < 0 || index >= GetSectionCount()) {
         return;

@@ -49,6 +49,12 @@ class CDrillString {
     bool InsertSection(int index, const CComponentItem& tableRecord,
                        const CConnection& connectionRecord, std::int32_t quantity,
                        std::int32_t kind, std::string_view label);
+    // Appends a section with the records given, as a load does; false, adding nothing, when
+    // the record is missing or not of the class the kind calls for, or the connection is
+    // missing.
+    bool AppendSection(std::int32_t kind, std::int32_t quantity, std::string_view label,
+                       std::unique_ptr<CComponentItem> item,
+                       std::unique_ptr<CConnection> connection);
     // Removes the section and its records; does nothing when the index is not a section's.
     void DeleteSection(int index);
 

@@ -237,7 +237,8 @@ void CDrillingParams::Store(Archive& ar) const {
     ar.StoreDouble(dogLegAngle_);
 
     ar.StoreInt(holeType);
-    ar.StoreInt(hasDogLeg ? 1 : 0);
+    // A flag kept aside as read is written back as read, as the records keep their variants.
+    ar.StoreInt(StoredDogLegFlag());
     ar.StoreDouble(dogLegDepth_);
 }
 
@@ -276,21 +277,47 @@ bool CDrillingParams::Load(Archive& ar, bool withHoleGroup) {
         std::int32_t dogLegFlag = 0;
         ar.LoadInt(dogLegFlag);
         ar.LoadDouble(dogLegDepth_);
-        hasDogLeg = dogLegFlag == 1;
-        refusedDogLegFlag_.reset();
-        if (dogLegFlag != 0 && dogLegFlag != 1) {
-            refusedDogLegFlag_ = dogLegFlag;
-        }
+        TakeDogLegFlag(dogLegFlag);
     }
     if (ar.Failed()) {
         return false;
     }
+    FinishLoad();
+    return true;
+}
 
+void CDrillingParams::TakeDogLegFlag(std::int32_t flag) {
+    hasDogLeg = flag == 1;
+    refusedDogLegFlag_.reset();
+    if (flag != 0 && flag != 1) {
+        refusedDogLegFlag_ = flag;
+    }
+}
+
+void CDrillingParams::FinishLoad() {
     UpdateDrillingMetric();
     measuredDepthMetric_ = measuredDepth_ * FT_TO_M;
     trueVerticalDepthMetric_ = trueVerticalDepth_ * FT_TO_M;
     dogLegDepthMetric_ = dogLegDepth_ * FT_TO_M;
     drillingPropsEntered_ = true;
     rigInfoEntered_ = true;
-    return true;
+}
+
+void CDrillingParams::Restore(const StoredDrillingParams& values) {
+    holeDrag_ = values.holeDrag;
+    maxOverpull_ = values.maxOverpull;
+    mudWeight_ = values.mudWeight;
+    diffPressure_ = values.diffPressure;
+    weightOnBit_ = values.weightOnBit;
+    rigInfo_ = values.rigInfo;
+    analysisDate_ = values.analysisDate;
+    inclination_ = values.inclination;
+    measuredDepth_ = values.measuredDepth;
+    trueVerticalDepth_ = values.trueVerticalDepth;
+    buildRate_ = values.buildRate;
+    dogLegAngle_ = values.dogLegAngle;
+    holeType = values.holeType;
+    TakeDogLegFlag(values.hasDogLeg);
+    dogLegDepth_ = values.dogLegDepth;
+    FinishLoad();
 }

@@ -28,6 +28,26 @@ struct RigInfo {
     std::string toolSerialNumber = "n/a";
 };
 
+// The master values of the drilling parameters as a job file of the current version holds
+// them, in its order.
+struct StoredDrillingParams {
+    double holeDrag = 0;
+    double maxOverpull = 0;
+    double mudWeight = 0;
+    double diffPressure = 0;
+    double weightOnBit = 0;
+    RigInfo rigInfo;
+    std::int32_t analysisDate = 0;
+    double inclination = 0;
+    double measuredDepth = 0;
+    double trueVerticalDepth = 0;
+    double buildRate = 0;
+    double dogLegAngle = 0;
+    std::int32_t holeType = 0;
+    std::int32_t hasDogLeg = 0;
+    double dogLegDepth = 0;
+};
+
 // Everything the user states about the well apart from the string and the jar: the drilling
 // properties, the hole condition and the company and rig texts. Master values are imperial;
 // every setter keeps the metric copy equal to the master value times its fixed factor.
@@ -65,6 +85,9 @@ class CDrillingParams {
     // recomputed and both "entered" flags set.
     // Answers false on a read error; the record is then left as it was.
     bool ArchiveParams(Archive& ar, std::string_view versionTag);
+    // What a load of the current version does with the values read: taken unchecked, then
+    // the metric copies recomputed and both "entered" flags set.
+    void Restore(const StoredDrillingParams& values);
 
     // Plain read access.
     double GetWeightOnBit() const { return weightOnBit_; }
@@ -103,6 +126,9 @@ class CDrillingParams {
     void UpdateDrillingMetric();
     void Store(Archive& ar) const;
     bool Load(Archive& ar, bool withHoleGroup);
+    void FinishLoad();
+    // A file's dog leg flag: 1 is on, anything else off; one other than 0 or 1 kept aside.
+    void TakeDogLegFlag(std::int32_t flag);
 
     double weightOnBit_ = 0;
     double holeDrag_ = 0;

@@ -33,6 +33,8 @@ class CGaugeItem : public CComponentItem {
     // Store or load: int variant, five texts, double connection OD; a load ends with
     // SetFromFields.
     bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
+    // What a load does with the values read: the variant kept as given, then SetFromFields.
+    void Restore(std::int32_t variant, const std::vector<std::string>& fields, double connectionOD);
 
     double GetGaugeDiameter() const { return gaugeDiameter_; }
     double GetInsideDiameter() const { return insideDiameter_; }
