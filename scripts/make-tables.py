@@ -4,6 +4,8 @@
 Each table is written the way the program writes it: the names as the add-size dialogs
 compose them, the numbers in the table's line format, the lines sorted by the key the
 program's insertions sort by, "\n" line breaks. Run it after changing the sizes below.
+`make-tables.py --out DIR` writes the tables into DIR instead (a test compares them with the
+program).
 """
 
 import pathlib
@@ -169,6 +171,11 @@ def write_table(file_name, header, lines, key=numeric_key):
 
 
 def main():
+    global DATA
+    if len(sys.argv) == 3 and sys.argv[1] == "--out":
+        DATA = pathlib.Path(sys.argv[2])
+    elif len(sys.argv) != 1:
+        sys.exit("usage: make-tables.py [--out DIR]")
     DATA.mkdir(parents=True, exist_ok=True)
     write_table("ds.ztab", PIPE_HEADER, pipe_lines(DRILL_PIPE))
     write_table("hw.ztab", PIPE_HEADER, pipe_lines(HEAVY_WEIGHT))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -30,7 +31,15 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kFixtures = fs::path(ZAL_TEST_DATA_DIR) / "tables";
-const fs::path kShippedData = fs::path(ZAL_SOURCE_DIR) / "install" / "Data";
+
+// The installation whose tables the shipped-table tests check: the source's own, or the one
+// ZAL_CHECKED_INSTALL names (tests/scripts/table-script.py points it at the tables that
+// scripts/make-tables.py writes, to check them against the program).
+fs::path CheckedInstall() {
+    const char* other = std::getenv("ZAL_CHECKED_INSTALL");
+    return other != nullptr && *other != '\0' ? fs::path(other)
+                                              : fs::path(ZAL_SOURCE_DIR) / "install";
+}
 
 const std::string kPipeHeader = "Name,OD (in),Weight (lb/ft)";
 const std::string kGaugeHeader = "Name,Gauge (in),ID (in),Length (in),Weight (lb)";
@@ -489,7 +498,7 @@ TEST(ShippedTables, LoadCompletelyWithValidNamedRecords) {
         {DrillingBit, 12}, {UserItem, 3},     {kConnectionKind, 20},
     };
     CItemDatabase db;
-    ASSERT_TRUE(db.LoadTables(fs::path(ZAL_SOURCE_DIR) / "install"));
+    ASSERT_TRUE(db.LoadTables(CheckedInstall()));
     ASSERT_EQ(db.GetLastSlot(), 14);
     for (int slot = 0; slot < 15; ++slot) {
         const std::int32_t kind = db.GetSlotKind(slot);
@@ -544,11 +553,11 @@ TEST(ShippedTables, LoadCompletelyWithValidNamedRecords) {
 // one, last first, into header-only copies gives the same bytes.
 TEST_F(ItemDatabaseTest, ShippedTablesAreWhatTheInsertionsWrite) {
     for (const auto& table : CItemDatabase::Tables()) {
-        const std::string shipped = ReadBytes(kShippedData / table.fileName);
+        const std::string shipped = ReadBytes((CheckedInstall() / "Data") / table.fileName);
         Put(table.kind, shipped.substr(0, shipped.find('\n') + 1));
     }
     CItemDatabase source;
-    ASSERT_TRUE(source.LoadTables(fs::path(ZAL_SOURCE_DIR) / "install"));
+    ASSERT_TRUE(source.LoadTables(CheckedInstall()));
     for (int slot = 0; slot <= source.GetLastSlot(); ++slot) {
         const std::int32_t kind = source.GetSlotKind(slot);
         SCOPED_TRACE(source.GetSlotTitle(slot));
@@ -585,7 +594,7 @@ TEST_F(ItemDatabaseTest, ShippedTablesAreWhatTheInsertionsWrite) {
             }
             ASSERT_TRUE(added) << "position " << i;
         }
-        EXPECT_EQ(Get(kind), ReadBytes(kShippedData / FileOf(kind)));
+        EXPECT_EQ(Get(kind), ReadBytes((CheckedInstall() / "Data") / FileOf(kind)));
     }
 }
 
