@@ -11,7 +11,8 @@
 # jobs to open, names in the temporary folder to save to, and Cancel, so that random typing
 # never names a file elsewhere. Message boxes, the print dialog and every other window take the
 # monkey's events like any window. A hang is a heartbeat file (ZAL_HEARTBEAT) left unchanged
-# for $HANG_SECONDS (20 unless given): the user-interface thread stopped. When the program ends
+# for $HANG_SECONDS (20 unless given): the user-interface thread stopped. So is a program that
+# runs on with no window on screen for as long. When the program ends
 # by itself (Finish, Cancel, a close box) with status 0, it is started again.
 # MONKEY_SHOT=FILE.png keeps a picture of the screen at the end.
 # Exit status: 0 nothing found, 1 a finding (its log is printed), 2 bad usage, 77 a tool is
@@ -49,12 +50,17 @@ trap xvfb_session_cleanup EXIT
 # ---- The server and the window manager ----
 
 start_xvfb 1600x1000 || exit 1
-# The window manager's own settings without iconify: a random click or key must not minimise
-# a window that nothing could bring back (no title-bar button, no show-desktop, no action).
+# The window manager's own settings without the ways to hide a window that nothing could bring
+# back: no iconify (title-bar button, show-desktop, action), no shade (the wheel on a title bar
+# shades, which unmaps the program's window), no window menu (it sends windows to other
+# desktops) and one desktop only (the wheel and keys switch desktops).
 rc=/etc/xdg/openbox/rc.xml
 if [ -f "$rc" ]; then
     sed -e 's|<titleLayout>[^<]*</titleLayout>|<titleLayout>NLC</titleLayout>|' \
         -e 's|<action name="Iconify"/>||; s|<action name="ToggleShowDesktop"/>||' \
+        -e 's|<action name="Shade"/>||; s|<action name="ToggleShade"/>||' \
+        -e 's|<action name="ShowMenu"><menu>client-menu</menu></action>||' \
+        -e '/<desktops>/,/<\/desktops>/s|<number>[0-9]*</number>|<number>1</number>|' \
         "$rc" >"$work/openbox.xml"
 else
     printf '<openbox_config xmlns="http://openbox.org/3.4/rc"/>\n' >"$work/openbox.xml"
@@ -92,6 +98,7 @@ start_program() {
     zal_pid=$!
     pids+=("$zal_pid")
     runs=$((runs + 1))
+    window_seen=$SECONDS
     for _ in $(seq 300); do
         [ -f "$work/heartbeat" ] && xdotool search --onlyvisible --pid "$zal_pid" >/dev/null 2>&1 &&
             break
@@ -184,6 +191,16 @@ while [ "$SECONDS" -lt "$end" ]; do
         [ $(($(date +%s) - $(stat -c %Y "$work/heartbeat"))) -gt "$hang_seconds" ]; then
         kill -ABRT "$zal_pid" 2>/dev/null || true
         finding "no heartbeat for more than $hang_seconds s: the wizard hangs"
+    fi
+    # A program that runs on with none of its windows on screen has vanished for its user
+    # while it keeps the single-copy lock.
+    if [ "$SECONDS" -ne "${window_checked:-0}" ]; then
+        window_checked=$SECONDS
+        if xdotool search --onlyvisible --pid "$zal_pid" >/dev/null 2>&1; then
+            window_seen=$SECONDS
+        elif [ $((SECONDS - window_seen)) -gt "$hang_seconds" ] && kill -0 "$zal_pid" 2>/dev/null; then
+            finding "the program runs with no window on screen for more than $hang_seconds s"
+        fi
     fi
     one_event
     sleep 0.02
