@@ -73,6 +73,6 @@ for _ in $(seq 60); do
 done
 [ -n "$found" ] || { echo "the wizard's window did not come" >&2; cat "$work/wizard.log" >&2; exit 1; }
 # The wizard recorded the installation it found for this new user.
-grep -q '^Program=/usr/share/zal' "$XDG_CONFIG_HOME/Halcyn Tool Inc./ZAL.ini"
+grep -q '^Program=/usr/share/zal' "$(zal settings-path)"
 
 echo "the package installs, runs and is removed again"

@@ -17,10 +17,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/ReadOnlySettings.h"
 #include "cli/CommandLine.h"
 #ifdef ZAL_WITH_WIZARD
 #include "platform/OffscreenOutput.h"
+#include "platform/QtSettingsStore.h"
 #include "ui/ZalApp.h"
+#else
+#include "app/NoSettings.h"
 #endif
 
 #ifdef _WIN32
@@ -73,13 +77,16 @@ int main(int argc, char** argv) {
         return RunWizard(argc, argv);
     }
     COffscreenOutput output(std::cerr, "zal report: ");
-    PrintedOutput* printedOutput = &output;
+    // The wizard's settings, which the command line reads and never changes.
+    QtSettingsStore store;
+    CReadOnlySettings settings(store);
+    const CommandContext context{settings, &output};
 #else
-    // Built with ZAL_CORE_ONLY (no Qt): the command line only, without the wizard and the
-    // printers.
-    PrintedOutput* printedOutput = nullptr;
+    // Built with ZAL_CORE_ONLY (no Qt): the command line only, without the wizard, the
+    // printers and a settings store.
+    CNoSettings settings;
+    const CommandContext context{settings, nullptr};
 #endif
     return RunCatchingAllocationFailure(
-        [argc, argv, printedOutput] { return RunCommandLine(argc, argv, printedOutput); },
-        std::cerr);
+        [argc, argv, &context] { return RunCommandLine(argc, argv, context); }, std::cerr);
 }

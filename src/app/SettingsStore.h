@@ -26,4 +26,8 @@ class SettingsStore {
     // Each write answers false when it failed.
     virtual bool WriteText(std::string_view name, std::string_view value) = 0;
     virtual bool WriteInt(std::string_view name, std::int32_t value) = 0;
+
+    // Where the settings live, for messages: a file's path or a registry key, in UTF-8; empty
+    // for a store that has no place.
+    virtual std::string Place() const { return {}; }
 };

@@ -6,12 +6,9 @@
 #include "advice/PlacementCheck.h"
 #include "advice/SurveyCheck.h"
 #include "app/ZalJob.h"
-#include "cli/AdviceJob.h"
 #include "cli/AdviceJson.h"
-#include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
-#include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandJob.h"
 #include "cli/ExitStatus.h"
 #include "cli/SurveyOptions.h"
 
@@ -32,7 +29,8 @@ std::vector<OptionRule> AdviseOptionRules() {
 
 }  // namespace
 
-int RunAdviseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext& context,
+                     std::ostream& out, std::ostream& err) {
     const std::vector<OptionRule> rules = AdviseOptionRules();
     ParsedArgs parsed;
     AnalyseOptions options;
@@ -56,18 +54,13 @@ int RunAdviseCommand(const std::vector<std::string>& args, std::ostream& out, st
         return kExitBadInput;
     }
 
-    CCliSettingsStore store(CCliSettingsStore::DefaultPath());
-    CCliPrompts prompts(err);
-    CZalJob job(store, prompts);
-    if (!LoadJobForAnalysis(options, job, error)) {
-        err << kCommandPrefix << error << "\n";
+    const std::unique_ptr<CommandJob> command =
+        LoadPlacementCommandJob(context, options, kCommandPrefix, err);
+    if (command == nullptr) {
         return kExitBadInput;
     }
-    const std::unique_ptr<CPlacementJob> placement = MakePlacementJob(job, error);
-    if (placement == nullptr) {
-        err << kCommandPrefix << error << "\n";
-        return kExitBadInput;
-    }
+    const CZalJob& job = command->job;
+    CPlacementJob* placement = command->placement.get();
     const PlacementOutcome outcome = placement->Run();
     CheckInput input(placement->PreparedString(), placement->Params(), outcome, job.jarType);
     input.units = job.units;

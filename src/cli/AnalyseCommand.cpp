@@ -1,22 +1,17 @@
 #include "cli/AnalyseCommand.h"
 
-#include <filesystem>
-#include <optional>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "analysis/PlacementEngine.h"
-#include "app/InstallationFolder.h"
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
-#include "base/Quoted.h"
 #include "cli/CliOptions.h"
-#include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandJob.h"
 #include "cli/ExitStatus.h"
 #include "cli/JsonText.h"
 #include "data/JarCatalogue.h"
-#include "persist/AssemblyFile.h"
 
 namespace {
 
@@ -62,62 +57,8 @@ std::string ResultsJson(const CZalJob& job, bool placementFound) {
 
 }  // namespace
 
-bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string& error) {
-    const SettingsReadResult settings = job.ReadSettings();
-    if (options.installFolder) {
-        job.installFolder = *options.installFolder;
-    } else if (settings != SettingsReadResult::Ok) {
-        // As the wizard starts, the installation beside the program serves; the command line
-        // never writes the setting.
-        const std::optional<std::filesystem::path> beside = InstallationBeside(ProgramFolder());
-        if (!beside) {
-            const auto* store = dynamic_cast<const CCliSettingsStore*>(&job.Settings());
-            const std::string where =
-                store != nullptr ? " " + Quoted(store->Path()) : std::string();
-            error = settings == SettingsReadResult::StoreUnavailable
-                        ? "no installation folder: the settings file" + where +
-                              " cannot be read; give --install DIR"
-                        : "no installation folder: the settings file" + where +
-                              " holds no \"Program\" value; give --install DIR";
-            return false;
-        }
-        job.installFolder = *beside;
-    }
-    if (options.usePressure) {
-        job.usePressure = *options.usePressure;
-    }
-    if (options.defaultHoleType) {
-        job.defaultHoleType = *options.defaultHoleType;
-    }
-    if (options.units) {
-        job.units = *options.units;
-    }
-
-    job.Initialise();
-    // The analysis needs the jar catalogue; the component tables only serve the wizard's pages.
-    const CJarCatalogue& catalogue = job.GetJarCatalogue();
-    if (catalogue.GetTk9Count() + catalogue.GetTk5Count() == 0 &&
-        !job.ReferenceDataProblems().empty()) {
-        error = OneLine(job.ReferenceDataProblems().front());
-        return false;
-    }
-    job.SetJarType(options.jarType);
-    job.forceTension = options.forceTension;
-
-    const AssemblyReadResult read = job.LoadAssemblyFile(options.file);
-    if (!read.IsOk()) {
-        error = OneLine(read.message);
-        if (read.status == AssemblyReadStatus::OldVersion ||
-            read.status == AssemblyReadStatus::UnknownVersion) {
-            error = Quoted(options.file) + ": " + error;
-        }
-        return false;
-    }
-    job.loadedFromFile = true;
-    return true;
-}
-
-int RunAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunAnalyseCommand(const std::vector<std::string>& args, const CommandContext& context,
+                      std::ostream& out, std::ostream& err) {
     ParsedArgs parsed;
     AnalyseOptions options;
     std::string error;
@@ -127,13 +68,12 @@ int RunAnalyseCommand(const std::vector<std::string>& args, std::ostream& out, s
         return kExitBadInput;
     }
 
-    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
-    CCliPrompts prompts(err);
-    CZalJob job(settings, prompts);
-    if (!LoadJobForAnalysis(options, job, error)) {
-        err << kCommandPrefix << error << "\n";
+    const std::unique_ptr<CommandJob> command =
+        LoadCommandJob(context, options, kCommandPrefix, err);
+    if (command == nullptr) {
         return kExitBadInput;
     }
+    CZalJob& job = command->job;
 
     const bool found = job.RunAnalysis();
     if (options.json) {

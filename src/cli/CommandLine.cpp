@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/PrintedOutput.h"
 #include "cli/AdviseCommand.h"
 #include "cli/AnalyseCommand.h"
 #include "cli/CatalogueCommands.h"
@@ -15,13 +14,15 @@
 #include "cli/ExitStatus.h"
 #include "cli/JobCommands.h"
 #include "cli/ReportCommand.h"
+#include "cli/SettingsPathCommand.h"
 #include "cli/StudyCommand.h"
 #include "cli/SurveyCommand.h"
 #include "cli/TndCommand.h"
 
 namespace {
 
-using CommandFunction = int (*)(const std::vector<std::string>& args, std::ostream& out,
+using Args = std::vector<std::string>;
+using CommandFunction = int (*)(const Args& args, const CommandContext& context, std::ostream& out,
                                 std::ostream& err);
 
 struct Command {
@@ -31,30 +32,20 @@ struct Command {
 
 // The command words; each command parses its own arguments.
 constexpr Command kCommands[] = {
-    {"analyse", RunAnalyseCommand},     {"dump", RunDumpCommand},     {"build", RunBuildCommand},
-    {"catalogue", RunCatalogueCommand}, {"survey", RunSurveyCommand}, {"tnd", RunTndCommand},
+    {"analyse", RunAnalyseCommand},
+    {"report", RunReportCommand},
+    {"study", RunStudyCommand},
+    {"envelope", RunEnvelopeCommand},
+    {"dump", RunDumpCommand},
+    {"build", RunBuildCommand},
+    {"catalogue", [](const Args& args, const CommandContext&, std::ostream& out,
+                     std::ostream& err) { return RunCatalogueCommand(args, out, err); }},
+    {"survey", [](const Args& args, const CommandContext&, std::ostream& out,
+                  std::ostream& err) { return RunSurveyCommand(args, out, err); }},
+    {"tnd", RunTndCommand},
     {"advise", RunAdviseCommand},
+    {"settings-path", RunSettingsPathCommand},
 };
-
-// The commands that print through the output: the reports, the study and the envelope's
-// picture.
-int RunPrintingCommand(std::string_view name, const std::vector<std::string>& args,
-                       PrintedOutput* output) {
-    if (name == "report") {
-        return RunReportCommand(args, output, std::cout, std::cerr);
-    }
-    if (name == "study") {
-        return RunStudyCommand(args, output, std::cout, std::cerr);
-    }
-    EnvelopeImageWriter writePng;
-    if (output != nullptr) {
-        writePng = [output](const OperatingEnvelope& envelope, const std::filesystem::path& path,
-                            std::string& error) {
-            return output->WriteEnvelopePicture(envelope, path, error);
-        };
-    }
-    return RunEnvelopeCommand(args, std::cout, std::cerr, writePng);
-}
 
 void PrintUsage(std::ostream& out) {
     out << "usage:\n"
@@ -89,6 +80,7 @@ void PrintUsage(std::ostream& out) {
            "PDF\n"
            "  zal dump FILE.da                    the job as readable JSON\n"
            "  zal build FILE.json -o FILE.da      a job file from that JSON\n"
+           "  zal settings-path                   the settings file the program reads\n"
            "  zal catalogue build FILE.csv -o TK.zjar\n"
            "  zal catalogue dump TK.zjar\n"
            "  zal survey SURVEY.csv|SURVEY.xml [--json]\n"
@@ -106,7 +98,7 @@ void PrintUsage(std::ostream& out) {
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv, PrintedOutput* output) {
+int RunCommandLine(int argc, char** argv, const CommandContext& context) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << "zal: no command given (zal --help lists them)\n";
@@ -117,12 +109,9 @@ int RunCommandLine(int argc, char** argv, PrintedOutput* output) {
         return kExitSuccess;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (args[0] == "report" || args[0] == "study" || args[0] == "envelope") {
-        return RunPrintingCommand(args[0], rest, output);
-    }
     for (const Command& command : kCommands) {
         if (args[0] == command.name) {
-            return command.run(rest, std::cout, std::cerr);
+            return command.run(rest, context, std::cout, std::cerr);
         }
     }
     std::cerr << "zal: unknown command \"" << args[0] << "\" (zal --help lists them)\n";

@@ -7,16 +7,15 @@
 #include "advice/EnvelopeCsv.h"
 #include "advice/GridAxis.h"
 #include "advice/OperatingEnvelope.h"
+#include "app/PrintedOutput.h"
 #include "app/ZalJob.h"
 #include "base/SafeFileWriter.h"
 #include "base/TextFormat.h"
 #include "base/Utf8Path.h"
-#include "cli/AdviceJob.h"
 #include "cli/AdviceJson.h"
-#include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
-#include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandContext.h"
+#include "cli/CommandJob.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
 
@@ -124,8 +123,8 @@ std::vector<OutputPath> EnvelopeOutputs(const EnvelopeOptions& options) {
 
 }  // namespace
 
-int RunEnvelopeCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                       const EnvelopeImageWriter& writePng) {
+int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContext& context,
+                       std::ostream& out, std::ostream& err) {
     const std::vector<OptionRule> rules = EnvelopeOptionRules();
     ParsedArgs parsed;
     AnalyseOptions options;
@@ -136,7 +135,7 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, std::ostream& out, 
         err << kCommandPrefix << error << kUsage << "\n";
         return kExitBadInput;
     }
-    if (grid.png != nullptr && !writePng) {
+    if (grid.png != nullptr && context.output == nullptr) {
         err << kCommandPrefix
             << "this program was built without its drawing layer and cannot "
                "write --png\n";
@@ -148,18 +147,12 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, std::ostream& out, 
         return kExitBadInput;
     }
 
-    CCliSettingsStore store(CCliSettingsStore::DefaultPath());
-    CCliPrompts prompts(err);
-    CZalJob job(store, prompts);
-    if (!LoadJobForAnalysis(options, job, error)) {
-        err << kCommandPrefix << error << "\n";
+    const std::unique_ptr<CommandJob> command =
+        LoadPlacementCommandJob(context, options, kCommandPrefix, err);
+    if (command == nullptr) {
         return kExitBadInput;
     }
-    const std::unique_ptr<CPlacementJob> placement = MakePlacementJob(job, error);
-    if (placement == nullptr) {
-        err << kCommandPrefix << error << "\n";
-        return kExitBadInput;
-    }
+    CPlacementJob* placement = command->placement.get();
     // The grid is read in the units asked for on the command line, whatever the settings say.
     const UnitSystem units = options.units.value_or(Imperial) == Metric ? Metric : Imperial;
     const OperatingEnvelope envelope =
@@ -169,7 +162,7 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, std::ostream& out, 
         err << kCommandPrefix << error << "\n";
         return kExitBadInput;
     }
-    if (grid.png != nullptr && !writePng(envelope, *grid.png, error)) {
+    if (grid.png != nullptr && !context.output->WriteEnvelopePicture(envelope, *grid.png, error)) {
         err << kCommandPrefix << error << "\n";
         return kExitBadInput;
     }

@@ -10,7 +10,8 @@
 #include "base/Utf8Path.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandContext.h"
+#include "cli/CommandJob.h"
 #include "cli/ExitStatus.h"
 #include "cli/JobJson.h"
 #include "cli/OutputPaths.h"
@@ -27,7 +28,8 @@ constexpr std::array<OptionRule, 1> kBuildSpecs{{{"-o", true}}};
 
 }  // namespace
 
-int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunDumpCommand(const std::vector<std::string>& args, const CommandContext& context,
+                   std::ostream& out, std::ostream& err) {
     ParsedArgs parsed;
     std::string error;
     if (!ParseArgs(args, {}, parsed, error)) {
@@ -42,9 +44,8 @@ int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std:
 
     // A fresh job as the wizard starts one: only the default hole type of the settings
     // matters here, for files that do not store the hole condition.
-    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
-    CCliPrompts prompts(err);
-    CZalJob job(settings, prompts);
+    CommandJob command(context.settings, err);
+    CZalJob& job = command.job;
     job.ReadSettings();
     job.ResetAssembly();
     job.GetDrillingParams().holeType = job.defaultHoleType;
@@ -69,7 +70,8 @@ int RunDumpCommand(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitSuccess;
 }
 
-int RunBuildCommand(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+int RunBuildCommand(const std::vector<std::string>& args, const CommandContext& context,
+                    std::ostream&, std::ostream& err) {
     ParsedArgs parsed;
     std::string error;
     if (!ParseArgs(args, kBuildSpecs, parsed, error)) {
@@ -104,9 +106,8 @@ int RunBuildCommand(const std::vector<std::string>& args, std::ostream&, std::os
             return kExitBadInput;
     }
 
-    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
-    CCliPrompts prompts(err);
-    CZalJob job(settings, prompts);
+    CommandJob command(context.settings, err);
+    CZalJob& job = command.job;
     if (!JobFromJson(text, job, error)) {
         err << kBuildPrefix << Quoted(source) << ": " << error << "\n";
         return kExitBadInput;

@@ -1,14 +1,15 @@
 #include "cli/ReportCommand.h"
 
+#include <memory>
+
 #include "analysis/PlacementEngine.h"
 #include "app/PrintedOutput.h"
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
 #include "base/Utf8Path.h"
-#include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
-#include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandContext.h"
+#include "cli/CommandJob.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
 
@@ -35,7 +36,7 @@ std::string CannotWrite(const std::string& pdf, const std::string& reason) {
 
 }  // namespace
 
-int RunReportCommand(const std::vector<std::string>& args, PrintedOutput* printer,
+int RunReportCommand(const std::vector<std::string>& args, const CommandContext& context,
                      std::ostream& /*out*/, std::ostream& err) {
     const std::vector<OptionRule> rules = ReportOptionRules();
     ParsedArgs parsed;
@@ -64,18 +65,18 @@ int RunReportCommand(const std::vector<std::string>& args, PrintedOutput* printe
         return kExitBadInput;
     }
 
+    PrintedOutput* printer = context.output;
     if (printer == nullptr) {
         err << kCommandPrefix << "this program was built without the printers (no Qt)\n";
         return kExitBadInput;
     }
 
-    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
-    CCliPrompts prompts(err);
-    CZalJob job(settings, prompts);
-    if (!LoadJobForAnalysis(options, job, error)) {
-        err << kCommandPrefix << error << "\n";
+    const std::unique_ptr<CommandJob> command =
+        LoadCommandJob(context, options, kCommandPrefix, err);
+    if (command == nullptr) {
         return kExitBadInput;
     }
+    CZalJob& job = command->job;
     const bool found = job.RunAnalysis();
 
     int status = found ? kExitSuccess : kExitNoPlacement;

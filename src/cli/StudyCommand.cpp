@@ -1,13 +1,15 @@
 #include "cli/StudyCommand.h"
 
+#include <memory>
+
 #include "app/PrintedOutput.h"
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
 #include "base/Utf8Path.h"
-#include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandContext.h"
+#include "cli/CommandJob.h"
 #include "cli/EnvelopeCommand.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
@@ -23,7 +25,7 @@ constexpr std::string_view kPdfOption = "--pdf";
 
 }  // namespace
 
-int RunStudyCommand(const std::vector<std::string>& args, PrintedOutput* output,
+int RunStudyCommand(const std::vector<std::string>& args, const CommandContext& context,
                     std::ostream& /*out*/, std::ostream& err) {
     std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
     rules.push_back(OptionRule{kPdfOption, true});
@@ -52,6 +54,7 @@ int RunStudyCommand(const std::vector<std::string>& args, PrintedOutput* output,
         err << kCommandPrefix << clash << "\n";
         return kExitBadInput;
     }
+    PrintedOutput* output = context.output;
     if (output == nullptr) {
         err << kCommandPrefix << "this program was built without the printers (no Qt)\n";
         return kExitBadInput;
@@ -63,13 +66,12 @@ int RunStudyCommand(const std::vector<std::string>& args, PrintedOutput* output,
         return kExitBadInput;
     }
 
-    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
-    CCliPrompts prompts(err);
-    CZalJob job(settings, prompts);
-    if (!LoadJobForAnalysis(options, job, error)) {
-        err << kCommandPrefix << error << "\n";
+    const std::unique_ptr<CommandJob> command =
+        LoadCommandJob(context, options, kCommandPrefix, err);
+    if (command == nullptr) {
         return kExitBadInput;
     }
+    CZalJob& job = command->job;
     if (!job.GetDrillString().HasAnalysableQuantities()) {
         err << kCommandPrefix << OneLine(std::string(kTooManyJointsText)) << "\n";
         return kExitBadInput;

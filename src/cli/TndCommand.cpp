@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
@@ -10,9 +11,7 @@
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
 #include "base/Utf8Path.h"
-#include "cli/AnalyseCommand.h"
-#include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandJob.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
 #include "cli/SurveyOptions.h"
@@ -156,7 +155,8 @@ bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,
 
 }  // namespace
 
-int RunTndCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunTndCommand(const std::vector<std::string>& args, const CommandContext& context,
+                  std::ostream& out, std::ostream& err) {
     ParsedArgs parsed;
     AnalyseOptions options;
     SurveyOptions surveyOptions;
@@ -182,13 +182,11 @@ int RunTndCommand(const std::vector<std::string>& args, std::ostream& out, std::
         err << kPrefix << error << "\n";
         return kExitBadInput;
     }
-    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
-    CCliPrompts prompts(err);
-    CZalJob job(settings, prompts);
-    if (!LoadJobForAnalysis(options, job, error)) {
-        err << kPrefix << error << "\n";
+    const std::unique_ptr<CommandJob> command = LoadCommandJob(context, options, kPrefix, err);
+    if (command == nullptr) {
         return kExitBadInput;
     }
+    CZalJob& job = command->job;
     const bool found = job.RunAnalysis();
     const DragStudy study = RunDragStudy(job.GetDrillString(), job.GetDrillingParams(), setup,
                                          job.PreparedWithPressure());

@@ -126,6 +126,10 @@ bool QtSettingsStore::WriteInt(std::string_view name, std::int32_t value) {
     return Write(name, static_cast<int>(value));
 }
 
+std::string QtSettingsStore::Place() const {
+    return iniPath_.isEmpty() ? std::string(kRegistryKey) : iniPath_.toStdString();
+}
+
 bool QtSettingsStore::Write(std::string_view name, const QVariant& value) {
     if (!settings_) {
         return false;

@@ -28,6 +28,8 @@ class QtSettingsStore : public SettingsStore {
     std::optional<std::int32_t> ReadInt(std::string_view name) override;
     bool WriteText(std::string_view name, std::string_view value) override;
     bool WriteInt(std::string_view name, std::int32_t value) override;
+    // The INI file's path, or the registry key.
+    std::string Place() const override;
 
     const QString& IniPath() const { return iniPath_; }
 

@@ -39,6 +39,12 @@ using zaltest::ReadBytes;
 using zaltest::RunResult;
 using zaltest::WriteBytes;
 
+// Why a test of the settings' values cannot run: the core-only build has no settings store,
+// and on Windows the settings are the registry, which the tests do not touch.
+[[maybe_unused]] constexpr const char* kNoSettingsReader =
+    "this program reads no settings file named by ZAL_SETTINGS (built without a settings store, "
+    "or on Windows, where the settings are the registry)";
+
 std::size_t LineCount(const std::string& text) {
     std::size_t lines = 0;
     for (const char c : text) {
@@ -332,7 +338,69 @@ TEST_F(CommandLine, WithoutTheProgramSettingUsesTheInstallationBesideIt) {
     EXPECT_FALSE(fs::exists(settings));
 }
 
+// Without --install and without an installation beside the program, the message says what
+// the settings lacked; a settings file is never changed.
+TEST_F(CommandLine, SaysWhyTheSettingsGiveNoInstallationFolder) {
+    const std::string job = Job("vertical-compression").string();
+    struct Case {
+        const char* file;
+        const char* bytes;  // null: no such file
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"missing.ini", nullptr, "cannot be read"},
+        // A group header without its closing bracket: the settings store refuses the file.
+        {"damaged.ini", "[General\nProgram=/opt/zal\n", "cannot be read"},
+        {"no-program.ini", "[General]\nUnits=0\n", "holds no \"Program\" value"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const fs::path settings = Temp(c.file);
+        if (c.bytes != nullptr) {
+            WriteBytes(settings, c.bytes);
+        }
+        const RunResult run = Run({"analyse", job}, settings);
+        EXPECT_EQ(run.status, 2);
+#ifdef ZAL_PROGRAM_READS_SETTINGS
+        EXPECT_EQ(run.err, "zal analyse: no installation folder: the settings file \"" +
+                               settings.string() + "\" " + c.reason + "; give --install DIR\n");
+#else
+        EXPECT_EQ(run.err,
+                  "zal analyse: no installation folder: this program reads no "
+                  "settings; give --install DIR\n");
+#endif
+        EXPECT_EQ(fs::exists(settings), c.bytes != nullptr);
+        if (c.bytes != nullptr) {
+            EXPECT_EQ(ReadBytes(settings), c.bytes);
+        }
+    }
+}
+
+// zal settings-path names the file the settings come from, as ZAL_SETTINGS chooses it.
+TEST_F(CommandLine, SettingsPathNamesTheSettingsFile) {
+    const fs::path settings = Temp("chosen settings.ini");
+    const RunResult run = Run({"settings-path"}, settings);
+#ifdef ZAL_PROGRAM_READS_SETTINGS
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, settings.string() + "\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(fs::exists(settings));
+#else
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "zal settings-path: this program was built without a settings store (no Qt) and "
+              "reads no settings\n");
+#endif
+    const RunResult extra = Run({"settings-path", "now"}, settings);
+    EXPECT_EQ(extra.status, 2);
+    EXPECT_EQ(extra.err, "zal settings-path: no arguments expected (usage: zal settings-path)\n");
+}
+
 TEST_F(CommandLine, TakesItsDefaultsFromTheSettingsWithoutWritingThem) {
+#ifndef ZAL_PROGRAM_READS_SETTINGS
+    GTEST_SKIP() << kNoSettingsReader;
+#endif
     const fs::path settings = Temp("settings.ini");
     // Forward slashes: a backslash is an escape in the settings file.
     const std::string ini = "[General]\nProgram=\"" + kInstall.generic_string() +
@@ -356,6 +424,9 @@ TEST_F(CommandLine, TakesItsDefaultsFromTheSettingsWithoutWritingThem) {
 // A "Program" setting naming a folder beyond ASCII reaches the file system as it is (UTF-8 in
 // the settings file and on disk), as the same folder given with --install does.
 TEST_F(CommandLine, TheProgramSettingMayNameAFolderBeyondAscii) {
+#ifndef ZAL_PROGRAM_READS_SETTINGS
+    GTEST_SKIP() << kNoSettingsReader;
+#endif
     const fs::path install = folder_ /
                              Utf8Path(
                                  "Pr\xC3\xBC"
@@ -376,18 +447,22 @@ TEST_F(CommandLine, TheProgramSettingMayNameAFolderBeyondAscii) {
     EXPECT_EQ(ReadBytes(settings), ini);
 }
 
-TEST_F(CommandLine, OlderFilesTakeTheDefaultHoleType) {
-    // The directional example as a "ZAL V1.1" file, which stores no hole type: the tag is
-    // replaced and the three hole-condition values (16 bytes before the last 20) dropped.
-    const std::string current = ReadBytes(Job("directional"));
+// The directional example as a "ZAL V1.1" file, which stores no hole type: the tag is
+// replaced and the three hole-condition values (16 bytes before the last 20) dropped.
+fs::path WriteOldDirectionalFile(const fs::path& oldFile) {
+    const std::string current = ReadBytes(kExampleJobs / "directional.da");
     const std::string tag = "ZAL V1.3 V001";
-    ASSERT_EQ(current.substr(1, tag.size()), tag);
+    EXPECT_EQ(current.substr(1, tag.size()), tag);
     const std::size_t body = 1 + tag.size();
     const std::string old = std::string(1, '\x08') + "ZAL V1.1" +
                             current.substr(body, current.size() - body - 36) +
                             current.substr(current.size() - 20);
-    const fs::path oldFile = Temp("directional-v11.da");
     WriteBytes(oldFile, old);
+    return oldFile;
+}
+
+TEST_F(CommandLine, OlderFilesTakeTheDefaultHoleType) {
+    const fs::path oldFile = WriteOldDirectionalFile(Temp("directional-v11.da"));
 
     const auto neutralPoint = [&](const std::string& file, const char* holeType) {
         const RunResult run = Run({"analyse", "--install", kInstall.string(), "--json",
@@ -397,7 +472,13 @@ TEST_F(CommandLine, OlderFilesTakeTheDefaultHoleType) {
     };
     EXPECT_EQ(neutralPoint(oldFile.string(), "2"), neutralPoint(Job("directional").string(), "1"));
     EXPECT_NE(neutralPoint(oldFile.string(), "1"), neutralPoint(Job("directional").string(), "1"));
+}
 
+TEST_F(CommandLine, OlderFilesTakeTheHoleTypeSetting) {
+#ifndef ZAL_PROGRAM_READS_SETTINGS
+    GTEST_SKIP() << kNoSettingsReader;
+#endif
+    const fs::path oldFile = WriteOldDirectionalFile(Temp("directional-v11-setting.da"));
     const fs::path settings = Temp("hole-type.ini");
     WriteBytes(settings, "[General]\nHole%20Type=3\n");
     const RunResult dump = Run({"dump", oldFile.string()}, settings);

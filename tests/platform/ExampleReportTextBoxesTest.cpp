@@ -14,12 +14,13 @@
 #include <vector>
 
 #include "analysis/PlacementEngine.h"
+#include "app/NoSettings.h"
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
-#include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandContext.h"
+#include "cli/CommandJob.h"
 #include "cli/JobCommands.h"
 #include "data/JarCatalogue.h"
 #include "drawing/ActivityReport.h"
@@ -165,9 +166,10 @@ class ExampleReportTextBoxes : public testing::Test {
         std::ostringstream out;
         std::ostringstream err;
         const fs::path json = kSourceDir / "examples" / (std::string(example.name) + ".json");
-        EXPECT_EQ(RunBuildCommand({json.string(), "-o", da.string()}, out, err), 0) << err.str();
+        CNoSettings settings;
+        EXPECT_EQ(RunBuildCommand({json.string(), "-o", da.string()}, {settings}, out, err), 0)
+            << err.str();
 
-        CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
         CCliPrompts prompts(err);
         CZalJob job(settings, prompts);
         AnalyseOptions options;

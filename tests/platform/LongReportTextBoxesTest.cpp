@@ -15,13 +15,14 @@
 #include <vector>
 
 #include "analysis/PlacementEngine.h"
+#include "app/NoSettings.h"
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
 #include "base/TextFormat.h"
-#include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandContext.h"
+#include "cli/CommandJob.h"
 #include "cli/JobCommands.h"
 #include "data/JarCatalogue.h"
 #include "drawing/ActivityReport.h"
@@ -124,7 +125,9 @@ class LongReportTextBoxes : public testing::Test {
         const fs::path da = folder_ / "job.da";
         std::ostringstream out;
         std::ostringstream err;
-        ASSERT_EQ(RunBuildCommand({json.string(), "-o", da.string()}, out, err), 0) << err.str();
+        CNoSettings none;
+        ASSERT_EQ(RunBuildCommand({json.string(), "-o", da.string()}, {none}, out, err), 0)
+            << err.str();
         AnalyseOptions options;
         options.installFolder = kSourceDir / "install";
         options.units = job.units;
@@ -161,7 +164,7 @@ TEST_F(LongReportTextBoxes, NothingLostNothingOverprinted) {
     };
     for (const Job& job : jobs) {
         SCOPED_TRACE(std::string(job.file) + (job.units == Metric ? " metric" : " imperial"));
-        CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
+        CNoSettings settings;
         std::ostringstream quiet;
         CCliPrompts prompts(quiet);
         CZalJob zal(settings, prompts);

@@ -12,12 +12,13 @@
 #include "analysis/PlacementEngine.h"
 #include "app/FaultFixture.h"
 #include "app/JobFixture.h"
+#include "app/NoSettings.h"
 #include "app/ZalJob.h"
 #include "base/TextFormat.h"
-#include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandContext.h"
+#include "cli/CommandJob.h"
 #include "cli/JobCommands.h"
 #include "cli/ProgramRun.h"
 #include "data/JarCatalogue.h"
@@ -55,7 +56,8 @@ class ReportCommand : public testing::Test {
             std::ostringstream out;
             std::ostringstream err;
             const fs::path json = kSourceDir / "examples" / (name + ".json");
-            EXPECT_EQ(RunBuildCommand({json.string(), "-o", da.string()}, out, err), 0)
+            CNoSettings none;
+            EXPECT_EQ(RunBuildCommand({json.string(), "-o", da.string()}, {none}, out, err), 0)
                 << err.str();
         }
         return da;
@@ -65,7 +67,8 @@ class ReportCommand : public testing::Test {
         std::ostringstream out;
         std::ostringstream err;
         COffscreenOutput printer(err, "zal report: ");
-        const int status = RunReportCommand(args, &printer, out, err);
+        CNoSettings none;
+        const int status = RunReportCommand(args, {none, &printer}, out, err);
         errors = err.str();
         return status;
     }
@@ -101,7 +104,7 @@ TEST_F(ReportCommand, EveryExampleWithAPlacementGivesOneLandscapeLetterPage) {
             << activityInfo;
 
         // The texts, with the values of the same analysis run here.
-        CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
+        CNoSettings settings;
         std::ostringstream quiet;
         CCliPrompts prompts(quiet);
         CZalJob job(settings, prompts);
@@ -286,8 +289,10 @@ TEST_F(ReportCommand, AStudyThatCannotBeWrittenWholeKeepsTheOldFile) {
         std::ostringstream out;
         std::ostringstream err;
         COffscreenOutput printer(err, "zal study: ");
-        const int status = RunStudyCommand(
-            {"--install", kInstall.string(), da.string(), "--pdf", target}, &printer, out, err);
+        CNoSettings none;
+        const int status =
+            RunStudyCommand({"--install", kInstall.string(), da.string(), "--pdf", target},
+                            {none, &printer}, out, err);
         errors = err.str();
         return status;
     };

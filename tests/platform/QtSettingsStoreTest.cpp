@@ -64,6 +64,36 @@ TEST_F(QtSettingsStoreTest, ReadsTheFileTheRunScriptWrites) {
     EXPECT_FALSE(store.ReadText("Nothing").has_value());
 }
 
+// What the store makes of the values QSettings reads: a list (an unquoted comma) as its items
+// joined by commas, texts in UTF-8 whatever their characters, a value of another type as none,
+// and only whole numbers within 32 bits as numbers.
+TEST_F(QtSettingsStoreTest, ReadsListsTextsAndNumbersAsTheProgramTakesThem) {
+    WriteIni(
+        "[General]\nList=a , \"b \",c\nEuro=/home/\xE2\x82\xAC\nEscaped=/home/\\x20ac\n"
+        "Rect=@Rect(1 2 3 4)\nQuoted=\"1\"\nBlanks= 12 \nDecimal=1.5\nHuge=99999999999\n"
+        "Pair=1, 2\nNegative=-3\n");
+    QtSettingsStore store(Path());
+    ASSERT_TRUE(store.Open());
+    EXPECT_EQ(store.ReadText("List"), "a,b ,c");
+    EXPECT_EQ(store.ReadText("Euro"), "/home/\xE2\x82\xAC");
+    EXPECT_EQ(store.ReadText("Escaped"), "/home/\xE2\x82\xAC");
+    EXPECT_EQ(store.ReadText("Rect"), std::nullopt);
+    EXPECT_EQ(store.ReadInt("Quoted"), 1);
+    EXPECT_EQ(store.ReadInt("Blanks"), 12);
+    EXPECT_EQ(store.ReadInt("Negative"), -3);
+    EXPECT_EQ(store.ReadInt("Decimal"), std::nullopt);
+    EXPECT_EQ(store.ReadInt("Huge"), std::nullopt);
+    EXPECT_EQ(store.ReadInt("Pair"), std::nullopt);
+}
+
+TEST_F(QtSettingsStoreTest, ADamagedFileCannotBeOpened) {
+    WriteIni("[General\nUnits=1\n");
+    QtSettingsStore store(Path());
+    EXPECT_FALSE(store.Open());
+    EXPECT_EQ(store.ReadInt("Units"), std::nullopt);
+    EXPECT_EQ(store.Place(), Path().toStdString());
+}
+
 TEST_F(QtSettingsStoreTest, WritesAreKeptByteForByte) {
     WriteIni("[General]\nProgram=/opt/zal\n");
     // Names in UTF-8, as the file system takes them.

@@ -12,14 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "app/ReadOnlySettings.h"
 #include "app/ZalJob.h"
-#include "cli/AnalyseCommand.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
-#include "cli/CliSettingsStore.h"
+#include "cli/CommandContext.h"
+#include "cli/CommandJob.h"
 #include "cli/ReportCommand.h"
 #include "data/JarCatalogue.h"
 #include "platform/OffscreenOutput.h"
+#include "platform/QtSettingsStore.h"
 #include "ui/AssemblyDiagramDlg.h"
 
 namespace {
@@ -48,15 +50,17 @@ int main(int argc, char** argv) {
     const std::string units = metric ? "metric" : "imperial";
 
     COffscreenOutput printer(std::cerr, "zal report: ");
+    // The user's settings, read only, as the program's command line reads them.
+    QtSettingsStore store;
+    CReadOnlySettings settings(store);
     const int status = RunReportCommand(
         {"--install", install, "--units", units, "--jar", tk5 ? "TK5" : "TK9", job, "--pdf",
          prefix + "-report.pdf", "--activity-pdf", prefix + "-activity.pdf"},
-        &printer, std::cout, std::cerr);
+        {settings, &printer}, std::cout, std::cerr);
     if (status == 2) {
         return status;
     }
 
-    CCliSettingsStore settings(CCliSettingsStore::DefaultPath());
     CCliPrompts prompts(std::cerr);
     CZalJob zalJob(settings, prompts);
     AnalyseOptions options;

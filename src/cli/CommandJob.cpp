@@ -1,0 +1,118 @@
+#include "cli/CommandJob.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "app/InstallationFolder.h"
+#include "app/JobChoices.h"
+#include "app/SettingsStore.h"
+#include "base/Quoted.h"
+#include "cli/CliOptions.h"
+#include "cli/CommandContext.h"
+#include "data/JarCatalogue.h"
+#include "persist/AssemblyFile.h"
+
+namespace {
+
+// Why no installation folder was found, for a start whose settings gave none.
+std::string NoInstallationFolder(SettingsReadResult settings, const std::string& place) {
+    if (place.empty() && settings == SettingsReadResult::StoreUnavailable) {
+        return "no installation folder: this program reads no settings; give --install DIR";
+    }
+    const std::string where = place.empty() ? std::string() : " " + Quoted(place);
+    return settings == SettingsReadResult::StoreUnavailable
+               ? "no installation folder: the settings file" + where +
+                     " cannot be read; give --install DIR"
+               : "no installation folder: the settings file" + where +
+                     " holds no \"Program\" value; give --install DIR";
+}
+
+// The installation folder: the option's, else the setting's, else, as the wizard starts, the
+// installation beside the program (the command line never writes the setting).
+bool ChooseInstallFolder(const AnalyseOptions& options, SettingsReadResult settings, CZalJob& job,
+                         std::string& error) {
+    if (options.installFolder) {
+        job.installFolder = *options.installFolder;
+        return true;
+    }
+    if (settings == SettingsReadResult::Ok) {
+        return true;
+    }
+    const std::optional<std::filesystem::path> beside = InstallationBeside(ProgramFolder());
+    if (!beside) {
+        error = NoInstallationFolder(settings, job.Settings().Place());
+        return false;
+    }
+    job.installFolder = *beside;
+    return true;
+}
+
+}  // namespace
+
+bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string& error) {
+    const SettingsReadResult settings = job.ReadSettings();
+    if (!ChooseInstallFolder(options, settings, job, error)) {
+        return false;
+    }
+    if (options.usePressure) {
+        job.usePressure = *options.usePressure;
+    }
+    if (options.defaultHoleType) {
+        job.defaultHoleType = *options.defaultHoleType;
+    }
+    if (options.units) {
+        job.units = *options.units;
+    }
+
+    job.Initialise();
+    // The analysis needs the jar catalogue; the component tables only serve the wizard's pages.
+    const CJarCatalogue& catalogue = job.GetJarCatalogue();
+    if (catalogue.GetTk9Count() + catalogue.GetTk5Count() == 0 &&
+        !job.ReferenceDataProblems().empty()) {
+        error = OneLine(job.ReferenceDataProblems().front());
+        return false;
+    }
+    job.SetJarType(options.jarType);
+    job.forceTension = options.forceTension;
+
+    const AssemblyReadResult read = job.LoadAssemblyFile(options.file);
+    if (!read.IsOk()) {
+        error = OneLine(read.message);
+        if (read.status == AssemblyReadStatus::OldVersion ||
+            read.status == AssemblyReadStatus::UnknownVersion) {
+            error = Quoted(options.file) + ": " + error;
+        }
+        return false;
+    }
+    job.loadedFromFile = true;
+    return true;
+}
+
+std::unique_ptr<CommandJob> LoadCommandJob(const CommandContext& context,
+                                           const AnalyseOptions& options, std::string_view prefix,
+                                           std::ostream& err) {
+    auto command = std::make_unique<CommandJob>(context.settings, err);
+    std::string error;
+    if (!LoadJobForAnalysis(options, command->job, error)) {
+        err << prefix << error << "\n";
+        return nullptr;
+    }
+    return command;
+}
+
+std::unique_ptr<CommandJob> LoadPlacementCommandJob(const CommandContext& context,
+                                                    const AnalyseOptions& options,
+                                                    std::string_view prefix, std::ostream& err) {
+    std::unique_ptr<CommandJob> command = LoadCommandJob(context, options, prefix, err);
+    if (command == nullptr) {
+        return nullptr;
+    }
+    const CZalJob& job = command->job;
+    command->placement = std::make_unique<CPlacementJob>(
+        job.GetDrillString(), job.GetDrillingParams(), job.GetJarCatalogue(), JobChoices(job));
+    if (!command->placement->IsAnalysable()) {
+        err << prefix << OneLine(std::string(kTooManyJointsText)) << "\n";
+        return nullptr;
+    }
+    return command;
+}

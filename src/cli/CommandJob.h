@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "advice/PlacementJob.h"
+#include "app/ZalJob.h"
+#include "cli/CliPrompts.h"
+
+struct AnalyseOptions;
+struct CommandContext;
+class SettingsStore;
+
+// The job of one command: a fresh CZalJob on the program's settings, with the command line's
+// prompts writing to the error stream; for advise and envelope also its placement job.
+struct CommandJob {
+    CommandJob(SettingsStore& settings, std::ostream& err) : prompts(err), job(settings, prompts) {}
+
+    CCliPrompts prompts;
+    CZalJob job;
+    std::unique_ptr<CPlacementJob> placement;
+};
+
+// Makes `job` the fresh job the options ask for, as the wizard starts one: the settings read
+// for the defaults (a store that cannot be read is no error when the options name the
+// installation folder), the options applied, the job initialised from the installation
+// folder, the jar choices set, then the job file loaded. Answers false with a one-line error.
+bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string& error);
+
+// The job of a command that analyses the job file the options name (analyse, report, study,
+// tnd), loaded with LoadJobForAnalysis; null after one line on err, the prefix and the error.
+std::unique_ptr<CommandJob> LoadCommandJob(const CommandContext& context,
+                                           const AnalyseOptions& options, std::string_view prefix,
+                                           std::ostream& err);
+
+// The same with the placement job of the loaded job (advise, envelope): a prepared copy of its
+// string and parameters with its choices. Null, after the line on err, also when the string
+// cannot be analysed.
+std::unique_ptr<CommandJob> LoadPlacementCommandJob(const CommandContext& context,
+                                                    const AnalyseOptions& options,
+                                                    std::string_view prefix, std::ostream& err);
