@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/SettingsStore.h"
+#include "app/NoSettings.h"
 #include "app/UserPrompts.h"
 #include "app/ZalJob.h"
 #include "data/JarCatalogue.h"
@@ -20,16 +20,6 @@ namespace fuzzjob {
 
 // Larger strings take the same paths and only slow the fuzzer down.
 constexpr std::int32_t kMaxAnalysedJoints = 5000;
-
-class NoSettings : public SettingsStore {
-  public:
-    bool Open() override { return false; }
-    void Close() override {}
-    std::optional<std::string> ReadText(std::string_view) override { return std::nullopt; }
-    std::optional<std::int32_t> ReadInt(std::string_view) override { return std::nullopt; }
-    bool WriteText(std::string_view, std::string_view) override { return false; }
-    bool WriteInt(std::string_view, std::int32_t) override { return false; }
-};
 
 class SilentPrompts : public UserPrompts {
   public:

@@ -15,7 +15,6 @@
 
 namespace {
 
-using fuzzjob::NoSettings;
 using fuzzjob::SilentPrompts;
 
 // Reads the bytes into the job; false when the reader refused them.
@@ -47,7 +46,7 @@ std::string Written(CZalJob& job) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    NoSettings settings;
+    CNoSettings settings;
     SilentPrompts prompts;
     CZalJob job(settings, prompts);
     if (!ReadInto(std::string(reinterpret_cast<const char*>(data), size), job)) {
