@@ -16,7 +16,7 @@ constexpr double kScale = 10.0;
 QString SummaryLine(const DragStudy& study, DragOperation operation) {
     const OperationResult& result = study.Of(operation);
     QString line = QStringLiteral("%1: hookload %2 lb, surface torque %3 ft lb, neutral points: ")
-                       .arg(QString::fromLatin1(DragOperationKey(operation)))
+                       .arg(QString::fromLatin1(DragOperationName(operation)))
                        .arg(result.hookload, 0, 'f', 0)
                        .arg(result.surfaceTorque, 0, 'f', 0);
     if (result.neutralPoints.empty()) {

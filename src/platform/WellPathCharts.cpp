@@ -78,8 +78,6 @@ QChart* NewChart(const QString& title) {
 
 const QColor kOperationColours[] = {QColor(200, 30, 30), QColor(30, 90, 200), QColor(20, 140, 60),
                                     QColor(120, 60, 170), QColor(220, 130, 0)};
-const char* kOperationNames[] = {"Picking up", "Slacking off", "Rotating off bottom", "Drilling",
-                                 "Sliding"};
 
 }  // namespace
 
@@ -94,7 +92,8 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
     for (std::size_t o = 0; o < kDragOperations.size(); ++o) {
         const OperationResult& result = study.operations[o];
         QLineSeries* series =
-            AddSeries(chart, QString::fromLatin1(kOperationNames[o]), kOperationColours[o]);
+            AddSeries(chart, QString::fromLatin1(DragOperationName(kDragOperations[o])),
+                      kOperationColours[o]);
         const double atBit = o >= 3 ? -study.weightOnBit : 0.0;
         series->append(atBit / 1000, model.BitDepth());
         x.Add(atBit / 1000);
@@ -145,8 +144,8 @@ QChart* MakeTorqueChart(const DragStudy& study) {
     y.Add(model.TopDepth());
     for (DragOperation operation : {DragOperation::Rotating, DragOperation::Drilling}) {
         const std::size_t o = static_cast<std::size_t>(operation);
-        QLineSeries* series =
-            AddSeries(chart, QString::fromLatin1(kOperationNames[o]), kOperationColours[o]);
+        QLineSeries* series = AddSeries(chart, QString::fromLatin1(DragOperationName(operation)),
+                                        kOperationColours[o]);
         series->append(0, model.BitDepth());
         for (std::size_t i = 0; i < tops.size(); ++i) {
             series->append(study.operations[o].forces[i].torque, tops[i].md);

@@ -85,7 +85,7 @@ void CCompletion::OnWellPath() {
                        static_cast<double>(job.jarRangeTop.feetFromBit)};
     }
     // A fresh window each time: the string and the placement may have changed since.
-    wellPathDlg_ = std::make_unique<CWellPathDlg>(Sheet(), jar, this);
+    wellPathDlg_ = std::make_unique<CWellPathDlg>(Sheet(), Sheet().Help(), jar, this);
     wellPathDlg_->setWindowModality(Qt::WindowModal);
     wellPathDlg_->show();
 }

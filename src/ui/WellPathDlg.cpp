@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 #include "app/ZalJob.h"
 #include "model/DrillingParams.h"
+#include "platform/HelpViewer.h"
 #include "platform/Latin1Text.h"
 #include "platform/WellPathCharts.h"
 #include "ui/SurveyPreviewDlg.h"
@@ -52,11 +54,11 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-CWellPathDlg::CWellPathDlg(CZalJob& job, std::optional<JarRange> jar, QWidget* parent)
-    : QDialog(parent),
-      job_(job),
-      jar_(jar),
-      confirm_([](CSurveyPreviewDlg& d) { return d.exec() == Accepted; }) {
+CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRange> jar,
+                           QWidget* parent)
+    : QDialog(parent), job_(job), help_(help), jar_(jar), confirm_([](CSurveyPreviewDlg& d) {
+          return d.exec() == Accepted;
+      }) {
     setWindowTitle(QStringLiteral("Well Path and Drag"));
     surveyLabel_ = new QLabel(QStringLiteral("No survey"), this);
     surveyLabel_->setObjectName(QStringLiteral("surveyLabel"));
@@ -100,6 +102,13 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, std::optional<JarRange> jar, QWidget* p
     layout->addLayout(top);
     layout->addWidget(summary_);
     layout->addWidget(tabs_, 1);
+    auto* closeAndHelp =
+        new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
+    layout->addWidget(closeAndHelp);
+
+    connect(closeAndHelp, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(closeAndHelp, &QDialogButtonBox::helpRequested, this,
+            [this] { help_.ShowTopic(job_.installFolder, "zalwellpath.htm"); });
 
     connect(importButton, &QPushButton::clicked, this, [this] { ImportSurvey(); });
     connect(applyButton, &QPushButton::clicked, this, [this] { Recompute(); });
@@ -206,7 +215,7 @@ void CWellPathDlg::ShowCharts() {
     for (DragOperation operation : kDragOperations) {
         const OperationResult& result = study_->Of(operation);
         summary += QStringLiteral("%1: hookload %2 lb, torque %3 ft lb")
-                       .arg(QString::fromLatin1(DragOperationKey(operation)))
+                       .arg(QString::fromLatin1(DragOperationName(operation)))
                        .arg(result.hookload, 0, 'f', 0)
                        .arg(result.surfaceTorque, 0, 'f', 0);
         if (!result.neutralPoints.empty()) {

@@ -12,6 +12,7 @@
 #include "wellpath/WellSetup.h"
 
 class CZalJob;
+class HelpViewer;
 class CSurveyPreviewDlg;
 class QChartView;
 class QLabel;
@@ -32,7 +33,8 @@ class CWellPathDlg : public QDialog {
     using PreviewConfirm = std::function<bool(CSurveyPreviewDlg&)>;
 
     // jar: the engine's placement range, marked on the force chart; none without a placement.
-    CWellPathDlg(CZalJob& job, std::optional<JarRange> jar, QWidget* parent);
+    // The Help button opens the window's topic through help.
+    CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRange> jar, QWidget* parent);
     ~CWellPathDlg() override;
 
     void SetPreviewConfirm(PreviewConfirm confirm) { confirm_ = std::move(confirm); }
@@ -57,6 +59,7 @@ class CWellPathDlg : public QDialog {
     std::optional<std::filesystem::path> WellFilePath() const;
 
     CZalJob& job_;
+    HelpViewer& help_;
     std::optional<JarRange> jar_;
     PreviewConfirm confirm_;
     std::optional<WellSetup> setup_;

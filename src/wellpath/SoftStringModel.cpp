@@ -66,6 +66,22 @@ const char* DragOperationKey(DragOperation operation) {
     return "sliding";
 }
 
+const char* DragOperationName(DragOperation operation) {
+    switch (operation) {
+        case DragOperation::PickUp:
+            return "Picking up";
+        case DragOperation::SlackOff:
+            return "Slacking off";
+        case DragOperation::Rotating:
+            return "Rotating off bottom";
+        case DragOperation::Drilling:
+            return "Drilling";
+        case DragOperation::Sliding:
+            break;
+    }
+    return "Sliding";
+}
+
 double CSoftStringModel::NormalForce(double T, const Step& s) {
     const double lateral = T * s.dAlphaSin;
     const double vertical = T * s.dTheta + s.Wsin;

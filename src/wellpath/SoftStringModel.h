@@ -20,8 +20,12 @@ enum class DragOperation { PickUp, SlackOff, Rotating, Drilling, Sliding };
 inline constexpr std::array<DragOperation, 5> kDragOperations{
     DragOperation::PickUp, DragOperation::SlackOff, DragOperation::Rotating,
     DragOperation::Drilling, DragOperation::Sliding};
-// "pickUp", "slackOff", "rotating", "drilling", "sliding"
+// "pickUp", "slackOff", "rotating", "drilling", "sliding": the keys of the command line's JSON
+// and CSV output.
 const char* DragOperationKey(DragOperation operation);
+// "Picking up", "Slacking off", "Rotating off bottom", "Drilling", "Sliding": the names shown to
+// the user in the windows, the charts and the printed pages.
+const char* DragOperationName(DragOperation operation);
 
 // The forces at the top of one element; where it is comes from CSoftStringModel::Tops.
 struct ElementForces {

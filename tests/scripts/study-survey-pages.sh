@@ -19,7 +19,7 @@ sizes=$(pdfinfo -f $((pages - 1)) -l "$pages" "$out/survey.pdf" | grep -E '^Page
     awk '{print $4 "x" $6}')
 [ "$sizes" = $'792x612\n792x612' ] || { echo "study: drag pages are $sizes"; exit 1; }
 text=$(pdftotext -f $((pages - 1)) "$out/survey.pdf" -)
-for expected in "Axial force (tension positive)" "Johancsik, Friesen and Dawson" "sliding: hookload" \
+for expected in "Axial force (tension positive)" "Johancsik, Friesen and Dawson" "Sliding: hookload" \
     "Vertical section" "Plan view"; do
     grep -qF "$expected" <<<"$text" || { echo "study: \"$expected\" missing"; exit 1; }
 done

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "app/RecordingPrompts.h"
 #include "app/ZalJob.h"
 #include "persist/AssemblyFile.h"
+#include "ui/RecordingHelpViewer.h"
 #include "ui/SurveyPreviewDlg.h"
 
 namespace {
@@ -39,7 +41,7 @@ class WellPathDlgTest : public ::testing::Test {
 
     std::unique_ptr<CWellPathDlg> Open() {
         auto dlg = std::make_unique<CWellPathDlg>(
-            job,
+            job, help,
             JarRange{static_cast<double>(job.jarRangeBottom.feetFromBit),
                      static_cast<double>(job.jarRangeTop.feetFromBit)},
             nullptr);
@@ -54,6 +56,7 @@ class WellPathDlgTest : public ::testing::Test {
     FakeSettingsStore store;
     RecordingPrompts prompts;
     CZalJob job{store, prompts};
+    RecordingHelpViewer help;
     std::string previewStatus;
 };
 
@@ -75,7 +78,10 @@ TEST_F(WellPathDlgTest, ImportsASurveyAfterThePreviewAndPlotsTheModel) {
     EXPECT_EQ(force->chart()->series().size(), 9);
     EXPECT_EQ(tabs->tabText(3), "Plan view");
     const std::string summary = dlg->SummaryLabel()->text().toStdString();
-    EXPECT_NE(summary.find("sliding: hookload"), std::string::npos) << summary;
+    // The operations by the names of the charts' legends, not by their keys in the JSON output.
+    EXPECT_EQ(summary.rfind("Picking up: hookload ", 0), 0u) << summary;
+    EXPECT_NE(summary.find("Sliding: hookload"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("pickUp"), std::string::npos) << summary;
 
     // A bad friction factor is refused in a box and keeps the last results.
     dlg->findChild<QLineEdit*>("openFrictionEdit")->setText("high");
@@ -119,6 +125,23 @@ TEST_F(WellPathDlgTest, PreviewRefusesUntilTheColumnsAreNamed) {
     const std::unique_ptr<CWellPathDlg> dlg = Open();
     EXPECT_FALSE(dlg->ImportSurveyFrom(folder / "odd.csv"));
     EXPECT_FALSE(dlg->Setup());
+}
+
+TEST_F(WellPathDlgTest, HelpOpensTheWindowsTopicAndCloseClosesIt) {
+    const std::unique_ptr<CWellPathDlg> dlg = Open();
+    dlg->show();
+    auto* buttons = dlg->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    QPushButton* helpButton = buttons->button(QDialogButtonBox::Help);
+    QPushButton* closeButton = buttons->button(QDialogButtonBox::Close);
+    ASSERT_NE(helpButton, nullptr);
+    ASSERT_NE(closeButton, nullptr);
+    helpButton->click();
+    ASSERT_EQ(help.topics, std::vector<std::string>{"zalwellpath.htm"});
+    EXPECT_EQ(help.paths[0], fs::path(ZAL_SOURCE_DIR) / "install" / "Help" / "zalwellpath.htm");
+    EXPECT_TRUE(dlg->isVisible());
+    closeButton->click();
+    EXPECT_FALSE(dlg->isVisible());
 }
 
 }  // namespace
