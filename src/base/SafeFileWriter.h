@@ -54,7 +54,6 @@ class CSafeFileWriter {
     std::string error_;
     int fd_ = -1;
     bool keepMode_ = false;
-    unsigned mode_ = 0;
     bool failed_ = false;
 };
 

@@ -34,10 +34,6 @@ constexpr std::string_view kNaNText = "NaN";
 constexpr std::string_view kInfinityText = "Infinity";
 constexpr std::string_view kMinusInfinityText = "-Infinity";
 
-// Fields of the table texts per record class.
-constexpr std::size_t kFiveFields = 5;
-constexpr std::size_t kBitFields = 4;
-
 // The eleven company and rig texts, in the order the job file stores them.
 struct RigTextField {
     const char* key;
