@@ -84,6 +84,23 @@ std::span<const OptionRule> AnalyseOptionRules() {
     return kAnalyseSpecs;
 }
 
+bool ReadUnitsOption(const ParsedArgs& parsed, std::optional<UnitSystem>& units,
+                     std::string& error) {
+    const std::string* value = parsed.Value("--units");
+    if (value == nullptr) {
+        return true;
+    }
+    if (*value == "imperial") {
+        units = Imperial;
+    } else if (*value == "metric") {
+        units = Metric;
+    } else {
+        error = "--units takes imperial or metric, not " + Quoted(*value);
+        return false;
+    }
+    return true;
+}
+
 bool ReadAnalyseOptions(const ParsedArgs& parsed, AnalyseOptions& options, std::string& error) {
     options = AnalyseOptions{};
     if (const std::string* value = parsed.Value("--install")) {
@@ -123,15 +140,8 @@ bool ReadAnalyseOptions(const ParsedArgs& parsed, AnalyseOptions& options, std::
             return false;
         }
     }
-    if (const std::string* value = parsed.Value("--units")) {
-        if (*value == "imperial") {
-            options.units = Imperial;
-        } else if (*value == "metric") {
-            options.units = Metric;
-        } else {
-            error = "--units takes imperial or metric, not " + Quoted(*value);
-            return false;
-        }
+    if (!ReadUnitsOption(parsed, options.units, error)) {
+        return false;
     }
     options.json = parsed.Has("--json");
     if (parsed.positionals.empty()) {

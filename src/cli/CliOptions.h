@@ -48,6 +48,11 @@ struct AnalyseOptions {
 // The option rules of `zal analyse`, for commands that take the same options.
 std::span<const OptionRule> AnalyseOptionRules();
 
+// The value of "--units" when given: imperial or metric. Answers false with a one-line error
+// for any other value.
+bool ReadUnitsOption(const ParsedArgs& parsed, std::optional<UnitSystem>& units,
+                     std::string& error);
+
 // Reads the analyse options out of parsed arguments (other options are left to the caller)
 // and takes the single positional argument as the job file. Answers false with a one-line
 // error for a value outside the documented choices or a missing or extra file argument.

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Units.h"
+#include "cli/CliOptions.h"
 #include "cli/ExitStatus.h"
 #include "cli/SurveyOptions.h"
 #include "wellpath/MinimumCurvature.h"
@@ -13,8 +15,9 @@
 namespace {
 
 constexpr std::string_view kPrefix = "zal survey: ";
-constexpr std::string_view kUsage = " (usage: zal survey SURVEY.csv|SURVEY.xml [--json])";
-constexpr std::array<OptionRule, 1> kJsonRule{{{"--json", false}}};
+constexpr std::string_view kUsage =
+    " (usage: zal survey SURVEY.csv|SURVEY.xml [--units imperial|metric] [--json])";
+constexpr std::array<OptionRule, 2> kOwnRules{{{"--units", true}, {"--json", false}}};
 
 std::string StationsJson(const CWellPath& path) {
     nlohmann::ordered_json stations = nlohmann::ordered_json::array();
@@ -32,12 +35,20 @@ std::string StationsJson(const CWellPath& path) {
     return json.dump(2) + "\n";
 }
 
-void PrintStations(const CWellPath& path, std::ostream& out) {
-    out << "      MD ft   Inc deg   Azi deg     TVD ft   North ft    East ft  DLS deg/100ft\n";
+// The table in feet and degrees per 100 ft, or in metres and degrees per 30 m.
+void PrintStations(const CWellPath& path, UnitSystem units, std::ostream& out) {
+    const bool metric = units == Metric;
+    out << (metric
+                ? "       MD m   Inc deg   Azi deg      TVD m    North m     East m   DLS deg/30m\n"
+                : "      MD ft   Inc deg   Azi deg     TVD ft   North ft    East ft  DLS "
+                  "deg/100ft\n");
+    const double length = metric ? FT_TO_M : 1.0;
     for (const PathPoint& p : path.Stations()) {
+        const double dls = metric ? DlsPer30m(p.dls) : p.dls;
         char line[128];
-        std::snprintf(line, sizeof line, "%11.2f %9.3f %9.3f %10.2f %10.2f %10.2f %14.3f\n", p.md,
-                      p.inc, p.azi, p.tvd, p.north, p.east, p.dls);
+        std::snprintf(line, sizeof line, "%11.2f %9.3f %9.3f %10.2f %10.2f %10.2f %14.3f\n",
+                      p.md * length, p.inc, p.azi, p.tvd * length, p.north * length,
+                      p.east * length, dls);
         out << line;
     }
 }
@@ -48,8 +59,10 @@ int RunSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
     ParsedArgs parsed;
     SurveyOptions options;
     std::string error;
-    const std::vector<OptionRule> rules = JoinRules({SurveyFileOptionRules(), kJsonRule});
-    if (!ParseArgs(args, rules, parsed, error) || !ReadSurveyOptions(parsed, options, error)) {
+    const std::vector<OptionRule> rules = JoinRules({SurveyFileOptionRules(), kOwnRules});
+    std::optional<UnitSystem> units;
+    if (!ParseArgs(args, rules, parsed, error) || !ReadSurveyOptions(parsed, options, error) ||
+        !ReadUnitsOption(parsed, units, error)) {
         err << kPrefix << error << kUsage << "\n";
         return kExitBadInput;
     }
@@ -66,7 +79,7 @@ int RunSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (parsed.Has("--json")) {
         out << StationsJson(path);
     } else {
-        PrintStations(path, out);
+        PrintStations(path, units.value_or(Imperial), out);
     }
     out.flush();
     return kExitSuccess;

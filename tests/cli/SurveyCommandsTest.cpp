@@ -85,6 +85,30 @@ TEST_F(SurveyCommands, SurveyPrintsStationsInFeetWhateverTheFilesUnits) {
     EXPECT_NE(table.out.find("DLS deg/100ft"), std::string::npos);
 }
 
+TEST_F(SurveyCommands, SurveyTableInMetricUnits) {
+    zaltest::WriteBytes(folder_ / "feet.txt",
+                        "MD (ft)  Inc (deg)  Azi (deg)\n0 0 0\n"
+                        "1000 0 0\n2000 30 90\n");
+    // By hand: 1000 ft = 304.80 m. The arc of 30 degrees over 1000 ft has R = 1909.86 ft:
+    // TVD 1000 + R / 2 = 1954.93 ft = 595.86 m, east R (1 - cos 30) = 255.87 ft = 77.99 m;
+    // 3 deg/100 ft = 3 x 30 / 30.48 = 2.953 deg/30 m.
+    const zaltest::RunResult run =
+        Run({"survey", (folder_ / "feet.txt").string(), "--units", "metric"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "       MD m   Inc deg   Azi deg      TVD m    North m     East m   DLS deg/30m\n"
+              "       0.00     0.000     0.000       0.00       0.00       0.00          0.000\n"
+              "     304.80     0.000     0.000     304.80       0.00       0.00          0.000\n"
+              "     609.60    30.000    90.000     595.86       0.00      77.99          2.953\n");
+    EXPECT_EQ(Run({"survey", (folder_ / "feet.txt").string(), "--units", "imperial"}).out,
+              Run({"survey", (folder_ / "feet.txt").string()}).out);
+    const zaltest::RunResult bad =
+        Run({"survey", (folder_ / "feet.txt").string(), "--units", "si"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--units takes imperial or metric, not \"si\""), std::string::npos)
+        << bad.err;
+}
+
 TEST_F(SurveyCommands, TndPrintsTheFiveOperationsAndTheFiringChecks) {
     const zaltest::RunResult run = Tnd({"--survey", (kSurveys / "horizontal-dogleg.csv").string(),
                                         "--json", "--csv", (folder_ / "profiles.csv").string()});
