@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// Component kind codes. They are not contiguous; everything that depends on the kind is read
-// from the kind's row of traits (KindTraitsOf), never decided by comparing codes.
+// Component kind codes. They are not contiguous. What follows from a kind (record class,
+// lengths, connection diameter, jewellery, drawing, tables, dialogs) is read from its row of
+// traits (KindTraitsOf); only rules about one named kind (the bit, drill pipe) compare codes.
 enum ItemKind : std::int32_t {
     DrillPipe = 1,
     HeavyWeight = 2,
