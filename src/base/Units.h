@@ -31,6 +31,7 @@ inline constexpr double KGM3_TO_PPG = 0.00834306691139663;  // 1 / 119.86
 inline constexpr double PSI_TO_KPA = 6.894757;
 inline constexpr double KPA_TO_PSI = 0.1450377438972831;  // 1 / 6.894757
 inline constexpr double SQIN_TO_SQMM = 645.16;
+inline constexpr double FTLB_TO_NM = 1.3558179483314004;
 
 // Buoyancy of a steel string: the weight fraction lost per unit of mud density, 1 / 65.37 per
 // lb/US gal and 1 / 7835.25 per kg/m^3, kept as the factors the program multiplies by.

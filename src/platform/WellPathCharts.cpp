@@ -76,30 +76,50 @@ QChart* NewChart(const QString& title) {
     return chart;
 }
 
+// "Name (unit)" for an axis.
+QString Caption(const char* name, const char* unit) {
+    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(name), QString::fromUtf8(unit));
+}
+
+QString ThousandsCaption(const char* name, const char* unit) {
+    return QStringLiteral("%1 (1000 %2)").arg(QString::fromLatin1(name), QString::fromUtf8(unit));
+}
+
 const QColor kOperationColours[] = {QColor(200, 30, 30), QColor(30, 90, 200), QColor(20, 140, 60),
                                     QColor(120, 60, 170), QColor(220, 130, 0)};
 
 }  // namespace
 
-QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange>& jar) {
+ChartUnits ChartUnitsFor(UnitSystem units) {
+    if (units != Metric) {
+        return {};
+    }
+    return {FT_TO_M, LB_TO_DAN, FTLB_TO_NM, "m", "daN", "N\xC2\xB7m"};
+}
+
+QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange>& jar,
+                            const ChartUnits& units) {
     QChart* chart = NewChart(QStringLiteral("Axial force (tension positive)"));
     const CSoftStringModel& model = *study.model;
     const std::vector<PathPoint>& tops = model.Tops();
+    // Thousands of the force unit; the stored value is divided last, as the imperial chart did.
+    const auto kilo = [&units](double pounds) { return pounds * units.force / 1000; };
+    const double bitDepth = model.BitDepth() * units.length;
     Range x;
     Range y;
-    y.Add(model.BitDepth());
-    y.Add(model.TopDepth());
+    y.Add(bitDepth);
+    y.Add(model.TopDepth() * units.length);
     for (std::size_t o = 0; o < kDragOperations.size(); ++o) {
         const OperationResult& result = study.operations[o];
         QLineSeries* series =
             AddSeries(chart, QString::fromLatin1(DragOperationName(kDragOperations[o])),
                       kOperationColours[o]);
         const double atBit = o >= 3 ? -study.weightOnBit : 0.0;
-        series->append(atBit / 1000, model.BitDepth());
-        x.Add(atBit / 1000);
+        series->append(kilo(atBit), bitDepth);
+        x.Add(kilo(atBit));
         for (std::size_t i = 0; i < tops.size(); ++i) {
-            series->append(result.forces[i].axialForce / 1000, tops[i].md);
-            x.Add(result.forces[i].axialForce / 1000);
+            series->append(kilo(result.forces[i].axialForce), tops[i].md * units.length);
+            x.Add(kilo(result.forces[i].axialForce));
         }
     }
     QLineSeries* sinusoidal =
@@ -109,12 +129,12 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
     const double shownLimit = std::max(-x.low, 1.0) * 2;
     for (std::size_t i = 0; i < tops.size(); ++i) {
         const BucklingLimits& limits = model.Limits()[i];
-        const double bottom = i == 0 ? model.BitDepth() : tops[i - 1].md;
+        const double bottom = (i == 0 ? model.BitDepth() : tops[i - 1].md) * units.length;
         for (auto [series, limit] :
              {std::pair{sinusoidal, limits.sinusoidal}, std::pair{helical, limits.helical}}) {
-            if (limit < kLargestLimitShown && limit / 1000 < shownLimit) {
-                series->append(-limit / 1000, bottom);
-                series->append(-limit / 1000, tops[i].md);
+            if (limit < kLargestLimitShown && kilo(limit) < shownLimit) {
+                series->append(-kilo(limit), bottom);
+                series->append(-kilo(limit), tops[i].md * units.length);
             }
         }
     }
@@ -122,42 +142,43 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
         for (double height : {jar->bottomFeet, jar->topFeet}) {
             QLineSeries* mark =
                 AddSeries(chart, QStringLiteral("Jar range"), QColor(0, 150, 150), Qt::DashDotLine);
-            mark->append(x.low, model.BitDepth() - height);
-            mark->append(x.high, model.BitDepth() - height);
+            mark->append(x.low, (model.BitDepth() - height) * units.length);
+            mark->append(x.high, (model.BitDepth() - height) * units.length);
         }
         // One legend entry for the two marks.
         chart->legend()->markers(chart->series().back()).front()->setVisible(false);
     }
-    SetAxes(chart, QStringLiteral("Axial force (1000 lb)"), x,
-            QStringLiteral("Measured depth (ft)"), y, true);
+    SetAxes(chart, ThousandsCaption("Axial force", units.forceName), x,
+            Caption("Measured depth", units.lengthName), y, true);
     return chart;
 }
 
-QChart* MakeTorqueChart(const DragStudy& study) {
+QChart* MakeTorqueChart(const DragStudy& study, const ChartUnits& units) {
     QChart* chart = NewChart(QStringLiteral("Torque"));
     const CSoftStringModel& model = *study.model;
     const std::vector<PathPoint>& tops = model.Tops();
     Range x;
     Range y;
     x.Add(0);
-    y.Add(model.BitDepth());
-    y.Add(model.TopDepth());
+    y.Add(model.BitDepth() * units.length);
+    y.Add(model.TopDepth() * units.length);
     for (DragOperation operation : {DragOperation::Rotating, DragOperation::Drilling}) {
         const std::size_t o = static_cast<std::size_t>(operation);
         QLineSeries* series = AddSeries(chart, QString::fromLatin1(DragOperationName(operation)),
                                         kOperationColours[o]);
-        series->append(0, model.BitDepth());
+        series->append(0, model.BitDepth() * units.length);
         for (std::size_t i = 0; i < tops.size(); ++i) {
-            series->append(study.operations[o].forces[i].torque, tops[i].md);
-            x.Add(study.operations[o].forces[i].torque);
+            const double torque = study.operations[o].forces[i].torque * units.torque;
+            series->append(torque, tops[i].md * units.length);
+            x.Add(torque);
         }
     }
-    SetAxes(chart, QStringLiteral("Torque (ft lb)"), x, QStringLiteral("Measured depth (ft)"), y,
-            true);
+    SetAxes(chart, Caption("Torque", units.torqueName), x,
+            Caption("Measured depth", units.lengthName), y, true);
     return chart;
 }
 
-QChart* MakeVerticalSectionChart(const DragStudy& study) {
+QChart* MakeVerticalSectionChart(const DragStudy& study, const ChartUnits& units) {
     QChart* chart = NewChart(QStringLiteral("Vertical section"));
     const std::vector<PathPoint>& stations = study.path->Stations();
     const PathPoint& last = stations.back();
@@ -166,28 +187,30 @@ QChart* MakeVerticalSectionChart(const DragStudy& study) {
     Range x;
     Range y;
     for (const PathPoint& p : stations) {
-        const double section = p.north * std::cos(closure) + p.east * std::sin(closure);
-        series->append(section, p.tvd);
+        const double section =
+            (p.north * std::cos(closure) + p.east * std::sin(closure)) * units.length;
+        series->append(section, p.tvd * units.length);
         x.Add(section);
-        y.Add(p.tvd);
+        y.Add(p.tvd * units.length);
     }
     chart->legend()->hide();
-    SetAxes(chart, QStringLiteral("Vertical section (ft)"), x,
-            QStringLiteral("True vertical depth (ft)"), y, true);
+    SetAxes(chart, Caption("Vertical section", units.lengthName), x,
+            Caption("True vertical depth", units.lengthName), y, true);
     return chart;
 }
 
-QChart* MakePlanViewChart(const DragStudy& study) {
+QChart* MakePlanViewChart(const DragStudy& study, const ChartUnits& units) {
     QChart* chart = NewChart(QStringLiteral("Plan view"));
     QLineSeries* series = AddSeries(chart, QStringLiteral("Well path"), QColor(30, 90, 200));
     Range x;
     Range y;
     for (const PathPoint& p : study.path->Stations()) {
-        series->append(p.east, p.north);
-        x.Add(p.east);
-        y.Add(p.north);
+        series->append(p.east * units.length, p.north * units.length);
+        x.Add(p.east * units.length);
+        y.Add(p.north * units.length);
     }
     chart->legend()->hide();
-    SetAxes(chart, QStringLiteral("East (ft)"), x, QStringLiteral("North (ft)"), y, false);
+    SetAxes(chart, Caption("East", units.lengthName), x, Caption("North", units.lengthName), y,
+            false);
     return chart;
 }

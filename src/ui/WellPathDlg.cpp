@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "app/ZalJob.h"
+#include "base/Units.h"
 #include "model/DrillingParams.h"
 #include "platform/HelpViewer.h"
 #include "platform/Latin1Text.h"
@@ -45,6 +46,40 @@ bool ReadEdit(const QLineEdit* edit, std::optional<double>& value) {
     return true;
 }
 
+// How an edit shows a stored value (ft or in): the factor to the shown unit and back.
+struct EditScale {
+    double toShown = 1;
+    double toStored = 1;
+};
+
+EditScale ShoeScale(UnitSystem units) {
+    return units == Metric ? EditScale{FT_TO_M, M_TO_FT} : EditScale{};
+}
+
+EditScale CasingScale(UnitSystem units) {
+    return units == Metric ? EditScale{IN_TO_MM, MM_TO_IN} : EditScale{};
+}
+
+QString Shown(const std::optional<double>& stored, EditScale scale) {
+    return stored ? Number(*stored * scale.toShown) : QString();
+}
+
+// Reads an edit in its shown unit into value, which holds the stored value before. A converted
+// edit still showing the stored value keeps it exactly, so that opening and saving a well file
+// does not move its numbers by a unit in the last place.
+bool ReadScaled(const QLineEdit* edit, EditScale scale, std::optional<double>& value) {
+    if (scale.toStored != 1 && value && edit->text().trimmed() == Shown(value, scale)) {
+        return true;
+    }
+    if (!ReadEdit(edit, value)) {
+        return false;
+    }
+    if (value) {
+        *value *= scale.toStored;
+    }
+    return true;
+}
+
 QLineEdit* NewEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -56,9 +91,13 @@ QLineEdit* NewEdit(QWidget* parent, const QString& name) {
 
 CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRange> jar,
                            QWidget* parent)
-    : QDialog(parent), job_(job), help_(help), jar_(jar), confirm_([](CSurveyPreviewDlg& d) {
-          return d.exec() == Accepted;
-      }) {
+    : QDialog(parent),
+      job_(job),
+      units_(job.units),
+      shown_(ChartUnitsFor(job.units)),
+      help_(help),
+      jar_(jar),
+      confirm_([](CSurveyPreviewDlg& d) { return d.exec() == Accepted; }) {
     setWindowTitle(QStringLiteral("Well Path and Drag"));
     surveyLabel_ = new QLabel(QStringLiteral("No survey"), this);
     surveyLabel_->setObjectName(QStringLiteral("surveyLabel"));
@@ -76,8 +115,13 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     casedEdit_->setText(Number(kDefaultCasedFriction));
     openEdit_->setText(Number(kDefaultOpenFriction));
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Casing shoe (ft MD, empty: none):"), shoeEdit_);
-    form->addRow(QStringLiteral("Casing inside diameter (in):"), casingEdit_);
+    const bool metric = units_ == Metric;
+    form->addRow(metric ? QStringLiteral("Casing shoe (m MD, empty: none):")
+                        : QStringLiteral("Casing shoe (ft MD, empty: none):"),
+                 shoeEdit_);
+    form->addRow(metric ? QStringLiteral("Casing inside diameter (mm):")
+                        : QStringLiteral("Casing inside diameter (in):"),
+                 casingEdit_);
     form->addRow(QStringLiteral("Friction factor, cased hole:"), casedEdit_);
     form->addRow(QStringLiteral("Friction factor, open hole:"), openEdit_);
 
@@ -138,9 +182,8 @@ void CWellPathDlg::LoadBesideJob() {
         return;
     }
     setup_ = std::move(read.setup);
-    shoeEdit_->setText(setup_->shoeDepth ? Number(*setup_->shoeDepth) : QString());
-    casingEdit_->setText(setup_->casingInsideDiameter ? Number(*setup_->casingInsideDiameter)
-                                                      : QString());
+    shoeEdit_->setText(Shown(setup_->shoeDepth, ShoeScale(units_)));
+    casingEdit_->setText(Shown(setup_->casingInsideDiameter, CasingScale(units_)));
     casedEdit_->setText(Number(setup_->ffCased));
     openEdit_->setText(Number(setup_->ffOpen));
     Recompute();
@@ -181,9 +224,9 @@ bool CWellPathDlg::Recompute() {
     WellSetup setup = *setup_;
     std::optional<double> cased = setup.ffCased;
     std::optional<double> open = setup.ffOpen;
-    if (!ReadEdit(shoeEdit_, setup.shoeDepth) ||
-        !ReadEdit(casingEdit_, setup.casingInsideDiameter) || !ReadEdit(casedEdit_, cased) ||
-        !ReadEdit(openEdit_, open) || !cased || !open) {
+    if (!ReadScaled(shoeEdit_, ShoeScale(units_), setup.shoeDepth) ||
+        !ReadScaled(casingEdit_, CasingScale(units_), setup.casingInsideDiameter) ||
+        !ReadEdit(casedEdit_, cased) || !ReadEdit(openEdit_, open) || !cased || !open) {
         job_.Prompts().Message(kTitle,
                                "The shoe, the casing diameter and the friction factors must be "
                                "numbers (the shoe and the casing may be left empty).",
@@ -206,21 +249,26 @@ bool CWellPathDlg::Recompute() {
 }
 
 void CWellPathDlg::ShowCharts() {
-    surveyLabel_->setText(QStringLiteral("Survey: %1, %2 stations to %3 ft; bit at %4 ft")
+    const QString length = QString::fromUtf8(shown_.lengthName);
+    surveyLabel_->setText(QStringLiteral("Survey: %1, %2 stations to %3 %4; bit at %5 %4")
                               .arg(FromBytes(setup_->surveySource))
                               .arg(setup_->stations.size())
-                              .arg(setup_->stations.back().md, 0, 'f', 1)
-                              .arg(setup_->BitDepth(), 0, 'f', 1));
+                              .arg(setup_->stations.back().md * shown_.length, 0, 'f', 1)
+                              .arg(length)
+                              .arg(setup_->BitDepth() * shown_.length, 0, 'f', 1));
     QString summary;
     for (DragOperation operation : kDragOperations) {
         const OperationResult& result = study_->Of(operation);
-        summary += QStringLiteral("%1: hookload %2 lb, torque %3 ft lb")
+        summary += QStringLiteral("%1: hookload %2 %3, torque %4 %5")
                        .arg(QString::fromLatin1(DragOperationName(operation)))
-                       .arg(result.hookload, 0, 'f', 0)
-                       .arg(result.surfaceTorque, 0, 'f', 0);
+                       .arg(result.hookload * shown_.force, 0, 'f', 0)
+                       .arg(QString::fromUtf8(shown_.forceName))
+                       .arg(result.surfaceTorque * shown_.torque, 0, 'f', 0)
+                       .arg(QString::fromUtf8(shown_.torqueName));
         if (!result.neutralPoints.empty()) {
-            summary += QStringLiteral(", neutral point %1 ft above the bit")
-                           .arg(result.neutralPoints.back(), 0, 'f', 0);
+            summary += QStringLiteral(", neutral point %1 %2 above the bit")
+                           .arg(result.neutralPoints.back() * shown_.length, 0, 'f', 0)
+                           .arg(length);
         }
         summary += QStringLiteral(".  ");
     }
@@ -233,10 +281,10 @@ void CWellPathDlg::ShowCharts() {
         delete page;
     }
     const std::pair<QChart*, QString> charts[] = {
-        {MakeAxialForceChart(*study_, jar_), QStringLiteral("Axial force")},
-        {MakeTorqueChart(*study_), QStringLiteral("Torque")},
-        {MakeVerticalSectionChart(*study_), QStringLiteral("Vertical section")},
-        {MakePlanViewChart(*study_), QStringLiteral("Plan view")}};
+        {MakeAxialForceChart(*study_, jar_, shown_), QStringLiteral("Axial force")},
+        {MakeTorqueChart(*study_, shown_), QStringLiteral("Torque")},
+        {MakeVerticalSectionChart(*study_, shown_), QStringLiteral("Vertical section")},
+        {MakePlanViewChart(*study_, shown_), QStringLiteral("Plan view")}};
     for (const auto& [chart, name] : charts) {
         auto* view = new QChartView(chart, tabs_);
         view->setRenderHint(QPainter::Antialiasing);

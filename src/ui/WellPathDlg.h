@@ -24,7 +24,8 @@ class QTabWidget;
 // its columns and units), takes the shoe, the friction factors and the casing, and plots the
 // soft-string model's axial force and torque along the string and the well path in vertical
 // section and plan view. The well file beside the job (JOB.well.json) is read when the window
-// opens and written by Save Well File.
+// opens and written by Save Well File. The window shows the job's unit system as it was when
+// the window opened; the setup and the well file stay in feet and inches.
 class CWellPathDlg : public QDialog {
     Q_OBJECT
 
@@ -59,6 +60,8 @@ class CWellPathDlg : public QDialog {
     std::optional<std::filesystem::path> WellFilePath() const;
 
     CZalJob& job_;
+    UnitSystem units_;
+    ChartUnits shown_;
     HelpViewer& help_;
     std::optional<JarRange> jar_;
     PreviewConfirm confirm_;

@@ -8,8 +8,12 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+#include <QValueAxis>
+#include <cmath>
 #include <filesystem>
 
 #include "app/FakeSettingsStore.h"
@@ -49,6 +53,17 @@ class WellPathDlgTest : public ::testing::Test {
             previewStatus = preview.StatusLabel()->text().toStdString();
             return preview.CanAccept();
         });
+        return dlg;
+    }
+
+    // A window with the CSV survey, the shoe and the casing typed in its units, recalculated.
+    std::unique_ptr<CWellPathDlg> OpenWithSurvey(const QString& shoe, const QString& casing) {
+        std::unique_ptr<CWellPathDlg> dlg = Open();
+        prompts.openPaths.push_back(kSurveys / "horizontal-dogleg.csv");
+        EXPECT_TRUE(dlg->ImportSurvey());
+        dlg->findChild<QLineEdit*>("shoeEdit")->setText(shoe);
+        dlg->findChild<QLineEdit*>("casingEdit")->setText(casing);
+        dlg->findChild<QPushButton*>("recalculateButton")->click();
         return dlg;
     }
 
@@ -106,6 +121,104 @@ TEST_F(WellPathDlgTest, SavesTheWellFileBesideTheJobAndReadsItWhenOpened) {
     EXPECT_EQ(again->findChild<QLineEdit*>("shoeEdit")->text(), "2500");
     EXPECT_NE(again->Study(), nullptr);
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// The hookload and the torque of picking up as the summary line shows them.
+std::pair<double, double> PickUpNumbers(const CWellPathDlg& dlg, const QString& force,
+                                        const QString& torque) {
+    const QString summary = dlg.SummaryLabel()->text();
+    const QRegularExpressionMatch match =
+        QRegularExpression(
+            QStringLiteral("^Picking up: hookload (\\d+) %1, torque (\\d+) %2[,.]")
+                .arg(QRegularExpression::escape(force), QRegularExpression::escape(torque)))
+            .match(summary);
+    EXPECT_TRUE(match.hasMatch()) << summary.toStdString();
+    return {match.captured(1).toDouble(), match.captured(2).toDouble()};
+}
+
+QString AxisTitle(const QChartView* view, Qt::Orientation orientation) {
+    return view->chart()->axes(orientation).front()->titleText();
+}
+
+// The points of the force chart's first operation.
+QList<QPointF> FirstSeries(const CWellPathDlg& dlg) {
+    const auto* view = dynamic_cast<QChartView*>(dlg.Tabs()->widget(0));
+    const auto* series =
+        view ? dynamic_cast<QLineSeries*>(view->chart()->series().front()) : nullptr;
+    return series ? series->points() : QList<QPointF>{};
+}
+
+// A metric job sees the window in m, mm, daN and N m; what it types is stored, and written to
+// the well file, in ft and in. The survey ends at 9959 ft = 3035.5032 m; a 762 m shoe is
+// 762 / 0.3048 = 2500 ft and a 244.475 mm casing 244.475 / 25.4 = 9.625 in. The summary's
+// numbers are the imperial window's times 0.4450998 (lb to daN) and 1.3558179 (ft lb to N m),
+// within the rounding of both to whole units.
+TEST_F(WellPathDlgTest, MetricJobSeesMetresAndDecanewtonsAndWritesTheSameWellFile) {
+    const std::unique_ptr<CWellPathDlg> imperial = OpenWithSurvey("2500", "9.625");
+    ASSERT_NE(imperial->Study(), nullptr);
+    const auto [pounds, footPounds] = PickUpNumbers(*imperial, "lb", "ft lb");
+    const auto* imperialForce = dynamic_cast<QChartView*>(imperial->Tabs()->widget(0));
+    const auto* imperialTorque = dynamic_cast<QChartView*>(imperial->Tabs()->widget(1));
+    ASSERT_TRUE(imperialForce && imperialTorque);
+    EXPECT_EQ(AxisTitle(imperialForce, Qt::Horizontal), "Axial force (1000 lb)");
+    EXPECT_EQ(AxisTitle(imperialTorque, Qt::Vertical), "Measured depth (ft)");
+    EXPECT_EQ(AxisTitle(imperialTorque, Qt::Horizontal), "Torque (ft lb)");
+    ASSERT_TRUE(imperial->SaveWellFile());
+    const std::string imperialBytes = zaltest::ReadBytes(folder / "job.well.json");
+    ASSERT_TRUE(fs::remove(folder / "job.well.json"));
+
+    job.units = Metric;
+    const QString newtonMetres = QString::fromUtf8("N\xC2\xB7m");
+    {
+        const std::unique_ptr<CWellPathDlg> metric = OpenWithSurvey("762", "244.475");
+        ASSERT_NE(metric->Study(), nullptr);
+        EXPECT_TRUE(prompts.boxes.empty());
+        EXPECT_EQ(metric->Setup()->shoeDepth.value_or(0), 2500);
+        EXPECT_EQ(metric->Setup()->casingInsideDiameter.value_or(0), 9.625);
+        QStringList captions;
+        for (const QLabel* label : metric->findChildren<QLabel*>()) {
+            captions << label->text();
+        }
+        EXPECT_TRUE(captions.contains("Casing shoe (m MD, empty: none):"))
+            << captions.join('|').toStdString();
+        EXPECT_TRUE(captions.contains("Casing inside diameter (mm):"));
+        const QString survey = metric->findChild<QLabel*>("surveyLabel")->text();
+        EXPECT_TRUE(survey.endsWith("stations to 3035.5 m; bit at 3035.5 m"))
+            << survey.toStdString();
+
+        const auto [decanewtons, torque] = PickUpNumbers(*metric, "daN", newtonMetres);
+        EXPECT_NEAR(decanewtons, pounds * 0.4450998, 1.0);
+        EXPECT_NEAR(torque, footPounds * 1.3558179, 1.5);
+        EXPECT_NE(metric->SummaryLabel()->text().indexOf(" m above the bit"), -1);
+
+        const auto* force = dynamic_cast<QChartView*>(metric->Tabs()->widget(0));
+        const auto* torqueChart = dynamic_cast<QChartView*>(metric->Tabs()->widget(1));
+        const auto* plan = dynamic_cast<QChartView*>(metric->Tabs()->widget(3));
+        ASSERT_TRUE(force && torqueChart && plan);
+        EXPECT_EQ(AxisTitle(force, Qt::Horizontal), "Axial force (1000 daN)");
+        EXPECT_EQ(AxisTitle(force, Qt::Vertical), "Measured depth (m)");
+        EXPECT_EQ(AxisTitle(torqueChart, Qt::Horizontal), "Torque (" + newtonMetres + ")");
+        EXPECT_EQ(AxisTitle(plan, Qt::Horizontal), "East (m)");
+        // Every point of the force chart is the imperial one in metres and 1000 daN.
+        const QList<QPointF> feet = FirstSeries(*imperial);
+        const QList<QPointF> metres = FirstSeries(*metric);
+        ASSERT_EQ(metres.size(), feet.size());
+        ASSERT_FALSE(metres.empty());
+        for (qsizetype i = 0; i < metres.size(); ++i) {
+            EXPECT_NEAR(metres[i].y(), feet[i].y() * 0.3048, 1e-9) << i;
+            EXPECT_NEAR(metres[i].x(), feet[i].x() * 0.4450998, std::abs(feet[i].x()) * 1e-6) << i;
+        }
+
+        ASSERT_TRUE(metric->SaveWellFile());
+        EXPECT_EQ(zaltest::ReadBytes(folder / "job.well.json"), imperialBytes);
+    }
+    // Opened again, the well file's feet and inches show as metres and millimetres, and saving
+    // them unchanged writes the same bytes.
+    const std::unique_ptr<CWellPathDlg> again = Open();
+    EXPECT_EQ(again->findChild<QLineEdit*>("shoeEdit")->text(), "762");
+    EXPECT_EQ(again->findChild<QLineEdit*>("casingEdit")->text(), "244.475");
+    ASSERT_TRUE(again->SaveWellFile());
+    EXPECT_EQ(zaltest::ReadBytes(folder / "job.well.json"), imperialBytes);
 }
 
 TEST_F(WellPathDlgTest, PreviewRefusesUntilTheColumnsAreNamed) {
