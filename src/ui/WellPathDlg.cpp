@@ -250,12 +250,12 @@ bool CWellPathDlg::Recompute() {
 
 void CWellPathDlg::ShowCharts() {
     const QString length = QString::fromUtf8(shown_.lengthName);
-    surveyLabel_->setText(QStringLiteral("Survey: %1, %2 stations to %3 %4; bit at %5 %4")
-                              .arg(FromBytes(setup_->surveySource))
-                              .arg(setup_->stations.size())
-                              .arg(setup_->stations.back().md * shown_.length, 0, 'f', 1)
-                              .arg(length)
-                              .arg(setup_->BitDepth() * shown_.length, 0, 'f', 1));
+    // One substitution for all the parts: a "%2" in the file's name stays as it is.
+    surveyLabel_->setText(
+        QStringLiteral("Survey: %1, %2 stations to %3 %4; bit at %5 %4")
+            .arg(FromBytes(setup_->surveySource), QString::number(setup_->stations.size()),
+                 QString::number(setup_->stations.back().md * shown_.length, 'f', 1), length,
+                 QString::number(setup_->BitDepth() * shown_.length, 'f', 1)));
     QString summary;
     for (DragOperation operation : kDragOperations) {
         const OperationResult& result = study_->Of(operation);

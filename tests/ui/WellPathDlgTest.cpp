@@ -257,4 +257,14 @@ TEST_F(WellPathDlgTest, HelpOpensTheWindowsTopicAndCloseClosesIt) {
     EXPECT_FALSE(dlg->isVisible());
 }
 
+TEST_F(WellPathDlgTest, SurveyLabelKeepsPercentSignsOfTheFileName) {
+    const fs::path odd = folder / "odd %2 %5.csv";
+    fs::copy_file(kSurveys / "horizontal-dogleg.csv", odd);
+    const std::unique_ptr<CWellPathDlg> dlg = Open();
+    ASSERT_TRUE(dlg->ImportSurveyFrom(odd));
+    const QString label = dlg->findChild<QLabel*>("surveyLabel")->text();
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Survey: odd %2 %5.csv, 32 stations to ")))
+        << label.toStdString();
+}
+
 }  // namespace
