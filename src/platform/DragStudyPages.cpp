@@ -13,26 +13,30 @@ namespace {
 // resolution and scaled up, so their fonts and lines keep their proportions.
 constexpr double kScale = 10.0;
 
-QString SummaryLine(const DragStudy& study, DragOperation operation) {
+QString SummaryLine(const DragStudy& study, DragOperation operation, const ChartUnits& units) {
     const OperationResult& result = study.Of(operation);
-    QString line = QStringLiteral("%1: hookload %2 lb, surface torque %3 ft lb, neutral points: ")
-                       .arg(QString::fromLatin1(DragOperationName(operation)))
-                       .arg(result.hookload, 0, 'f', 0)
-                       .arg(result.surfaceTorque, 0, 'f', 0);
+    QString line = QStringLiteral("%1: hookload %2 %3, surface torque %4 %5, neutral points: ")
+                       .arg(QString::fromLatin1(DragOperationName(operation)),
+                            QString::number(result.hookload * units.force, 'f', 0),
+                            QString::fromUtf8(units.forceName),
+                            QString::number(result.surfaceTorque * units.torque, 'f', 0),
+                            QString::fromUtf8(units.torqueName));
     if (result.neutralPoints.empty()) {
         return line + QStringLiteral("none");
     }
     QStringList heights;
     for (double height : result.neutralPoints) {
-        heights << QString::number(height, 'f', 0);
+        heights << QString::number(height * units.length, 'f', 0);
     }
-    return line + heights.join(QStringLiteral(", ")) + QStringLiteral(" ft above the bit");
+    return line + heights.join(QStringLiteral(", ")) +
+           QStringLiteral(" %1 above the bit").arg(QString::fromUtf8(units.lengthName));
 }
 
 class DragStudyPart : public StudyPart {
   public:
-    DragStudyPart(const DragStudy& study, const std::optional<JarRange>& jar)
-        : study_(study), jar_(jar) {}
+    DragStudyPart(const DragStudy& study, const std::optional<JarRange>& jar,
+                  const ChartUnits& units)
+        : study_(study), jar_(jar), units_(units) {}
 
     bool Print(CStudyPrinter& printer) override {
         QPainter* painter = printer.StartPainterPage(PageOrientation::Landscape);
@@ -43,7 +47,7 @@ class DragStudyPart : public StudyPart {
         painter->save();
         painter->translate(printer.PageContent().topLeft());
         painter->scale(kScale, kScale);
-        std::unique_ptr<QChart> force(MakeAxialForceChart(study_, jar_));
+        std::unique_ptr<QChart> force(MakeAxialForceChart(study_, jar_, units_));
         RenderChart(*force, *painter, QRectF(QPointF(0, 0), size));
         painter->restore();
 
@@ -62,15 +66,15 @@ class DragStudyPart : public StudyPart {
             "Torque and drag along the survey (soft-string model of "
             "Johancsik, Friesen and Dawson, 1984)\n");
         for (DragOperation operation : kDragOperations) {
-            text += SummaryLine(study_, operation) + QLatin1Char('\n');
+            text += SummaryLine(study_, operation, units_) + QLatin1Char('\n');
         }
         painter->drawText(QRectF(0, 0, size.width(), textHeight), Qt::AlignLeft | Qt::AlignTop,
                           text);
         const double width = size.width() / 3;
         std::unique_ptr<QChart> charts[] = {
-            std::unique_ptr<QChart>(MakeTorqueChart(study_)),
-            std::unique_ptr<QChart>(MakeVerticalSectionChart(study_)),
-            std::unique_ptr<QChart>(MakePlanViewChart(study_))};
+            std::unique_ptr<QChart>(MakeTorqueChart(study_, units_)),
+            std::unique_ptr<QChart>(MakeVerticalSectionChart(study_, units_)),
+            std::unique_ptr<QChart>(MakePlanViewChart(study_, units_))};
         for (int i = 0; i < 3; ++i) {
             RenderChart(*charts[i], *painter,
                         QRectF(i * width, textHeight, width, size.height() - textHeight));
@@ -82,6 +86,7 @@ class DragStudyPart : public StudyPart {
   private:
     const DragStudy& study_;
     std::optional<JarRange> jar_;
+    ChartUnits units_;
 };
 
 }  // namespace
@@ -97,6 +102,7 @@ void RenderChart(QChart& chart, QPainter& painter, const QRectF& target) {
 }
 
 std::unique_ptr<StudyPart> MakeDragStudyPart(const DragStudy& study,
-                                             const std::optional<JarRange>& jar) {
-    return std::make_unique<DragStudyPart>(study, jar);
+                                             const std::optional<JarRange>& jar,
+                                             const ChartUnits& units) {
+    return std::make_unique<DragStudyPart>(study, jar, units);
 }

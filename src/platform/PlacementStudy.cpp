@@ -105,7 +105,7 @@ std::vector<std::unique_ptr<StudyPart>> MakeStudyParts(
             jar = JarRange{static_cast<double>(job.jarRangeBottom.feetFromBit),
                            static_cast<double>(job.jarRangeTop.feetFromBit)};
         }
-        parts.push_back(MakeDragStudyPart(*drag, jar));
+        parts.push_back(MakeDragStudyPart(*drag, jar, ChartUnitsFor(units)));
     }
     return parts;
 }

@@ -24,6 +24,17 @@ for expected in "Axial force (tension positive)" "Johancsik, Friesen and Dawson"
     grep -qF "$expected" <<<"$text" || { echo "study: \"$expected\" missing"; exit 1; }
 done
 grep -qF "fire-up" <<<"$(pdftotext "$out/survey.pdf" -)" || { echo "study: no fire-up rule"; exit 1; }
+grep -qF " ft above the bit" <<<"$text" || { echo "study: neutral points not in ft"; exit 1; }
+
+# A metric job's drag pages speak its units, as the rest of its study does.
+run study --install "$install" "$job" --survey "$survey" --shoe 2500 --units metric \
+    --pdf "$out/metric.pdf"
+metric=$(pdfinfo "$out/metric.pdf" | awk '/^Pages:/ {print $2}')
+text=$(pdftotext -f $((metric - 1)) "$out/metric.pdf" -)
+for expected in "Measured depth (m)" "Sliding: hookload" " daN, surface torque" " m above the bit"; do
+    grep -qF "$expected" <<<"$text" || { echo "study, metric: \"$expected\" missing"; exit 1; }
+done
+! grep -qF " lb, surface torque" <<<"$text" || { echo "study, metric: pounds on the drag pages"; exit 1; }
 
 set +e
 message=$(run study --install "$install" "$job" --survey "$survey" --bit-depth 5000 \
