@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 
 // One unit system is in force for the whole program. Every stored quantity is imperial;
 // metric values are display copies made with the factors below.
@@ -40,6 +41,8 @@ inline constexpr double BUOYANCY_PER_KGM3 = 0.00012762834625570338;
 
 // Degrees to radians as the analysis writes it: a multiplication by 1/180 after pi.
 inline constexpr double ONE_OVER_180 = 0.005555555555555556;
+// One degree in radians, correctly rounded: the well path's conversion.
+inline constexpr double RADIANS_PER_DEGREE = std::numbers::pi / 180.0;
 
 // Pi as the program computes it: four times the arc tangent of 1.
 double Pi();

@@ -4,24 +4,24 @@
 #include <cmath>
 #include <numbers>
 
-namespace {
+#include "base/Units.h"
 
-constexpr double kDegree = std::numbers::pi / 180.0;
+namespace {
 // Below this dog-leg (radians) the arc is taken as straight: the sine weights of the tangent
 // interpolation lose their digits, while the straight line differs from the arc by far less
 // than a rounding error of the depths.
 constexpr double kStraightBeta = 1e-7;
 
 CWellPath::Vector Tangent(double incDeg, double aziDeg) {
-    const double inc = incDeg * kDegree;
-    const double azi = aziDeg * kDegree;
+    const double inc = incDeg * RADIANS_PER_DEGREE;
+    const double azi = aziDeg * RADIANS_PER_DEGREE;
     return {std::sin(inc) * std::cos(azi), std::sin(inc) * std::sin(azi), std::cos(inc)};
 }
 
 // Inclination and azimuth (degrees, azimuth in [0, 360)) of a unit tangent.
 void Direction(const CWellPath::Vector& t, double& incDeg, double& aziDeg) {
-    incDeg = std::acos(std::clamp(t[2], -1.0, 1.0)) / kDegree;
-    double azi = std::atan2(t[1], t[0]) / kDegree;
+    incDeg = std::acos(std::clamp(t[2], -1.0, 1.0)) / RADIANS_PER_DEGREE;
+    double azi = std::atan2(t[1], t[0]) / RADIANS_PER_DEGREE;
     if (azi < 0) {
         azi += 360.0;
     }
@@ -50,8 +50,8 @@ double DlsPer30m(double dlsPer100ft) {
 }
 
 bool IsReversal(const SurveyStation& upper, const SurveyStation& lower) {
-    const double beta = DogLegAngle(upper.inc * kDegree, upper.azi * kDegree, lower.inc * kDegree,
-                                    lower.azi * kDegree);
+    const double beta = DogLegAngle(upper.inc * RADIANS_PER_DEGREE, upper.azi * RADIANS_PER_DEGREE,
+                                    lower.inc * RADIANS_PER_DEGREE, lower.azi * RADIANS_PER_DEGREE);
     return beta > std::numbers::pi - 1e-6;
 }
 
@@ -72,8 +72,8 @@ CWellPath::CWellPath(const std::vector<SurveyStation>& stations) {
         arc.t1 = Tangent(s1.inc, s1.azi);
         arc.t2 = Tangent(s2.inc, s2.azi);
         arc.length = s2.md - s1.md;
-        arc.beta =
-            DogLegAngle(s1.inc * kDegree, s1.azi * kDegree, s2.inc * kDegree, s2.azi * kDegree);
+        arc.beta = DogLegAngle(s1.inc * RADIANS_PER_DEGREE, s1.azi * RADIANS_PER_DEGREE,
+                               s2.inc * RADIANS_PER_DEGREE, s2.azi * RADIANS_PER_DEGREE);
         arc.sinBeta = std::sin(arc.beta);
         arcs_.push_back(arc);
         stations_.push_back(OnArc(i - 1, s2.md));
@@ -112,7 +112,7 @@ PathPoint CWellPath::OnArc(std::size_t index, double md) const {
     point.north = start.north + s / 2 * (arc.t1[0] + t[0]) * rf;
     point.east = start.east + s / 2 * (arc.t1[1] + t[1]) * rf;
     point.tvd = start.tvd + s / 2 * (arc.t1[2] + t[2]) * rf;
-    point.dls = arc.beta / kDegree * 100.0 / arc.length;
+    point.dls = arc.beta / RADIANS_PER_DEGREE * 100.0 / arc.length;
     return point;
 }
 

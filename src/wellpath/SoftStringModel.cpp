@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "base/Units.h"
 
 namespace {
-
-constexpr double kDegree = std::numbers::pi / 180.0;
 constexpr double kInchesPerFoot = 12.0;
 
 double WrappedAzimuthChange(double upperDeg, double lowerDeg) {
@@ -17,7 +16,7 @@ double WrappedAzimuthChange(double upperDeg, double lowerDeg) {
     while (change <= -180.0) {
         change += 360.0;
     }
-    return change * kDegree;
+    return change * RADIANS_PER_DEGREE;
 }
 
 int MotionOf(DragOperation operation) {
@@ -92,12 +91,12 @@ CSoftStringModel::Step CSoftStringModel::MakeStep(const PathPoint& lower, const 
                                                   double W, double mu, double contactRadius,
                                                   double bitDepth) {
     Step step;
-    const double theta = (lower.inc + upper.inc) / 2 * kDegree;
+    const double theta = (lower.inc + upper.inc) / 2 * RADIANS_PER_DEGREE;
     const double sinTheta = std::sin(theta);
     step.Wcos = W * std::cos(theta);
     step.Wsin = W * sinTheta;
     step.dAlphaSin = WrappedAzimuthChange(upper.azi, lower.azi) * sinTheta;
-    step.dTheta = (upper.inc - lower.inc) * kDegree;
+    step.dTheta = (upper.inc - lower.inc) * RADIANS_PER_DEGREE;
     step.mu = mu;
     step.muR = mu * contactRadius / kInchesPerFoot;
     const double length = lower.md - upper.md;
@@ -131,9 +130,10 @@ CSoftStringModel::CSoftStringModel(const CWellPath& path, const HungString& stri
         input.holeDiameter =
             cased && casingInsideDiameter ? *casingInsideDiameter : string.holeSize;
         input.weightPerInch = step.perFoot * element.weight / kInchesPerFoot;
-        input.inclination = (lower.inc + upper.inc) / 2 * kDegree;
+        input.inclination = (lower.inc + upper.inc) / 2 * RADIANS_PER_DEGREE;
         // The element lies on the arc of its top (or runs straight, dls 0).
-        input.curvatureRadius = upper.dls > 0 ? 100 / (upper.dls * kDegree) * kInchesPerFoot : 0;
+        input.curvatureRadius =
+            upper.dls > 0 ? 100 / (upper.dls * RADIANS_PER_DEGREE) * kInchesPerFoot : 0;
         limits_.push_back(CriticalLoads(input));
         lower = upper;
     }
