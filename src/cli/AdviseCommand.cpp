@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "advice/CheckText.h"
+#include "advice/DragRules.h"
 #include "advice/PlacementCheck.h"
-#include "advice/SurveyCheck.h"
 #include "app/ZalJob.h"
 #include "cli/AdviceJson.h"
 #include "cli/CliOptions.h"
@@ -64,10 +64,10 @@ int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext&
     const PlacementOutcome outcome = placement->Run();
     CheckInput input(placement->PreparedString(), placement->Params(), outcome, job.jarType);
     input.units = job.units;
-    std::unique_ptr<CSurveyCheck> survey;
+    std::unique_ptr<CDragRules> survey;
     if (surveyOptions.IsGiven()) {
-        survey = std::make_unique<CSurveyCheck>(placement->PreparedString(), placement->Params(),
-                                                setup, outcome);
+        survey = std::make_unique<CDragRules>(placement->PreparedString(), placement->Params(),
+                                              setup, outcome);
         if (!survey->Error().empty()) {
             err << kCommandPrefix << survey->Error() << "\n";
             return kExitBadInput;

@@ -29,10 +29,10 @@ constexpr std::string_view kUsage =
     "[--ff-cased X] [--ff-open Y] | --well FILE.well.json) [--json] [--csv OUT])";
 constexpr std::array<OptionRule, 1> kCsvRule{{{"--csv", true}}};
 
-Json OperationJson(const OperationResult& result, const std::vector<PathPoint>& tops) {
+Json OperationJson(const OperationResult& result, const CDragElements& elements) {
     Json profile = Json::array();
     for (std::size_t i = 0; i < result.forces.size(); ++i) {
-        const PathPoint& p = tops[i];
+        const PathPoint& p = elements[i].top;
         const ElementForces& f = result.forces[i];
         profile.push_back({{"md", p.md},
                            {"tvd", p.tvd},
@@ -69,9 +69,9 @@ Json FireDownJson(const FireDownCheck& down) {
 
 std::string StudyJson(const DragStudy& study, const std::optional<PlacementFiring>& firing) {
     Json operations;
-    for (DragOperation operation : kDragOperations) {
-        operations[DragOperationKey(operation)] =
-            OperationJson(study.Of(operation), study.model->Tops());
+    for (Motion operation : kMotions) {
+        operations[MotionKey(operation)] =
+            OperationJson(study.Of(operation), study.model->Geometry());
     }
     Json json;
     json["operations"] = std::move(operations);
@@ -96,12 +96,12 @@ std::string NeutralPointsText(const std::vector<double>& heights) {
 void PrintStudy(const DragStudy& study, const std::optional<PlacementFiring>& firing,
                 std::ostream& out) {
     char line[256];
-    for (DragOperation operation : kDragOperations) {
+    for (Motion operation : kMotions) {
         const OperationResult& result = study.Of(operation);
         std::snprintf(line, sizeof line,
                       "%-9s hookload %10.0f lb  surface torque %8.0f ft lb  "
                       "neutral points: ",
-                      DragOperationKey(operation), result.hookload, result.surfaceTorque);
+                      MotionKey(operation), result.hookload, result.surfaceTorque);
         out << line << NeutralPointsText(result.neutralPoints) << "\n";
     }
     if (!firing) {
@@ -134,14 +134,14 @@ bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,
         "operation,md_ft,tvd_ft,inc_deg,azi_deg,axial_force_lb,torque_ftlb,"
         "side_force_lb_per_ft,buckling\n";
     char line[256];
-    for (DragOperation operation : kDragOperations) {
+    for (Motion operation : kMotions) {
         const std::vector<ElementForces>& forces = study.Of(operation).forces;
         for (std::size_t i = 0; i < forces.size(); ++i) {
-            const PathPoint& p = study.model->Tops()[i];
+            const PathPoint& p = study.model->Geometry()[i].top;
             const ElementForces& f = forces[i];
             std::snprintf(line, sizeof line, "%s,%.3f,%.3f,%.4f,%.4f,%.1f,%.1f,%.3f,%s\n",
-                          DragOperationKey(operation), p.md, p.tvd, p.inc, p.azi, f.axialForce,
-                          f.torque, f.sideForce, BucklingName(f.buckling));
+                          MotionKey(operation), p.md, p.tvd, p.inc, p.azi, f.axialForce, f.torque,
+                          f.sideForce, BucklingName(f.buckling));
             out += line;
         }
     }

@@ -13,10 +13,10 @@ namespace {
 // resolution and scaled up, so their fonts and lines keep their proportions.
 constexpr double kScale = 10.0;
 
-QString SummaryLine(const DragStudy& study, DragOperation operation, const ChartUnits& units) {
+QString SummaryLine(const DragStudy& study, Motion operation, const ChartUnits& units) {
     const OperationResult& result = study.Of(operation);
     QString line = QStringLiteral("%1: hookload %2 %3, surface torque %4 %5, neutral points: ")
-                       .arg(QString::fromLatin1(DragOperationName(operation)),
+                       .arg(QString::fromLatin1(MotionName(operation)),
                             QString::number(result.hookload * units.force, 'f', 0),
                             QString::fromUtf8(units.forceName),
                             QString::number(result.surfaceTorque * units.torque, 'f', 0),
@@ -65,7 +65,7 @@ class DragStudyPart : public StudyPart {
         QString text = QStringLiteral(
             "Torque and drag along the survey (soft-string model of "
             "Johancsik, Friesen and Dawson, 1984)\n");
-        for (DragOperation operation : kDragOperations) {
+        for (Motion operation : kMotions) {
             text += SummaryLine(study_, operation, units_) + QLatin1Char('\n');
         }
         painter->drawText(QRectF(0, 0, size.width(), textHeight), Qt::AlignLeft | Qt::AlignTop,

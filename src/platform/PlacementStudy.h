@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "advice/DragRules.h"
 #include "advice/OperatingEnvelope.h"
 #include "advice/PlacementCheck.h"
-#include "advice/SurveyCheck.h"
 #include "base/Units.h"
 #include "platform/StudyPrinter.h"
 
@@ -29,7 +29,7 @@ bool PrintStudy(CStudyPrinter& printer, const std::vector<std::unique_ptr<StudyP
 struct StudyAdvice {
     CheckResult check;
     OperatingEnvelope envelope;
-    std::unique_ptr<CSurveyCheck> survey;
+    std::unique_ptr<CDragRules> survey;
     std::string error;  // the well setup does not fit the job's string
 };
 StudyAdvice MakeStudyAdvice(const CZalJob& job, const WellSetup* well = nullptr);

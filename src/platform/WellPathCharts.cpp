@@ -100,8 +100,8 @@ ChartUnits ChartUnitsFor(UnitSystem units) {
 QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange>& jar,
                             const ChartUnits& units) {
     QChart* chart = NewChart(QStringLiteral("Axial force (tension positive)"));
-    const CSoftStringModel& model = *study.model;
-    const std::vector<PathPoint>& tops = model.Tops();
+    const TorqueDragModel& model = *study.model;
+    const CDragElements& elements = model.Geometry();
     // Thousands of the force unit; the stored value is divided last, as the imperial chart did.
     const auto kilo = [&units](double pounds) { return pounds * units.force / 1000; };
     const double bitDepth = model.BitDepth() * units.length;
@@ -109,16 +109,15 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
     Range y;
     y.Add(bitDepth);
     y.Add(model.TopDepth() * units.length);
-    for (std::size_t o = 0; o < kDragOperations.size(); ++o) {
+    for (std::size_t o = 0; o < kMotions.size(); ++o) {
         const OperationResult& result = study.operations[o];
         QLineSeries* series =
-            AddSeries(chart, QString::fromLatin1(DragOperationName(kDragOperations[o])),
-                      kOperationColours[o]);
+            AddSeries(chart, QString::fromLatin1(MotionName(kMotions[o])), kOperationColours[o]);
         const double atBit = o >= 3 ? -study.weightOnBit : 0.0;
         series->append(kilo(atBit), bitDepth);
         x.Add(kilo(atBit));
-        for (std::size_t i = 0; i < tops.size(); ++i) {
-            series->append(kilo(result.forces[i].axialForce), tops[i].md * units.length);
+        for (std::size_t i = 0; i < elements.Size(); ++i) {
+            series->append(kilo(result.forces[i].axialForce), elements[i].top.md * units.length);
             x.Add(kilo(result.forces[i].axialForce));
         }
     }
@@ -127,14 +126,14 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
     QLineSeries* helical =
         AddSeries(chart, QStringLiteral("Helical buckling"), Qt::black, Qt::DotLine);
     const double shownLimit = std::max(-x.low, 1.0) * 2;
-    for (std::size_t i = 0; i < tops.size(); ++i) {
-        const BucklingLimits& limits = model.Limits()[i];
-        const double bottom = (i == 0 ? model.BitDepth() : tops[i - 1].md) * units.length;
+    for (std::size_t i = 0; i < elements.Size(); ++i) {
+        const BucklingLimits& limits = elements[i].limits;
+        const double bottom = elements[i].bottom.md * units.length;
         for (auto [series, limit] :
              {std::pair{sinusoidal, limits.sinusoidal}, std::pair{helical, limits.helical}}) {
             if (limit < kLargestLimitShown && kilo(limit) < shownLimit) {
                 series->append(-kilo(limit), bottom);
-                series->append(-kilo(limit), tops[i].md * units.length);
+                series->append(-kilo(limit), elements[i].top.md * units.length);
             }
         }
     }
@@ -155,21 +154,21 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
 
 QChart* MakeTorqueChart(const DragStudy& study, const ChartUnits& units) {
     QChart* chart = NewChart(QStringLiteral("Torque"));
-    const CSoftStringModel& model = *study.model;
-    const std::vector<PathPoint>& tops = model.Tops();
+    const TorqueDragModel& model = *study.model;
+    const CDragElements& elements = model.Geometry();
     Range x;
     Range y;
     x.Add(0);
     y.Add(model.BitDepth() * units.length);
     y.Add(model.TopDepth() * units.length);
-    for (DragOperation operation : {DragOperation::Rotating, DragOperation::Drilling}) {
+    for (Motion operation : {Motion::Rotating, Motion::Drilling}) {
         const std::size_t o = static_cast<std::size_t>(operation);
-        QLineSeries* series = AddSeries(chart, QString::fromLatin1(DragOperationName(operation)),
-                                        kOperationColours[o]);
+        QLineSeries* series =
+            AddSeries(chart, QString::fromLatin1(MotionName(operation)), kOperationColours[o]);
         series->append(0, model.BitDepth() * units.length);
-        for (std::size_t i = 0; i < tops.size(); ++i) {
+        for (std::size_t i = 0; i < elements.Size(); ++i) {
             const double torque = study.operations[o].forces[i].torque * units.torque;
-            series->append(torque, tops[i].md * units.length);
+            series->append(torque, elements[i].top.md * units.length);
             x.Add(torque);
         }
     }

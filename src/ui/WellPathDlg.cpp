@@ -257,10 +257,10 @@ void CWellPathDlg::ShowCharts() {
                  QString::number(setup_->stations.back().md * shown_.length, 'f', 1), length,
                  QString::number(setup_->BitDepth() * shown_.length, 'f', 1)));
     QString summary;
-    for (DragOperation operation : kDragOperations) {
+    for (Motion operation : kMotions) {
         const OperationResult& result = study_->Of(operation);
         summary += QStringLiteral("%1: hookload %2 %3, torque %4 %5")
-                       .arg(QString::fromLatin1(DragOperationName(operation)))
+                       .arg(QString::fromLatin1(MotionName(operation)))
                        .arg(result.hookload * shown_.force, 0, 'f', 0)
                        .arg(QString::fromUtf8(shown_.forceName))
                        .arg(result.surfaceTorque * shown_.torque, 0, 'f', 0)

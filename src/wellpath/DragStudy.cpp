@@ -3,6 +3,7 @@
 #include "analysis/StringWeights.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
+#include "wellpath/SoftStringModel.h"
 
 DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params,
                        const WellSetup& setup, bool usePressure, double torqueOnBit) {

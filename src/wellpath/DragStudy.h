@@ -6,7 +6,7 @@
 
 #include "wellpath/HungString.h"
 #include "wellpath/MinimumCurvature.h"
-#include "wellpath/SoftStringModel.h"
+#include "wellpath/TorqueDragModel.h"
 #include "wellpath/WellSetup.h"
 
 class CDrillString;
@@ -17,12 +17,12 @@ class CDrillingParams;
 struct DragStudy {
     std::string error;  // why there are no results; empty when there are
     std::unique_ptr<CWellPath> path;
-    std::unique_ptr<CSoftStringModel> model;
-    std::array<OperationResult, kDragOperations.size()> operations;
+    std::unique_ptr<TorqueDragModel> model;  // the soft-string model
+    std::array<OperationResult, kMotions.size()> operations;
     double weightOnBit = 0;  // the effective weight on bit put at the bit, lb
 
     bool IsOk() const { return error.empty(); }
-    const OperationResult& Of(DragOperation operation) const {
+    const OperationResult& Of(Motion operation) const {
         return operations[static_cast<std::size_t>(operation)];
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-class CSoftStringModel;
+class TorqueDragModel;
 
 // Whether the jar can be fired from surface, with the drag of the string above it. Jarring
 // loads on the pipe do not exceed the static firing load in most cases (Aarrestad and
@@ -24,9 +24,9 @@ struct FireDownCheck {
     bool fires = false;       // the set-down at surface reaches the load at the jar
 };
 
-FireUpCheck CheckFireUp(const CSoftStringModel& model, double jarFeetFromBit, double lockUpLoad,
+FireUpCheck CheckFireUp(const TorqueDragModel& model, double jarFeetFromBit, double lockUpLoad,
                         double maxPull);
-FireDownCheck CheckFireDown(const CSoftStringModel& model, double jarFeetFromBit,
+FireDownCheck CheckFireDown(const TorqueDragModel& model, double jarFeetFromBit,
                             double lockDownLoad);
 
 // The two checks for a jar placement range given by its heights above the bit: firing up is
@@ -36,6 +36,6 @@ struct PlacementFiring {
     FireUpCheck up;
     FireDownCheck down;
 };
-PlacementFiring CheckPlacementFiring(const CSoftStringModel& model, double rangeBottomFeet,
+PlacementFiring CheckPlacementFiring(const TorqueDragModel& model, double rangeBottomFeet,
                                      double rangeTopFeet, double lockUpLoad, double lockDownLoad,
                                      double maxPull);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Units.h"
 
@@ -17,20 +18,6 @@ double WrappedAzimuthChange(double upperDeg, double lowerDeg) {
         change += 360.0;
     }
     return change * RADIANS_PER_DEGREE;
-}
-
-int MotionOf(DragOperation operation) {
-    switch (operation) {
-        case DragOperation::PickUp:
-            return 1;
-        case DragOperation::SlackOff:
-        case DragOperation::Sliding:
-            return -1;
-        case DragOperation::Rotating:
-        case DragOperation::Drilling:
-            break;
-    }
-    return 0;
 }
 
 // Heights above the bit at which the force changes sign, linearly between the points.
@@ -49,99 +36,45 @@ void AddCrossing(double heightBelow, double forceBelow, double height, double fo
 
 }  // namespace
 
-const char* DragOperationKey(DragOperation operation) {
-    switch (operation) {
-        case DragOperation::PickUp:
-            return "pickUp";
-        case DragOperation::SlackOff:
-            return "slackOff";
-        case DragOperation::Rotating:
-            return "rotating";
-        case DragOperation::Drilling:
-            return "drilling";
-        case DragOperation::Sliding:
-            break;
-    }
-    return "sliding";
-}
-
-const char* DragOperationName(DragOperation operation) {
-    switch (operation) {
-        case DragOperation::PickUp:
-            return "Picking up";
-        case DragOperation::SlackOff:
-            return "Slacking off";
-        case DragOperation::Rotating:
-            return "Rotating off bottom";
-        case DragOperation::Drilling:
-            return "Drilling";
-        case DragOperation::Sliding:
-            break;
-    }
-    return "Sliding";
-}
-
 double CSoftStringModel::NormalForce(double T, const Step& s) {
     const double lateral = T * s.dAlphaSin;
     const double vertical = T * s.dTheta + s.Wsin;
     return std::sqrt(lateral * lateral + vertical * vertical);
 }
 
-CSoftStringModel::Step CSoftStringModel::MakeStep(const PathPoint& lower, const PathPoint& upper,
-                                                  double W, double mu, double contactRadius,
-                                                  double bitDepth) {
+CSoftStringModel::Step CSoftStringModel::MakeStep(const DragElement& element, double bitDepth) {
+    const PathPoint& lower = element.bottom;
+    const PathPoint& upper = element.top;
     Step step;
     const double theta = (lower.inc + upper.inc) / 2 * RADIANS_PER_DEGREE;
     const double sinTheta = std::sin(theta);
+    const double W = element.piece.weight;
     step.Wcos = W * std::cos(theta);
     step.Wsin = W * sinTheta;
     step.dAlphaSin = WrappedAzimuthChange(upper.azi, lower.azi) * sinTheta;
     step.dTheta = (upper.inc - lower.inc) * RADIANS_PER_DEGREE;
-    step.mu = mu;
-    step.muR = mu * contactRadius / kInchesPerFoot;
+    step.mu = element.mu;
+    step.muR = element.mu * element.piece.contactRadius / kInchesPerFoot;
     const double length = lower.md - upper.md;
     step.perFoot = length > 0 ? 1 / length : 0;
     step.height = bitDepth - upper.md;
     return step;
 }
 
-CSoftStringModel::CSoftStringModel(const CWellPath& path, const HungString& string,
-                                   const FrictionFactors& friction,
-                                   std::optional<double> casingInsideDiameter)
-    : elements_(string.elements), path_(&path), bitDepth_(string.bitDepth), friction_(friction) {
-    steps_.reserve(elements_.size());
-    tops_.reserve(elements_.size());
-    limits_.reserve(elements_.size());
-    CWellPath::Cursor cursor(path);
-    PathPoint lower = cursor.At(bitDepth_);
-    for (const StringElement& element : elements_) {
-        const PathPoint upper = cursor.At(element.mdTop);
-        const double middle = (element.mdTop + element.mdBottom) / 2;
-        const bool cased = friction.shoeDepth && middle < *friction.shoeDepth;
-        const Step step =
-            MakeStep(lower, upper, element.weight, cased ? friction.cased : friction.open,
-                     element.contactRadius, bitDepth_);
-        steps_.push_back(step);
-        tops_.push_back(upper);
-
-        BucklingInput input;
-        input.bodyOD = element.bodyOD;
-        input.bodyID = element.bodyID;
-        input.holeDiameter =
-            cased && casingInsideDiameter ? *casingInsideDiameter : string.holeSize;
-        input.weightPerInch = step.perFoot * element.weight / kInchesPerFoot;
-        input.inclination = (lower.inc + upper.inc) / 2 * RADIANS_PER_DEGREE;
-        // The element lies on the arc of its top (or runs straight, dls 0).
-        input.curvatureRadius =
-            upper.dls > 0 ? 100 / (upper.dls * RADIANS_PER_DEGREE) * kInchesPerFoot : 0;
-        limits_.push_back(CriticalLoads(input));
-        lower = upper;
+CSoftStringModel::CSoftStringModel(CDragElements elements) : elements_(std::move(elements)) {
+    steps_.reserve(elements_.Size());
+    for (const DragElement& element : elements_.Elements()) {
+        steps_.push_back(MakeStep(element, elements_.BitDepth()));
     }
 }
 
+CSoftStringModel::CSoftStringModel(const CWellPath& path, const HungString& string,
+                                   const FrictionFactors& friction,
+                                   std::optional<double> casingInsideDiameter)
+    : CSoftStringModel(CDragElements(path, string, friction, casingInsideDiameter)) {}
+
 template <std::size_t K>
-void CSoftStringModel::Integrate(const std::array<DragOperation, K>& operations,
-                                 const BitLoads& loads,
+void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const BitLoads& loads,
                                  std::array<OperationResult, K>& results) const {
     // Each operation's state, integrated side by side: one pass over the elements for all.
     std::array<double, K> T{};
@@ -150,14 +83,11 @@ void CSoftStringModel::Integrate(const std::array<DragOperation, K>& operations,
     std::array<double, K> torqueShare{};  // 1 when rotating
     std::array<double, K> lastSign{};
     for (std::size_t o = 0; o < K; ++o) {
-        const DragOperation operation = operations[o];
-        const bool onBottom =
-            operation == DragOperation::Drilling || operation == DragOperation::Sliding;
-        T[o] = onBottom ? -loads.weightOnBit : 0;
-        M[o] = operation == DragOperation::Drilling ? loads.torqueOnBit : 0;
-        k[o] = MotionOf(operation);
-        torqueShare[o] =
-            operation == DragOperation::Rotating || operation == DragOperation::Drilling ? 1 : 0;
+        const Motion motion = motions[o];
+        T[o] = IsOnBottom(motion) ? -loads.weightOnBit : 0;
+        M[o] = motion == Motion::Drilling ? loads.torqueOnBit : 0;
+        k[o] = AxialFrictionSign(motion);
+        torqueShare[o] = Rotates(motion) ? 1 : 0;
         results[o] = OperationResult{};
         results[o].forces.reserve(steps_.size());
         AddCrossing(0, T[o], 0, T[o], lastSign[o], results[o].neutralPoints);
@@ -165,7 +95,7 @@ void CSoftStringModel::Integrate(const std::array<DragOperation, K>& operations,
     double height = 0;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const Step& s = steps_[i];
-        const BucklingLimits limits = limits_[i];
+        const BucklingLimits limits = elements_[i].limits;
         const double heightBelow = height;
         height = s.height;
 #pragma GCC unroll 8
@@ -186,35 +116,25 @@ void CSoftStringModel::Integrate(const std::array<DragOperation, K>& operations,
     }
 }
 
-OperationResult CSoftStringModel::Run(DragOperation operation, const BitLoads& loads) const {
+OperationResult CSoftStringModel::Run(Motion motion, const BitLoads& loads) const {
     std::array<OperationResult, 1> result;
-    Integrate(std::array{operation}, loads, result);
+    Integrate(std::array{motion}, loads, result);
     return std::move(result[0]);
 }
 
-std::array<OperationResult, kDragOperations.size()> CSoftStringModel::RunAll(
-    const BitLoads& loads) const {
-    std::array<OperationResult, kDragOperations.size()> results;
-    Integrate(kDragOperations, loads, results);
+std::array<OperationResult, kMotions.size()> CSoftStringModel::RunAll(const BitLoads& loads) const {
+    std::array<OperationResult, kMotions.size()> results;
+    Integrate(kMotions, loads, results);
     return results;
 }
 
-double CSoftStringModel::ForceAtTop(double md, double force, int k) const {
-    // The first element whose top is above md; elements run from the bit upwards.
-    const auto first = std::upper_bound(
-        elements_.begin(), elements_.end(), md,
-        [](double depth, const StringElement& element) { return depth > element.mdTop; });
-    std::size_t i = static_cast<std::size_t>(first - elements_.begin());
+double CSoftStringModel::ForceAtTop(double md, double force, Motion motion) const {
+    const double k = AxialFrictionSign(motion);
+    std::size_t i = elements_.FirstAbove(md);
     double T = force;
-    if (i < elements_.size() && md < elements_[i].mdBottom) {
+    if (i < elements_.Size() && md < elements_[i].piece.mdBottom) {
         // The jar sits inside this element: only the part above it counts.
-        const StringElement& element = elements_[i];
-        const double share = (md - element.mdTop) / (element.mdBottom - element.mdTop);
-        const double middle = (element.mdTop + md) / 2;
-        const bool cased = friction_.shoeDepth && middle < *friction_.shoeDepth;
-        const Step s =
-            MakeStep(path_->At(md), tops_[i], element.weight * share,
-                     cased ? friction_.cased : friction_.open, element.contactRadius, bitDepth_);
+        const Step s = MakeStep(elements_.PartAbove(i, md), elements_.BitDepth());
         T = T + s.Wcos + k * s.mu * NormalForce(T, s);
         ++i;
     }

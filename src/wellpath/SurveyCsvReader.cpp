@@ -9,7 +9,7 @@
 
 #include "base/Quoted.h"
 #include "wellpath/MessageSnippet.h"
-#include "wellpath/SurveyCheck.h"
+#include "wellpath/SurveyStationCheck.h"
 
 namespace {
 

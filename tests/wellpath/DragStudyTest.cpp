@@ -51,10 +51,10 @@ TEST(DragStudy, VerticalDrillingNeutralPointIsTheEnginesWithinOneJoint) {
         const DragStudy study =
             RunDragStudy(string, params, VerticalWell(string.GetTotalLength()), false);
         ASSERT_TRUE(study.IsOk()) << study.error;
-        const std::vector<double>& points = study.Of(DragOperation::Drilling).neutralPoints;
+        const std::vector<double>& points = study.Of(Motion::Drilling).neutralPoints;
         ASSERT_EQ(points.size(), 1u) << weightOnBit;
         EXPECT_NEAR(points[0], engine.feetFromBit, 30) << weightOnBit;
-        EXPECT_TRUE(study.Of(DragOperation::Rotating).neutralPoints.empty());
+        EXPECT_TRUE(study.Of(Motion::Rotating).neutralPoints.empty());
     }
 }
 

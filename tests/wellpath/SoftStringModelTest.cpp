@@ -40,7 +40,7 @@ TEST(SoftStringModel, WeightlessBendPickedUpApproachesTheCapstanRatio) {
     for (int count : {4, 40, 400, 4000}) {
         const CSoftStringModel model(path, Uniform(1000 + L, 1000, count, 0),
                                      {0.3, 0.3, std::nullopt});
-        const double ratio = model.ForceAtTop(1000 + L, 1000, 1) / 1000;
+        const double ratio = model.ForceAtTop(1000 + L, 1000, Motion::PickUp) / 1000;
         const double error = std::fabs(ratio - expected);
         EXPECT_LT(error, lastError) << count;
         lastError = error;
@@ -56,26 +56,26 @@ TEST(SoftStringModel, TangentChangesTheTensionByTheWeightsProjections) {
     const CSoftStringModel model(path, Uniform(3000, 0, 100, 20), {mu, mu, std::nullopt});
     const double W = 20 * 3000;
     struct Case {
-        DragOperation operation;
+        Motion operation;
         double hookload;
         double torque;
     };
     const Case cases[] = {
-        {DragOperation::PickUp, W * (std::cos(a) + mu * std::sin(a)), 0},
-        {DragOperation::SlackOff, W * (std::cos(a) - mu * std::sin(a)), 0},
-        {DragOperation::Rotating, W * std::cos(a), mu * W * std::sin(a) * 3 / 12},
-        {DragOperation::Drilling, W * std::cos(a) - 10000, mu * W * std::sin(a) * 3 / 12 + 500},
-        {DragOperation::Sliding, W * (std::cos(a) - mu * std::sin(a)) - 10000, 0},
+        {Motion::PickUp, W * (std::cos(a) + mu * std::sin(a)), 0},
+        {Motion::SlackOff, W * (std::cos(a) - mu * std::sin(a)), 0},
+        {Motion::Rotating, W * std::cos(a), mu * W * std::sin(a) * 3 / 12},
+        {Motion::Drilling, W * std::cos(a) - 10000, mu * W * std::sin(a) * 3 / 12 + 500},
+        {Motion::Sliding, W * (std::cos(a) - mu * std::sin(a)) - 10000, 0},
     };
     for (const Case& c : cases) {
         const OperationResult result = model.Run(c.operation, {10000, 500});
-        EXPECT_NEAR(result.hookload, c.hookload, 1e-9 * W) << DragOperationKey(c.operation);
-        EXPECT_NEAR(result.surfaceTorque, c.torque, 1e-9 * W) << DragOperationKey(c.operation);
+        EXPECT_NEAR(result.hookload, c.hookload, 1e-9 * W) << MotionKey(c.operation);
+        EXPECT_NEAR(result.surfaceTorque, c.torque, 1e-9 * W) << MotionKey(c.operation);
         // Side force per foot: the weight's normal component.
         EXPECT_NEAR(result.forces[50].sideForce, 20 * std::sin(a), 1e-9);
     }
     // Drilling: the force climbs from -10000 at the bit by W cos a per foot.
-    const OperationResult drilling = model.Run(DragOperation::Drilling, {10000, 0});
+    const OperationResult drilling = model.Run(Motion::Drilling, {10000, 0});
     ASSERT_EQ(drilling.neutralPoints.size(), 1u);
     EXPECT_NEAR(drilling.neutralPoints[0], 10000 / (20 * std::cos(a)), 1e-6);
 }
@@ -89,10 +89,9 @@ TEST(SoftStringModel, WithoutFrictionEveryOperationGivesTheVerticalProjection) {
                           {5000, 90, 60, {}}});
     const CSoftStringModel model(path, Uniform(5000, 0, 500, 25), {0, 0, std::nullopt});
     const double verticalWeight = 25 * (path.At(5000).tvd - path.At(0).tvd);
-    for (DragOperation operation : kDragOperations) {
+    for (Motion operation : kMotions) {
         const OperationResult result = model.Run(operation, {0, 0});
-        EXPECT_NEAR(result.hookload, verticalWeight, 1e-4 * verticalWeight)
-            << DragOperationKey(operation);
+        EXPECT_NEAR(result.hookload, verticalWeight, 1e-4 * verticalWeight) << MotionKey(operation);
         EXPECT_DOUBLE_EQ(result.surfaceTorque, 0);
     }
 }
@@ -103,16 +102,17 @@ TEST(SoftStringModel, AzimuthChangeIsWrappedAcrossNorth) {
     const CWellPath beside({{0, 90, 10, {}}, {300, 90, 30, {}}});
     const CSoftStringModel a(across, Uniform(300, 0, 10, 0), {0.3, 0.3, std::nullopt});
     const CSoftStringModel b(beside, Uniform(300, 0, 10, 0), {0.3, 0.3, std::nullopt});
-    EXPECT_NEAR(a.ForceAtTop(300, 1000, 1), b.ForceAtTop(300, 1000, 1), 1e-9);
-    EXPECT_NEAR(a.ForceAtTop(300, 1000, 1), 1000 * std::exp(0.3 * 20 * kDeg), 1);
+    EXPECT_NEAR(a.ForceAtTop(300, 1000, Motion::PickUp), b.ForceAtTop(300, 1000, Motion::PickUp),
+                1e-9);
+    EXPECT_NEAR(a.ForceAtTop(300, 1000, Motion::PickUp), 1000 * std::exp(0.3 * 20 * kDeg), 1);
 }
 
 TEST(SoftStringModel, CasedFrictionAboveTheShoe) {
     const CWellPath path({{0, 60, 0, {}}, {2000, 60, 0, {}}});
     const CSoftStringModel model(path, Uniform(2000, 0, 200, 10), {0.1, 0.4, 500.0});
     const double sinA = std::sin(60 * kDeg);
-    const double drag = model.Run(DragOperation::PickUp, {}).hookload -
-                        model.Run(DragOperation::Rotating, {}).hookload;
+    const double drag =
+        model.Run(Motion::PickUp, {}).hookload - model.Run(Motion::Rotating, {}).hookload;
     EXPECT_NEAR(drag, 10 * sinA * (0.1 * 500 + 0.4 * 1500), 1e-6);
 }
 
@@ -120,8 +120,8 @@ TEST(SoftStringModel, ForceAtTopStartsInsideAnElement) {
     const CWellPath path({{0, 0, 0, {}}, {1000, 0, 0, {}}});
     const CSoftStringModel model(path, Uniform(1000, 0, 10, 10), {0.3, 0.3, std::nullopt});
     // 100 ft elements; from 945 ft up there are 945 ft of pipe.
-    EXPECT_NEAR(model.ForceAtTop(945, 500, 1), 500 + 9450, 1e-9);
-    EXPECT_NEAR(model.ForceAtTop(900, -500, -1), 9000 - 500, 1e-9);
+    EXPECT_NEAR(model.ForceAtTop(945, 500, Motion::PickUp), 500 + 9450, 1e-9);
+    EXPECT_NEAR(model.ForceAtTop(900, -500, Motion::SlackOff), 9000 - 500, 1e-9);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
-#include "wellpath/SurveyCheck.h"
+#include "wellpath/SurveyStationCheck.h"
 #include "wellpath/io/SurveyFile.h"
 
 namespace {

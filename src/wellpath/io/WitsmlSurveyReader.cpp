@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "wellpath/MessageSnippet.h"
-#include "wellpath/SurveyCheck.h"
+#include "wellpath/SurveyStationCheck.h"
 
 #if !ZAL_HAVE_PUGIXML
 

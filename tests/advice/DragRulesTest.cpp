@@ -1,4 +1,4 @@
-#include "advice/SurveyCheck.h"
+#include "advice/DragRules.h"
 
 #include <algorithm>
 #include <set>
@@ -38,14 +38,14 @@ std::set<std::string> RulesOf(const CheckCandidate& c, FindingSeverity severity)
 CheckResult Check(const CPlacementJob& placement, const CDrillingParams& params,
                   const PlacementOutcome& outcome, const WellSetup& setup,
                   const CheckSettings& settings = {}) {
-    const CSurveyCheck survey(placement.PreparedString(), params, setup, outcome);
+    const CDragRules survey(placement.PreparedString(), params, setup, outcome);
     EXPECT_EQ(survey.Error(), "");
     CheckInput input(placement.PreparedString(), params, outcome, JarType::Tk9);
     survey.Apply(input);
     return RunPlacementCheck(input, settings);
 }
 
-TEST(SurveyCheck, VerticalSurveyGivesTheFindingsOfTheWeights) {
+TEST(DragRules, VerticalSurveyGivesTheFindingsOfTheWeights) {
     const ExampleJob example("vertical-compression");
     const auto placement = example.Placement();
     const PlacementOutcome outcome = placement->Run();
@@ -72,7 +72,7 @@ TEST(SurveyCheck, VerticalSurveyGivesTheFindingsOfTheWeights) {
               surveyed.recommendedRange->firstJointsBelow);
 }
 
-TEST(SurveyCheck, FiringRulesWarnWhenTheSurfaceCannotReachTheJar) {
+TEST(DragRules, FiringRulesWarnWhenTheSurfaceCannotReachTheJar) {
     const ExampleJob example("horizontal-dogleg");
     const auto placement = example.Placement();
     PlacementOutcome outcome = placement->Run();
@@ -94,7 +94,7 @@ TEST(SurveyCheck, FiringRulesWarnWhenTheSurfaceCannotReachTheJar) {
     EXPECT_DOUBLE_EQ(up.limit, 200000);
 }
 
-TEST(SurveyCheck, BucklingNearTheJarWhileSlidingIsAWarningAndCanBeSwitchedOff) {
+TEST(DragRules, BucklingNearTheJarWhileSlidingIsAWarningAndCanBeSwitchedOff) {
     const ExampleJob example("horizontal-dogleg");
     const auto placement = example.Placement();
     const PlacementOutcome outcome = placement->Run();
@@ -115,15 +115,15 @@ TEST(SurveyCheck, BucklingNearTheJarWhileSlidingIsAWarningAndCanBeSwitchedOff) {
     }
 }
 
-TEST(SurveyCheck, MarginTakesTheWorseOfDrillingAndSliding) {
+TEST(DragRules, MarginTakesTheWorseOfDrillingAndSliding) {
     const ExampleJob example("horizontal-dogleg");
     const auto placement = example.Placement();
     const PlacementOutcome outcome = placement->Run();
-    const CSurveyCheck survey(placement->PreparedString(), placement->Params(), HorizontalSurvey(),
-                              outcome);
+    const CDragRules survey(placement->PreparedString(), placement->Params(), HorizontalSurvey(),
+                            outcome);
     ASSERT_EQ(survey.Error(), "");
-    const CDragForceLine drilling(survey.Study(), DragOperation::Drilling);
-    const CDragForceLine sliding(survey.Study(), DragOperation::Sliding);
+    const CDragForceLine drilling(survey.Study(), Motion::Drilling);
+    const CDragForceLine sliding(survey.Study(), Motion::Sliding);
     const CWorseDragProfile compression(survey.Study(), false);
     const CWorseDragProfile tension(survey.Study(), true);
     for (double height : {0.0, 1000.0, 4500.0, 5200.0, 7000.0}) {
@@ -134,7 +134,7 @@ TEST(SurveyCheck, MarginTakesTheWorseOfDrillingAndSliding) {
     }
     // Sliding's neutral point is the higher one.
     EXPECT_DOUBLE_EQ(*compression.NeutralHeight(),
-                     survey.Study().Of(DragOperation::Sliding).neutralPoints.back());
+                     survey.Study().Of(Motion::Sliding).neutralPoints.back());
     EXPECT_DOUBLE_EQ(drilling.ForceAt(0), survey.Study().weightOnBit);
 }
 

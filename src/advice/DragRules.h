@@ -5,42 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "advice/AxialForceProfile.h"
 #include "advice/CandidateRules.h"
+#include "advice/DragForceProfile.h"
 #include "advice/PlacementOutcome.h"
 #include "wellpath/DragStudy.h"
 
 class CDrillingParams;
 class CPreparedString;
 struct CheckInput;
-
-// One operation's axial force by height above the bit, compression positive, read from a drag
-// study: linear between the element ends.
-class CDragForceLine {
-  public:
-    CDragForceLine(const DragStudy& study, DragOperation operation);
-    double ForceAt(double heightFeet) const;
-
-  private:
-    std::vector<double> heights_;
-    std::vector<double> compression_;
-};
-
-// The worse of drilling and sliding for the neutral-point margin: the lesser compression at a
-// compression placement, the lesser tension at a tension placement. The neutral point is the
-// higher of the two, which puts more of the string in compression.
-class CWorseDragProfile : public AxialForceProfile {
-  public:
-    CWorseDragProfile(const DragStudy& study, bool tensionPlacement);
-    double ForceAt(double heightFeet) const override;
-    std::optional<double> NeutralHeight() const override;
-
-  private:
-    CDragForceLine drilling_;
-    CDragForceLine sliding_;
-    std::optional<double> neutral_;
-    bool tensionPlacement_;
-};
 
 // The survey view of the placement check: the drag study of the prepared string along the
 // survey, the worse profile in place of the one from the weights, and three rules more:
@@ -50,12 +22,12 @@ class CWorseDragProfile : public AxialForceProfile {
 //              load, is at most the Max Pull
 //   fire-down  slacking off from surface reaches the lock-down compression at the jar
 // The object must outlive every check it is applied to.
-class CSurveyCheck {
+class CDragRules {
   public:
-    CSurveyCheck(const CPreparedString& prepared, const CDrillingParams& params,
-                 const WellSetup& setup, const PlacementOutcome& outcome);
-    CSurveyCheck(const CSurveyCheck&) = delete;
-    CSurveyCheck& operator=(const CSurveyCheck&) = delete;
+    CDragRules(const CPreparedString& prepared, const CDrillingParams& params,
+               const WellSetup& setup, const PlacementOutcome& outcome);
+    CDragRules(const CDragRules&) = delete;
+    CDragRules& operator=(const CDragRules&) = delete;
 
     // Why the study could not run (the setup does not fit the string); empty when it ran.
     const std::string& Error() const { return study_.error; }

@@ -1,4 +1,4 @@
-#include "wellpath/SurveyCheck.h"
+#include "wellpath/SurveyStationCheck.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "advice/SurveyCheck.h"
+#include "advice/DragRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,64 +17,14 @@ namespace {
 // The buckling rule looks this far beyond each end of the jar: two joints.
 constexpr double kBucklingReachFeet = 2.0 * PIPE_JOINT_FEET;
 
-const char* OperationWord(DragOperation operation) {
-    return operation == DragOperation::Sliding ? "sliding" : "drilling";
+const char* OperationWord(Motion operation) {
+    return operation == Motion::Sliding ? "sliding" : "drilling";
 }
 
 }  // namespace
 
-CDragForceLine::CDragForceLine(const DragStudy& study, DragOperation operation) {
-    const OperationResult& result = study.Of(operation);
-    const std::vector<PathPoint>& tops = study.model->Tops();
-    heights_.reserve(tops.size() + 1);
-    compression_.reserve(tops.size() + 1);
-    heights_.push_back(0);
-    compression_.push_back(study.weightOnBit);
-    for (std::size_t i = 0; i < tops.size(); ++i) {
-        heights_.push_back(study.model->BitDepth() - tops[i].md);
-        compression_.push_back(-result.forces[i].axialForce);
-    }
-}
-
-double CDragForceLine::ForceAt(double heightFeet) const {
-    const auto above = std::upper_bound(heights_.begin(), heights_.end(), heightFeet);
-    if (above == heights_.begin()) {
-        return compression_.front();
-    }
-    if (above == heights_.end()) {
-        return compression_.back();
-    }
-    const std::size_t i = static_cast<std::size_t>(above - heights_.begin());
-    const double span = heights_[i] - heights_[i - 1];
-    const double share = span > 0 ? (heightFeet - heights_[i - 1]) / span : 0;
-    return compression_[i - 1] + share * (compression_[i] - compression_[i - 1]);
-}
-
-CWorseDragProfile::CWorseDragProfile(const DragStudy& study, bool tensionPlacement)
-    : drilling_(study, DragOperation::Drilling),
-      sliding_(study, DragOperation::Sliding),
-      tensionPlacement_(tensionPlacement) {
-    for (DragOperation operation : {DragOperation::Drilling, DragOperation::Sliding}) {
-        const std::vector<double>& points = study.Of(operation).neutralPoints;
-        if (!points.empty()) {
-            const double highest = *std::max_element(points.begin(), points.end());
-            neutral_ = neutral_ ? std::max(*neutral_, highest) : highest;
-        }
-    }
-}
-
-double CWorseDragProfile::ForceAt(double heightFeet) const {
-    const double drilling = drilling_.ForceAt(heightFeet);
-    const double sliding = sliding_.ForceAt(heightFeet);
-    return tensionPlacement_ ? std::max(drilling, sliding) : std::min(drilling, sliding);
-}
-
-std::optional<double> CWorseDragProfile::NeutralHeight() const {
-    return neutral_;
-}
-
-CSurveyCheck::CSurveyCheck(const CPreparedString& prepared, const CDrillingParams& params,
-                           const WellSetup& setup, const PlacementOutcome& outcome)
+CDragRules::CDragRules(const CPreparedString& prepared, const CDrillingParams& params,
+                       const WellSetup& setup, const PlacementOutcome& outcome)
     : study_(RunDragStudy(prepared.String(), params, setup, prepared.UsesPressure())),
       lockUpLoad_(outcome.lockUpLoad),
       lockDownLoad_(outcome.lockDownLoad),
@@ -87,7 +37,7 @@ CSurveyCheck::CSurveyCheck(const CPreparedString& prepared, const CDrillingParam
     }
 }
 
-void CSurveyCheck::Apply(CheckInput& input) const {
+void CDragRules::Apply(CheckInput& input) const {
     if (!profile_) {
         return;
     }
@@ -96,28 +46,23 @@ void CSurveyCheck::Apply(CheckInput& input) const {
     input.extraRules.insert(input.extraRules.end(), rules.begin(), rules.end());
 }
 
-std::vector<CandidateRule> CSurveyCheck::Rules() const {
+std::vector<CandidateRule> CDragRules::Rules() const {
     return {{kRuleBuckling, [this](const CandidateContext& c) { return Buckling(c); }},
             {kRuleFireUp, [this](const CandidateContext& c) { return FireUp(c); }},
             {kRuleFireDown, [this](const CandidateContext& c) { return FireDown(c); }}};
 }
 
-std::optional<Finding> CSurveyCheck::Buckling(const CandidateContext& c) const {
-    const CSoftStringModel& model = *study_.model;
+std::optional<Finding> CDragRules::Buckling(const CandidateContext& c) const {
+    const CDragElements& elements = study_.model->Geometry();
     const double lowest = c.jarBottomFeet - kBucklingReachFeet;
     const double highest = c.jarTopFeet + kBucklingReachFeet;
     // Elements from the bit upwards: the first whose top is above the lowest height.
-    const std::vector<PathPoint>& tops = model.Tops();
-    const auto first = std::partition_point(tops.begin(), tops.end(), [&](const PathPoint& p) {
-        return model.BitDepth() - p.md <= lowest;
-    });
+    const std::size_t first = elements.FirstAbove(elements.BitDepth() - lowest);
     std::optional<Finding> note;
-    for (DragOperation operation : {DragOperation::Drilling, DragOperation::Sliding}) {
+    for (Motion operation : {Motion::Drilling, Motion::Sliding}) {
         const std::vector<ElementForces>& forces = study_.Of(operation).forces;
-        for (auto it = first; it != tops.end(); ++it) {
-            const std::size_t i = static_cast<std::size_t>(it - tops.begin());
-            const double bottomHeight = i == 0 ? 0.0 : model.BitDepth() - tops[i - 1].md;
-            if (bottomHeight >= highest) {
+        for (std::size_t i = first; i < elements.Size(); ++i) {
+            if (elements.HeightOf(elements[i].bottom.md) >= highest) {
                 break;
             }
             if (forces[i].buckling == BucklingState::None) {
@@ -125,19 +70,19 @@ std::optional<Finding> CSurveyCheck::Buckling(const CandidateContext& c) const {
             }
             // Collars and tools of the bottom-hole assembly routinely pass the limits: that is
             // information; pipe that buckles beside the jar is a warning.
-            const std::int32_t kind = sectionKinds_[model.Elements()[i].section];
+            const std::int32_t kind = sectionKinds_[elements[i].piece.section];
             const bool pipe = kind == DrillPipe || kind == HeavyWeight;
             if (!pipe && note) {
                 continue;
             }
             const double compression = -forces[i].axialForce;
-            const double limit = model.Limits()[i].sinusoidal;
+            const double limit = elements[i].limits.sinusoidal;
             Finding finding{
                 std::string(kRuleBuckling), pipe ? FindingSeverity::Warning : FindingSeverity::Info,
                 compression, limit,
                 std::string(pipe ? "The pipe" : "The bottom-hole assembly") + " buckles " +
                     BucklingName(forces[i].buckling) + "ly while " + OperationWord(operation) +
-                    " at " + LengthText(model.BitDepth() - it->md, c.units) +
+                    " at " + LengthText(elements.HeightOf(elements[i].top.md), c.units) +
                     " above the bit, within two joints of the jar: " +
                     ForceText(compression, c.units) + " of compression against " +
                     ForceText(limit, c.units) + "."};
@@ -150,7 +95,7 @@ std::optional<Finding> CSurveyCheck::Buckling(const CandidateContext& c) const {
     return note;
 }
 
-std::optional<Finding> CSurveyCheck::FireUp(const CandidateContext& c) const {
+std::optional<Finding> CDragRules::FireUp(const CandidateContext& c) const {
     const FireUpCheck up = CheckFireUp(*study_.model, c.jarTopFeet, lockUpLoad_, maxPull_);
     if (!up.fires) {
         return Finding{std::string(kRuleFireUp), FindingSeverity::Warning, up.hookload, maxPull_,
@@ -162,7 +107,7 @@ std::optional<Finding> CSurveyCheck::FireUp(const CandidateContext& c) const {
                        ForceText(up.margin, c.units) + " below the Max Pull."};
 }
 
-std::optional<Finding> CSurveyCheck::FireDown(const CandidateContext& c) const {
+std::optional<Finding> CDragRules::FireDown(const CandidateContext& c) const {
     if (!(lockDownLoad_ > 0)) {
         return std::nullopt;  // a jar that does not fire down
     }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "wellpath/Buckling.h"
+#include "wellpath/HungString.h"
+#include "wellpath/MinimumCurvature.h"
+
+// Friction factors for cased and open hole; above the shoe the hole is cased. No shoe means
+// open hole all the way.
+struct FrictionFactors {
+    double cased = 0.25;
+    double open = 0.30;
+    std::optional<double> shoeDepth;  // ft
+};
+
+// One element of the string along the well path: the piece of string, the path at its two
+// ends, the friction factor of the hole around it and its buckling limits.
+struct DragElement {
+    StringElement piece;
+    PathPoint bottom;
+    PathPoint top;
+    double mu = 0;
+    BucklingLimits limits;
+};
+
+// The string hung along the well path, cut into elements, with what every torque and drag
+// model needs of each: the geometry, the friction split at the shoe and the buckling limits.
+// The geometry is worked out once, walking the survey stations once.
+class CDragElements {
+  public:
+    CDragElements(const CWellPath& path, const HungString& string, const FrictionFactors& friction,
+                  std::optional<double> casingInsideDiameter = std::nullopt);
+
+    // From the bit upwards.
+    const std::vector<DragElement>& Elements() const { return elements_; }
+    std::size_t Size() const { return elements_.size(); }
+    const DragElement& operator[](std::size_t i) const { return elements_[i]; }
+    double BitDepth() const { return bitDepth_; }
+    double TopDepth() const { return elements_.empty() ? bitDepth_ : elements_.back().top.md; }
+    // Height of a measured depth above the bit, ft.
+    double HeightOf(double md) const { return bitDepth_ - md; }
+
+    // The index of the first element whose top is above md (Size() when there is none).
+    std::size_t FirstAbove(double md) const;
+    // The part of element i above md, for md inside it: its share of the weight and the
+    // friction of its own middle.
+    DragElement PartAbove(std::size_t i, double md) const;
+
+  private:
+    double FrictionAt(double md) const;
+
+    std::vector<DragElement> elements_;
+    const CWellPath* path_;
+    double bitDepth_ = 0;
+    FrictionFactors friction_;
+};

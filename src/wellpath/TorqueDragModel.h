@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "wellpath/Buckling.h"
+#include "wellpath/DragElements.h"
+#include "wellpath/Motion.h"
+
+// The forces at the top of one element; where it is comes from the element's geometry.
+struct ElementForces {
+    double axialForce = 0;  // effective, tension positive, lb
+    double torque = 0;      // ft lb
+    double sideForce = 0;   // lb per ft of the element
+    BucklingState buckling = BucklingState::None;
+};
+
+struct OperationResult {
+    double hookload = 0;                // lb, the axial force at the top of the string
+    double surfaceTorque = 0;           // ft lb
+    std::vector<double> neutralPoints;  // ft above the bit where the axial force changes sign
+    std::vector<ElementForces> forces;  // one per element, from the bit upwards
+};
+
+// What sits at the bit: the effective weight on bit (lb) for drilling and sliding, and the
+// torque on bit (ft lb) for drilling.
+struct BitLoads {
+    double weightOnBit = 0;
+    double torqueOnBit = 0;
+};
+
+// A torque and drag model: the forces along the string for each motion, from the elements it
+// was built on.
+class TorqueDragModel {
+  public:
+    virtual ~TorqueDragModel() = default;
+
+    virtual const CDragElements& Geometry() const = 0;
+    virtual OperationResult Run(Motion motion, const BitLoads& loads) const = 0;
+    // The five motions, in the order of kMotions.
+    virtual std::array<OperationResult, kMotions.size()> RunAll(const BitLoads& loads) const = 0;
+    // The axial force at the top of the string when the force at depth md is `force` and the
+    // string above it moves as `motion` says.
+    virtual double ForceAtTop(double md, double force, Motion motion) const = 0;
+
+    double BitDepth() const { return Geometry().BitDepth(); }
+    double TopDepth() const { return Geometry().TopDepth(); }
+
+  protected:
+    TorqueDragModel() = default;
+    TorqueDragModel(const TorqueDragModel&) = default;
+    TorqueDragModel& operator=(const TorqueDragModel&) = default;
+};
