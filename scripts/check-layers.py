@@ -23,12 +23,13 @@ FLOORS = [
     ["advice"],
     ["app"],
     ["drawing"],
+    ["study"],
     ["platform"],
     ["ui"],
     ["cli"],
     ["main.cpp"],
 ]
-CORE = {"base", "model", "data", "persist", "analysis", "wellpath", "advice", "app", "drawing"}
+CORE = {"base", "model", "data", "persist", "analysis", "wellpath", "advice", "app", "drawing", "study"}
 NOT_THE_JOB = {"drawing": {"app", "cli"}, "persist": {"app", "cli"}}
 
 LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

@@ -8,7 +8,7 @@ file(GLOB ZAL_PLATFORM_SOURCES CONFIGURE_DEPENDS
 add_library(zal_platform STATIC ${ZAL_PLATFORM_SOURCES} ${PROJECT_SOURCE_DIR}/resources/zal.qrc)
 set_target_properties(zal_platform PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(zal_platform PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(zal_platform PUBLIC zal_drawing zal_core Qt6::Widgets Qt6::Gui
+target_link_libraries(zal_platform PUBLIC zal_study zal_drawing zal_core Qt6::Widgets Qt6::Gui
     Qt6::PrintSupport Qt6::Multimedia Qt6::Charts)
 
 file(GLOB ZAL_UI_SOURCES CONFIGURE_DEPENDS

@@ -32,62 +32,56 @@ QString SummaryLine(const DragStudy& study, Motion operation, const ChartUnits& 
            QStringLiteral(" %1 above the bit").arg(QString::fromUtf8(units.lengthName));
 }
 
-class DragStudyPart : public StudyPart {
-  public:
-    DragStudyPart(const DragStudy& study, const std::optional<JarRange>& jar,
-                  const ChartUnits& units)
-        : study_(study), jar_(jar), units_(units) {}
-
-    bool Print(CStudyPrinter& printer) override {
-        QPainter* painter = printer.StartPainterPage(PageOrientation::Landscape);
-        if (painter == nullptr) {
-            return false;
-        }
-        const QSizeF size = printer.PageContent().size() / kScale;
-        painter->save();
-        painter->translate(printer.PageContent().topLeft());
-        painter->scale(kScale, kScale);
-        std::unique_ptr<QChart> force(MakeAxialForceChart(study_, jar_, units_));
-        RenderChart(*force, *painter, QRectF(QPointF(0, 0), size));
-        painter->restore();
-
-        painter = printer.StartPainterPage(PageOrientation::Landscape);
-        if (painter == nullptr) {
-            return false;
-        }
-        painter->save();
-        painter->translate(printer.PageContent().topLeft());
-        painter->scale(kScale, kScale);
-        const double textHeight = size.height() * 0.22;
-        QFont font = painter->font();
-        font.setPixelSize(9);
-        painter->setFont(font);
-        QString text = QStringLiteral(
-            "Torque and drag along the survey (soft-string model of "
-            "Johancsik, Friesen and Dawson, 1984)\n");
-        for (Motion operation : kMotions) {
-            text += SummaryLine(study_, operation, units_) + QLatin1Char('\n');
-        }
-        painter->drawText(QRectF(0, 0, size.width(), textHeight), Qt::AlignLeft | Qt::AlignTop,
-                          text);
-        const double width = size.width() / 3;
-        std::unique_ptr<QChart> charts[] = {
-            std::unique_ptr<QChart>(MakeTorqueChart(study_, units_)),
-            std::unique_ptr<QChart>(MakeVerticalSectionChart(study_, units_)),
-            std::unique_ptr<QChart>(MakePlanViewChart(study_, units_))};
-        for (int i = 0; i < 3; ++i) {
-            RenderChart(*charts[i], *painter,
-                        QRectF(i * width, textHeight, width, size.height() - textHeight));
-        }
-        painter->restore();
-        return true;
+// The force chart's page.
+bool PrintForcePage(CStudyPrinter& printer, const DragStudy& study,
+                    const std::optional<JarRange>& jar, const ChartUnits& units) {
+    QPainter* painter = printer.StartPainterPage(PageOrientation::Landscape);
+    if (painter == nullptr) {
+        return false;
     }
+    const QSizeF size = printer.PageContent().size() / kScale;
+    painter->save();
+    painter->translate(printer.PageContent().topLeft());
+    painter->scale(kScale, kScale);
+    std::unique_ptr<QChart> force(MakeAxialForceChart(study, jar, units));
+    RenderChart(*force, *painter, QRectF(QPointF(0, 0), size));
+    painter->restore();
+    return true;
+}
 
-  private:
-    const DragStudy& study_;
-    std::optional<JarRange> jar_;
-    ChartUnits units_;
-};
+// The summary lines over the torque, vertical section and plan view charts.
+bool PrintTorquePage(CStudyPrinter& printer, const DragStudy& study, const ChartUnits& units) {
+    QPainter* painter = printer.StartPainterPage(PageOrientation::Landscape);
+    if (painter == nullptr) {
+        return false;
+    }
+    const QSizeF size = printer.PageContent().size() / kScale;
+    painter->save();
+    painter->translate(printer.PageContent().topLeft());
+    painter->scale(kScale, kScale);
+    const double textHeight = size.height() * 0.22;
+    QFont font = painter->font();
+    font.setPixelSize(9);
+    painter->setFont(font);
+    QString text = QStringLiteral(
+        "Torque and drag along the survey (soft-string model of "
+        "Johancsik, Friesen and Dawson, 1984)\n");
+    for (Motion operation : kMotions) {
+        text += SummaryLine(study, operation, units) + QLatin1Char('\n');
+    }
+    painter->drawText(QRectF(0, 0, size.width(), textHeight), Qt::AlignLeft | Qt::AlignTop, text);
+    const double width = size.width() / 3;
+    std::unique_ptr<QChart> charts[] = {
+        std::unique_ptr<QChart>(MakeTorqueChart(study, units)),
+        std::unique_ptr<QChart>(MakeVerticalSectionChart(study, units)),
+        std::unique_ptr<QChart>(MakePlanViewChart(study, units))};
+    for (int i = 0; i < 3; ++i) {
+        RenderChart(*charts[i], *painter,
+                    QRectF(i * width, textHeight, width, size.height() - textHeight));
+    }
+    painter->restore();
+    return true;
+}
 
 }  // namespace
 
@@ -101,8 +95,7 @@ void RenderChart(QChart& chart, QPainter& painter, const QRectF& target) {
     scene.removeItem(&chart);
 }
 
-std::unique_ptr<StudyPart> MakeDragStudyPart(const DragStudy& study,
-                                             const std::optional<JarRange>& jar,
-                                             const ChartUnits& units) {
-    return std::make_unique<DragStudyPart>(study, jar, units);
+bool PrintDragStudyPages(CStudyPrinter& printer, const DragStudy& study,
+                         const std::optional<JarRange>& jar, const ChartUnits& units) {
+    return PrintForcePage(printer, study, jar, units) && PrintTorquePage(printer, study, units);
 }

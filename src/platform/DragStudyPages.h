@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "platform/StudyPrinter.h"
@@ -10,10 +9,10 @@ struct DragStudy;
 
 // The well path's pages of the placement study: the axial force chart of the five operations
 // on one landscape page, then torque, vertical section and plan view with the hookloads,
-// surface torques and neutral points, in the given units. The study must outlive the part.
-std::unique_ptr<StudyPart> MakeDragStudyPart(const DragStudy& study,
-                                             const std::optional<JarRange>& jar,
-                                             const ChartUnits& units);
+// surface torques and neutral points, in the given units. False when a page could not be
+// started.
+bool PrintDragStudyPages(CStudyPrinter& printer, const DragStudy& study,
+                         const std::optional<JarRange>& jar, const ChartUnits& units);
 
 // Draws a chart into the target rectangle of a painter, laid out for the target's size.
 void RenderChart(QChart& chart, QPainter& painter, const QRectF& target);

@@ -8,10 +8,10 @@
 #include "drawing/AnalysisReport.h"
 #include "drawing/ReportDate.h"
 #include "platform/EnvelopeChart.h"
-#include "platform/JobReportInput.h"
 #include "platform/PdfPrinterSource.h"
 #include "platform/PlacementStudy.h"
 #include "platform/SafePdfFile.h"
+#include "study/JobReportInput.h"
 
 namespace {
 

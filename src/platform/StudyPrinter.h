@@ -43,10 +43,3 @@ class CStudyPrinter {
     int pages_ = 0;
     bool failed_ = false;
 };
-
-// One part of the placement study; further parts (the well path's drag pages) join the list.
-class StudyPart {
-  public:
-    virtual ~StudyPart() = default;
-    virtual bool Print(CStudyPrinter& printer) = 0;
-};

@@ -7,7 +7,7 @@
 #include "drawing/AnalysisReport.h"
 #include "drawing/PrinterSource.h"
 #include "drawing/ReportDate.h"
-#include "platform/JobReportInput.h"
+#include "study/JobReportInput.h"
 
 namespace {
 

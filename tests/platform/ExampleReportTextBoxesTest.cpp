@@ -25,9 +25,9 @@
 #include "data/JarCatalogue.h"
 #include "drawing/ActivityReport.h"
 #include "drawing/AnalysisReport.h"
-#include "platform/JobReportInput.h"
 #include "platform/PdfPrinterSource.h"
 #include "platform/PdfTextBoxes.h"
+#include "study/JobReportInput.h"
 #include "support/FileBytes.h"
 
 namespace {

@@ -29,9 +29,9 @@
 #include "drawing/AnalysisReport.h"
 #include "drawing/ColumnPages.h"
 #include "drawing/TextLines.h"
-#include "platform/JobReportInput.h"
 #include "platform/PdfPrinterSource.h"
 #include "platform/PdfTextBoxes.h"
+#include "study/JobReportInput.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/JobReportInput.h"
+#include "study/JobReportInput.h"
 
 #include <filesystem>
 

@@ -1,0 +1,30 @@
+#include "study/StudyAdvice.h"
+
+#include "advice/GridAxis.h"
+#include "advice/PlacementJob.h"
+#include "app/JobChoices.h"
+#include "app/ZalJob.h"
+#include "model/DrillingParams.h"
+
+StudyAdvice MakeStudyAdvice(const CZalJob& job, const WellSetup* well) {
+    const CPlacementJob placement(job.GetDrillString(), job.GetDrillingParams(),
+                                  job.GetJarCatalogue(), JobChoices(job));
+    const PlacementOutcome outcome = placement.Run();
+    CheckInput input(placement.PreparedString(), placement.Params(), outcome, job.jarType);
+    input.units = job.units == Metric ? Metric : Imperial;
+    StudyAdvice advice;
+    if (well != nullptr) {
+        advice.survey = std::make_unique<CDragRules>(placement.PreparedString(),
+                                                       placement.Params(), *well, outcome);
+        if (!advice.survey->Error().empty()) {
+            advice.error = advice.survey->Error();
+            return advice;
+        }
+        advice.survey->Apply(input);
+    }
+    advice.check = RunPlacementCheck(input, CheckSettings{});
+    const EnvelopeGrid grid = DefaultEnvelopeGrid(job.GetDrillingParams().GetWeightOnBit(),
+                                                  job.GetDrillingParams().GetMudWeight());
+    advice.envelope = ComputeEnvelope(placement, grid.wob.Values(), grid.mud.Values());
+    return advice;
+}

@@ -1,0 +1,50 @@
+#include "study/StudyContents.h"
+
+#include <string_view>
+
+#include "advice/CheckText.h"
+#include "app/ResultsText.h"
+#include "app/ZalJob.h"
+#include "drawing/TextLines.h"
+#include "study/JobReportInput.h"
+
+namespace {
+
+std::vector<std::string> ResultsLines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::string_view line : SplitTextLines(text)) {
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& request) {
+    StudyContents contents;
+    contents.advice = MakeStudyAdvice(job, request.well);
+    if (!contents.advice.error.empty()) {
+        contents.error = contents.advice.error;
+        return contents;
+    }
+    const UnitSystem units = job.units == Metric ? Metric : Imperial;
+    contents.units = units;
+    if (request.placementFound) {
+        contents.report =
+            MakeAnalysisReportInput(job, job.units, request.stringListing, request.dateText);
+        contents.parts.push_back({StudyPartKind::AnalysisReport, {}, {}});
+        contents.jarBottomFeet = static_cast<double>(job.jarRangeBottom.feetFromBit);
+        contents.jarTopFeet = static_cast<double>(job.jarRangeTop.feetFromBit);
+    } else {
+        const ResultsText results = ComposeResultsText(job, false, job.units);
+        contents.parts.push_back(
+            {StudyPartKind::TextPages, "Analysis: no placement", ResultsLines(results.text)});
+    }
+    contents.parts.push_back({StudyPartKind::TextPages, "Placement check",
+                              CheckTextLines(contents.advice.check, job.GetDrillString(), units)});
+    contents.parts.push_back({StudyPartKind::Envelope, {}, {}});
+    if (contents.Drag() != nullptr) {
+        contents.parts.push_back({StudyPartKind::DragPages, {}, {}});
+    }
+    return contents;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Units.h"
+#include "drawing/AnalysisReport.h"
+#include "study/StudyAdvice.h"
+
+class CZalJob;
+struct WellSetup;
+
+// The kinds of page the study is made of. The platform renders each kind; a new page of text
+// needs no new kind.
+enum class StudyPartKind {
+    AnalysisReport,  // the analysis report of a job with a placement
+    TextPages,       // a title and lines of text on portrait pages
+    Envelope,        // the operating envelope's map
+    DragPages,       // the well path's force chart, then torque, section and plan
+};
+
+struct StudyPart {
+    StudyPartKind kind = StudyPartKind::TextPages;
+    std::string title;               // of text pages
+    std::vector<std::string> lines;  // of text pages
+};
+
+// What the study asks the study to print: the job after its analysis, whether that found a
+// placement, the string's listing of the results text, the date of the pages, and the well
+// setup when there is one.
+struct StudyRequest {
+    bool placementFound = false;
+    std::string stringListing;
+    std::string dateText;
+    const WellSetup* well = nullptr;
+};
+
+// Everything the study prints, decided from the job: the parts in their order and what
+// each draws from. Only the platform's rendering is left.
+struct StudyContents {
+    std::string error;  // why there is no study (a well setup that does not fit the string)
+    UnitSystem units = Imperial;
+    std::vector<StudyPart> parts;
+    AnalysisReportInput report;  // for the AnalysisReport part
+    StudyAdvice advice;          // the check, the envelope and the drag study
+    // Where the jar is, ft above the bit, for the marks on the force chart; none without a
+    // placement.
+    std::optional<double> jarBottomFeet;
+    std::optional<double> jarTopFeet;
+
+    const DragStudy* Drag() const { return advice.survey ? &advice.survey->Study() : nullptr; }
+};
+
+// The study of a job whose analysis has run: the analysis report (the results text when no
+// placement was found), the placement check, the operating envelope, and with a survey the
+// drag pages.
+StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& request);
