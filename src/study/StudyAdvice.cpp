@@ -14,8 +14,8 @@ StudyAdvice MakeStudyAdvice(const CZalJob& job, const WellSetup* well) {
     input.units = job.units == Metric ? Metric : Imperial;
     StudyAdvice advice;
     if (well != nullptr) {
-        advice.survey = std::make_unique<CDragRules>(placement.PreparedString(),
-                                                       placement.Params(), *well, outcome);
+        advice.survey = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(),
+                                                     *well, outcome);
         if (!advice.survey->Error().empty()) {
             advice.error = advice.survey->Error();
             return advice;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "advice/DragRules.h"
 #include "advice/OperatingEnvelope.h"
 #include "advice/PlacementCheck.h"
-#include "advice/DragRules.h"
 
 class CZalJob;
 struct WellSetup;
