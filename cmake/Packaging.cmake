@@ -4,15 +4,25 @@
 set(ZAL_PACKAGE_FILES ${PROJECT_SOURCE_DIR}/resources/package)
 set(ZAL_PACKAGE_ID org.zal.Zal)
 
+# The manual page, written from the command line's table of commands.
+set(ZAL_MANUAL_PAGE ${PROJECT_BINARY_DIR}/package/zal.1)
+add_custom_command(
+    OUTPUT ${ZAL_MANUAL_PAGE}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/package
+    COMMAND zal_manual_page > ${ZAL_MANUAL_PAGE}
+    DEPENDS zal_manual_page
+    VERBATIM)
+
 # Debian wants the manual page and the changelog compressed, without a time stamp.
 set(ZAL_COMPRESSED)
-foreach(name zal.1 changelog)
+foreach(source ${ZAL_MANUAL_PAGE} ${ZAL_PACKAGE_FILES}/changelog)
+    get_filename_component(name ${source} NAME)
     set(output ${PROJECT_BINARY_DIR}/package/${name}.gz)
     add_custom_command(
         OUTPUT ${output}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/package
-        COMMAND gzip -9 -n -c ${ZAL_PACKAGE_FILES}/${name} > ${output}
-        DEPENDS ${ZAL_PACKAGE_FILES}/${name}
+        COMMAND gzip -9 -n -c ${source} > ${output}
+        DEPENDS ${source}
         VERBATIM)
     list(APPEND ZAL_COMPRESSED ${output})
 endforeach()

@@ -6,6 +6,12 @@ if(NOT ZAL_CORE_ONLY)
     target_compile_definitions(zal PRIVATE ZAL_WITH_WIZARD=1)
 endif()
 
+# The manual page is written from the command line's table of commands (cmake/Packaging.cmake).
+if(NOT CMAKE_CROSSCOMPILING)
+    add_executable(zal_manual_page src/cli/tool/ManualPageMain.cpp)
+    target_link_libraries(zal_manual_page PRIVATE zal_cli)
+endif()
+
 # The shipped jar catalogue is generated from its readable source by the program itself.
 set(ZAL_CATALOGUE_SOURCE ${PROJECT_SOURCE_DIR}/catalogue/jars.csv)
 set(ZAL_CATALOGUE_FILE ${PROJECT_SOURCE_DIR}/install/Data/TK.zjar)

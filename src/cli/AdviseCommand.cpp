@@ -9,53 +9,42 @@
 #include "cli/AdviceJson.h"
 #include "cli/CliOptions.h"
 #include "cli/CommandJob.h"
+#include "cli/CommandOpening.h"
+#include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
 #include "cli/SurveyOptions.h"
 
 namespace {
 
-constexpr std::string_view kCommandPrefix = "zal advise: ";
-constexpr std::string_view kUsage =
-    " (usage: zal advise [analyse options] FILE.da [survey options] [--check NAME=VALUE,...] "
-    "[--json])";
 constexpr std::string_view kCheckOption = "--check";
-
-std::vector<OptionRule> AdviseOptionRules() {
-    std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
-    rules.push_back(OptionRule{kCheckOption, true});
-    rules.insert(rules.end(), SurveyOptionRules().begin(), SurveyOptionRules().end());
-    return rules;
-}
 
 }  // namespace
 
 int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext& context,
                      std::ostream& out, std::ostream& err) {
-    const std::vector<OptionRule> rules = AdviseOptionRules();
-    ParsedArgs parsed;
-    AnalyseOptions options;
-    CheckSettings settings;
-    SurveyOptions surveyOptions;
-    std::string error;
-    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error) ||
-        !ReadSurveyOptions(parsed, surveyOptions, error)) {
-        err << kCommandPrefix << error << kUsage << "\n";
+    const CommandRow& row = CommandNamed("advise");
+    const std::string prefix = row.Prefix();
+    OpenedCommand opened;
+    if (!OpenJobCommand(row, args, opened, err)) {
         return kExitBadInput;
     }
-    if (const std::string* list = parsed.Value(kCheckOption);
+    const AnalyseOptions& options = opened.options;
+    const SurveyOptions& surveyOptions = opened.survey;
+    CheckSettings settings;
+    std::string error;
+    if (const std::string* list = opened.parsed.Value(kCheckOption);
         list != nullptr && !SetCheckSettings(settings, *list, error)) {
-        err << kCommandPrefix << error << kUsage << "\n";
+        PrintUsageError(row, error, err);
         return kExitBadInput;
     }
 
     WellSetup setup;
     if (surveyOptions.IsGiven() && !LoadWellSetup(surveyOptions, setup, error)) {
-        err << kCommandPrefix << error << "\n";
+        err << prefix << error << "\n";
         return kExitBadInput;
     }
 
-    const std::unique_ptr<CommandJob> command =
-        LoadPlacementCommandJob(context, options, kCommandPrefix, err);
+    const std::unique_ptr<CommandJob> command = LoadCommandJob(row, context, options, err);
     if (command == nullptr) {
         return kExitBadInput;
     }
@@ -69,7 +58,7 @@ int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext&
         survey = std::make_unique<CDragRules>(placement->PreparedString(), placement->Params(),
                                               setup, outcome);
         if (!survey->Error().empty()) {
-            err << kCommandPrefix << survey->Error() << "\n";
+            err << prefix << survey->Error() << "\n";
             return kExitBadInput;
         }
         survey->Apply(input);

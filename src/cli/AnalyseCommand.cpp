@@ -9,6 +9,8 @@
 #include "app/ZalJob.h"
 #include "cli/CliOptions.h"
 #include "cli/CommandJob.h"
+#include "cli/CommandOpening.h"
+#include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
 #include "cli/JsonText.h"
 #include "data/JarCatalogue.h"
@@ -16,8 +18,6 @@
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
-
-constexpr std::string_view kCommandPrefix = "zal analyse: ";
 
 OrderedJson PositionJson(const StringPosition& p) {
     OrderedJson json;
@@ -59,17 +59,13 @@ std::string ResultsJson(const CZalJob& job, bool placementFound) {
 
 int RunAnalyseCommand(const std::vector<std::string>& args, const CommandContext& context,
                       std::ostream& out, std::ostream& err) {
-    ParsedArgs parsed;
-    AnalyseOptions options;
-    std::string error;
-    if (!ParseArgs(args, AnalyseOptionRules(), parsed, error) ||
-        !ReadAnalyseOptions(parsed, options, error)) {
-        err << kCommandPrefix << error << " (usage: zal analyse [options] FILE.da)\n";
+    const CommandRow& row = CommandNamed("analyse");
+    OpenedCommand opened;
+    if (!OpenJobCommand(row, args, opened, err)) {
         return kExitBadInput;
     }
-
-    const std::unique_ptr<CommandJob> command =
-        LoadCommandJob(context, options, kCommandPrefix, err);
+    const AnalyseOptions& options = opened.options;
+    const std::unique_ptr<CommandJob> command = LoadCommandJob(row, context, options, err);
     if (command == nullptr) {
         return kExitBadInput;
     }

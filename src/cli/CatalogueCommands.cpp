@@ -11,15 +11,13 @@
 #include "base/SafeFileWriter.h"
 #include "base/Utf8Path.h"
 #include "cli/CatalogueCsv.h"
+#include "cli/CommandTable.h"
 #include "cli/OutputPaths.h"
 #include "data/JarCatalogue.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kBuildUsage = "usage: zal catalogue build FILE.csv -o TK.zjar";
-constexpr std::string_view kDumpUsage = "usage: zal catalogue dump TK.zjar";
 
 // The whole file within the input limit; false with the reason.
 bool ReadFile(const fs::path& path, std::string& bytes, std::string& error) {
@@ -52,24 +50,27 @@ bool WriteCatalogue(const CJarCatalogue& catalogue, const fs::path& target, std:
     return true;
 }
 
-int Build(const std::vector<std::string>& args, std::ostream& err) {
+}  // namespace
+
+int RunCatalogueBuildCommand(const std::vector<std::string>& args, std::ostream& /*out*/,
+                             std::ostream& err) {
+    const CommandRow& row = CommandNamed("catalogue build");
     std::string input;
     std::string output;
     bool haveOutput = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" && i + 1 < args.size() && !haveOutput) {
             output = args[++i];
             haveOutput = true;
         } else if (input.empty() && !args[i].empty() && args[i][0] != '-') {
             input = args[i];
         } else {
-            err << "zal catalogue build: unexpected argument \"" << Printable(args[i]) << "\"; "
-                << kBuildUsage << "\n";
+            PrintUsageError(row, "unexpected argument \"" + Printable(args[i]) + "\"", err);
             return 2;
         }
     }
     if (input.empty() || !haveOutput || output.empty()) {
-        err << "zal catalogue build: " << kBuildUsage << "\n";
+        PrintUsageError(row, "one table and an output file expected", err);
         return 2;
     }
     if (const std::string clash = CheckOutputPaths({Utf8Path(input)}, {{"-o", Utf8Path(output)}});
@@ -95,39 +96,26 @@ int Build(const std::vector<std::string>& args, std::ostream& err) {
     return 0;
 }
 
-int Dump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2 || args[1].empty()) {
-        err << "zal catalogue dump: " << kDumpUsage << "\n";
+int RunCatalogueDumpCommand(const std::vector<std::string>& args, std::ostream& out,
+                            std::ostream& err) {
+    if (args.size() != 1 || args[0].empty()) {
+        PrintUsageError(CommandNamed("catalogue dump"), "one catalogue file expected", err);
         return 2;
     }
     std::string bytes;
     std::string error;
-    if (!ReadFile(Utf8Path(args[1]), bytes, error)) {
-        err << "zal catalogue dump: " << Printable(args[1]) << " is refused: " << error << "\n";
+    if (!ReadFile(Utf8Path(args[0]), bytes, error)) {
+        err << "zal catalogue dump: " << Printable(args[0]) << " is refused: " << error << "\n";
         return 2;
     }
     std::istringstream in(std::move(bytes), std::ios::binary);
     CJarCatalogue catalogue;
     Archive ar(in);
     if (!catalogue.LoadCatalogue(ar)) {
-        err << "zal catalogue dump: " << Printable(args[1])
+        err << "zal catalogue dump: " << Printable(args[0])
             << ": not a jar catalogue, or it ends early\n";
         return 2;
     }
     out << CatalogueToCsv(catalogue);
     return 0;
-}
-
-}  // namespace
-
-int RunCatalogueCommand(const std::vector<std::string>& args, std::ostream& out,
-                        std::ostream& err) {
-    if (!args.empty() && args[0] == "build") {
-        return Build(args, err);
-    }
-    if (!args.empty() && args[0] == "dump") {
-        return Dump(args, out, err);
-    }
-    err << "zal catalogue: expected build or dump; " << kBuildUsage << " | " << kDumpUsage << "\n";
-    return 2;
 }

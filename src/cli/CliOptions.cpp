@@ -10,16 +10,6 @@
 
 namespace {
 
-constexpr std::array<OptionRule, 7> kAnalyseSpecs{{
-    {"--install", true},
-    {"--jar", true},
-    {"--force-tension", false},
-    {"--pressure", true},
-    {"--default-hole-type", true},
-    {"--units", true},
-    {"--json", false},
-}};
-
 const OptionRule* FindRule(std::span<const OptionRule> rules, std::string_view name) {
     for (const OptionRule& rule : rules) {
         if (rule.name == name) {
@@ -78,10 +68,6 @@ bool ParseArgs(const std::vector<std::string>& args, std::span<const OptionRule>
         parsed.options.emplace(name, std::move(value));
     }
     return true;
-}
-
-std::span<const OptionRule> AnalyseOptionRules() {
-    return kAnalyseSpecs;
 }
 
 bool ReadUnitsOption(const ParsedArgs& parsed, std::optional<UnitSystem>& units,

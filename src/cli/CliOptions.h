@@ -45,9 +45,6 @@ struct AnalyseOptions {
     std::filesystem::path file;
 };
 
-// The option rules of `zal analyse`, for commands that take the same options.
-std::span<const OptionRule> AnalyseOptionRules();
-
 // The value of "--units" when given: imperial or metric. Answers false with a one-line error
 // for any other value.
 bool ReadUnitsOption(const ParsedArgs& parsed, std::optional<UnitSystem>& units,

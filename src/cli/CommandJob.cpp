@@ -9,6 +9,7 @@
 #include "base/Quoted.h"
 #include "cli/CliOptions.h"
 #include "cli/CommandContext.h"
+#include "cli/CommandTable.h"
 #include "data/JarCatalogue.h"
 #include "persist/AssemblyFile.h"
 
@@ -49,6 +50,20 @@ bool ChooseInstallFolder(const AnalyseOptions& options, SettingsReadResult setti
 
 }  // namespace
 
+bool LoadJobFile(CZalJob& job, const std::filesystem::path& file, std::string& error) {
+    const AssemblyReadResult read = job.LoadAssemblyFile(file);
+    if (read.IsOk()) {
+        return true;
+    }
+    error = OneLine(read.message);
+    // A version message does not name the file; the others do.
+    if (read.status == AssemblyReadStatus::OldVersion ||
+        read.status == AssemblyReadStatus::UnknownVersion) {
+        error = Quoted(file) + ": " + error;
+    }
+    return false;
+}
+
 bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string& error) {
     const SettingsReadResult settings = job.ReadSettings();
     if (!ChooseInstallFolder(options, settings, job, error)) {
@@ -75,43 +90,29 @@ bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string
     job.SetJarType(options.jarType);
     job.forceTension = options.forceTension;
 
-    const AssemblyReadResult read = job.LoadAssemblyFile(options.file);
-    if (!read.IsOk()) {
-        error = OneLine(read.message);
-        if (read.status == AssemblyReadStatus::OldVersion ||
-            read.status == AssemblyReadStatus::UnknownVersion) {
-            error = Quoted(options.file) + ": " + error;
-        }
+    if (!LoadJobFile(job, options.file, error)) {
         return false;
     }
     job.loadedFromFile = true;
     return true;
 }
 
-std::unique_ptr<CommandJob> LoadCommandJob(const CommandContext& context,
-                                           const AnalyseOptions& options, std::string_view prefix,
-                                           std::ostream& err) {
+std::unique_ptr<CommandJob> LoadCommandJob(const CommandRow& row, const CommandContext& context,
+                                           const AnalyseOptions& options, std::ostream& err) {
     auto command = std::make_unique<CommandJob>(context.settings, err);
     std::string error;
     if (!LoadJobForAnalysis(options, command->job, error)) {
-        err << prefix << error << "\n";
+        err << row.Prefix() << error << "\n";
         return nullptr;
     }
-    return command;
-}
-
-std::unique_ptr<CommandJob> LoadPlacementCommandJob(const CommandContext& context,
-                                                    const AnalyseOptions& options,
-                                                    std::string_view prefix, std::ostream& err) {
-    std::unique_ptr<CommandJob> command = LoadCommandJob(context, options, prefix, err);
-    if (command == nullptr) {
-        return nullptr;
+    if (row.job != CommandJobKind::Placement) {
+        return command;
     }
     const CZalJob& job = command->job;
     command->placement = std::make_unique<CPlacementJob>(
         job.GetDrillString(), job.GetDrillingParams(), job.GetJarCatalogue(), JobChoices(job));
     if (!command->placement->IsAnalysable()) {
-        err << prefix << OneLine(std::string(kTooManyJointsText)) << "\n";
+        err << row.Prefix() << OneLine(std::string(kTooManyJointsText)) << "\n";
         return nullptr;
     }
     return command;

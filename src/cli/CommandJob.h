@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,6 +12,7 @@
 
 struct AnalyseOptions;
 struct CommandContext;
+struct CommandRow;
 class SettingsStore;
 
 // The job of one command: a fresh CZalJob on the program's settings, with the command line's
@@ -23,21 +25,18 @@ struct CommandJob {
     std::unique_ptr<CPlacementJob> placement;
 };
 
+// Loads the job file into the job; false with one line naming the file when it is refused.
+bool LoadJobFile(CZalJob& job, const std::filesystem::path& file, std::string& error);
+
 // Makes `job` the fresh job the options ask for, as the wizard starts one: the settings read
 // for the defaults (a store that cannot be read is no error when the options name the
 // installation folder), the options applied, the job initialised from the installation
 // folder, the jar choices set, then the job file loaded. Answers false with a one-line error.
 bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string& error);
 
-// The job of a command that analyses the job file the options name (analyse, report, study,
-// tnd), loaded with LoadJobForAnalysis; null after one line on err, the prefix and the error.
-std::unique_ptr<CommandJob> LoadCommandJob(const CommandContext& context,
-                                           const AnalyseOptions& options, std::string_view prefix,
-                                           std::ostream& err);
-
-// The same with the placement job of the loaded job (advise, envelope): a prepared copy of its
-// string and parameters with its choices. Null, after the line on err, also when the string
-// cannot be analysed.
-std::unique_ptr<CommandJob> LoadPlacementCommandJob(const CommandContext& context,
-                                                    const AnalyseOptions& options,
-                                                    std::string_view prefix, std::ostream& err);
+// The job of a command that analyses the job file the options name, loaded with
+// LoadJobForAnalysis; for a command whose row asks for the placement job, also that job: a
+// prepared copy of its string and parameters with its choices. Null after one line on err,
+// the command's prefix and the error, also when the placement job's string cannot be analysed.
+std::unique_ptr<CommandJob> LoadCommandJob(const CommandRow& row, const CommandContext& context,
+                                           const AnalyseOptions& options, std::ostream& err);

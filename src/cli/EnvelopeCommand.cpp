@@ -16,15 +16,12 @@
 #include "cli/CliOptions.h"
 #include "cli/CommandContext.h"
 #include "cli/CommandJob.h"
+#include "cli/CommandOpening.h"
+#include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
 
 namespace {
-
-constexpr std::string_view kCommandPrefix = "zal envelope: ";
-constexpr std::string_view kUsage =
-    " (usage: zal envelope [analyse options] FILE.da --wob FROM:TO:STEP --mud FROM:TO:STEP "
-    "[--json] [--csv OUT.csv] [--png OUT.png] [--position SECTION:JOINTS])";
 
 struct EnvelopeOptions {
     GridAxis wob;
@@ -35,14 +32,6 @@ struct EnvelopeOptions {
     int positionSection = -1;
     std::int32_t positionJoints = 0;
 };
-
-std::vector<OptionRule> EnvelopeOptionRules() {
-    std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
-    for (std::string_view name : {"--wob", "--mud", "--csv", "--png", "--position"}) {
-        rules.push_back(OptionRule{name, true});
-    }
-    return rules;
-}
 
 bool ReadPosition(std::string_view text, EnvelopeOptions& options) {
     const std::size_t colon = text.find(':');
@@ -125,30 +114,32 @@ std::vector<OutputPath> EnvelopeOutputs(const EnvelopeOptions& options) {
 
 int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContext& context,
                        std::ostream& out, std::ostream& err) {
-    const std::vector<OptionRule> rules = EnvelopeOptionRules();
-    ParsedArgs parsed;
-    AnalyseOptions options;
+    const CommandRow& row = CommandNamed("envelope");
+    const std::string prefix = row.Prefix();
+    OpenedCommand opened;
+    if (!OpenJobCommand(row, args, opened, err)) {
+        return kExitBadInput;
+    }
+    const AnalyseOptions& options = opened.options;
     EnvelopeOptions grid;
     std::string error;
-    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error) ||
-        !ReadEnvelopeOptions(parsed, grid, error)) {
-        err << kCommandPrefix << error << kUsage << "\n";
+    if (!ReadEnvelopeOptions(opened.parsed, grid, error)) {
+        PrintUsageError(row, error, err);
         return kExitBadInput;
     }
     if (grid.png != nullptr && context.output == nullptr) {
-        err << kCommandPrefix
+        err << prefix
             << "this program was built without its drawing layer and cannot "
                "write --png\n";
         return kExitBadInput;
     }
     if (const std::string clash = CheckOutputPaths({options.file}, EnvelopeOutputs(grid));
         !clash.empty()) {
-        err << kCommandPrefix << clash << "\n";
+        err << prefix << clash << "\n";
         return kExitBadInput;
     }
 
-    const std::unique_ptr<CommandJob> command =
-        LoadPlacementCommandJob(context, options, kCommandPrefix, err);
+    const std::unique_ptr<CommandJob> command = LoadCommandJob(row, context, options, err);
     if (command == nullptr) {
         return kExitBadInput;
     }
@@ -159,11 +150,11 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
         ComputeEnvelope(*placement, grid.wob.Values(), grid.mud.Values(), units);
 
     if (grid.csv != nullptr && !zal::WriteFileSafely(*grid.csv, EnvelopeCsv(envelope), error)) {
-        err << kCommandPrefix << error << "\n";
+        err << prefix << error << "\n";
         return kExitBadInput;
     }
     if (grid.png != nullptr && !context.output->WriteEnvelopePicture(envelope, *grid.png, error)) {
-        err << kCommandPrefix << error << "\n";
+        err << prefix << error << "\n";
         return kExitBadInput;
     }
     if (options.json) {

@@ -12,32 +12,27 @@
 #include "cli/CliPrompts.h"
 #include "cli/CommandContext.h"
 #include "cli/CommandJob.h"
+#include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
 #include "cli/JobJson.h"
 #include "cli/OutputPaths.h"
 #include "model/DrillingParams.h"
 #include "persist/AssemblyFile.h"
 
-namespace {
-
-constexpr std::string_view kDumpPrefix = "zal dump: ";
-constexpr std::string_view kDumpUsage = " (usage: zal dump FILE.da)";
-constexpr std::string_view kBuildPrefix = "zal build: ";
-constexpr std::string_view kBuildUsage = " (usage: zal build FILE.json -o FILE.da)";
-constexpr std::array<OptionRule, 1> kBuildSpecs{{{"-o", true}}};
-
-}  // namespace
+namespace {}  // namespace
 
 int RunDumpCommand(const std::vector<std::string>& args, const CommandContext& context,
                    std::ostream& out, std::ostream& err) {
+    const CommandRow& row = CommandNamed("dump");
+    const std::string prefix = row.Prefix();
     ParsedArgs parsed;
     std::string error;
-    if (!ParseArgs(args, {}, parsed, error)) {
-        err << kDumpPrefix << error << kDumpUsage << "\n";
+    if (!ParseArgs(args, row.Rules(), parsed, error)) {
+        PrintUsageError(row, error, err);
         return kExitBadInput;
     }
     if (parsed.positionals.size() != 1) {
-        err << kDumpPrefix << "one job file expected" << kDumpUsage << "\n";
+        PrintUsageError(row, "one job file expected", err);
         return kExitBadInput;
     }
     const std::filesystem::path file = Utf8Path(parsed.positionals.front());
@@ -50,19 +45,13 @@ int RunDumpCommand(const std::vector<std::string>& args, const CommandContext& c
     job.ResetAssembly();
     job.GetDrillingParams().holeType = job.defaultHoleType;
 
-    const AssemblyReadResult read = job.LoadAssemblyFile(file);
-    if (!read.IsOk()) {
-        error = OneLine(read.message);
-        if (read.status == AssemblyReadStatus::OldVersion ||
-            read.status == AssemblyReadStatus::UnknownVersion) {
-            error = Quoted(file) + ": " + error;
-        }
-        err << kDumpPrefix << error << "\n";
+    if (!LoadJobFile(job, file, error)) {
+        err << prefix << error << "\n";
         return kExitBadInput;
     }
     std::string json;
     if (!JobToJson(job, json, error)) {
-        err << kDumpPrefix << Quoted(file) << ": " << error << "\n";
+        err << prefix << Quoted(file) << ": " << error << "\n";
         return kExitBadInput;
     }
     out.write(json.data(), static_cast<std::streamsize>(json.size()));
@@ -72,21 +61,23 @@ int RunDumpCommand(const std::vector<std::string>& args, const CommandContext& c
 
 int RunBuildCommand(const std::vector<std::string>& args, const CommandContext& context,
                     std::ostream&, std::ostream& err) {
+    const CommandRow& row = CommandNamed("build");
+    const std::string prefix = row.Prefix();
     ParsedArgs parsed;
     std::string error;
-    if (!ParseArgs(args, kBuildSpecs, parsed, error)) {
-        err << kBuildPrefix << error << kBuildUsage << "\n";
+    if (!ParseArgs(args, row.Rules(), parsed, error)) {
+        PrintUsageError(row, error, err);
         return kExitBadInput;
     }
     const std::string* output = parsed.Value("-o");
     if (parsed.positionals.size() != 1 || output == nullptr || output->empty()) {
-        err << kBuildPrefix << "one JSON file and an output file expected" << kBuildUsage << "\n";
+        PrintUsageError(row, "one JSON file and an output file expected", err);
         return kExitBadInput;
     }
     const std::filesystem::path source = Utf8Path(parsed.positionals.front());
     const std::filesystem::path target = Utf8Path(*output);
     if (const std::string clash = CheckOutputPaths({source}, {{"-o", target}}); !clash.empty()) {
-        err << kBuildPrefix << clash << "\n";
+        err << prefix << clash << "\n";
         return kExitBadInput;
     }
 
@@ -95,26 +86,26 @@ int RunBuildCommand(const std::vector<std::string>& args, const CommandContext& 
         case zal::BoundedReadStatus::Ok:
             break;
         case zal::BoundedReadStatus::CannotOpen:
-            err << kBuildPrefix << "the file " << Quoted(source) << " could not be opened\n";
+            err << prefix << "the file " << Quoted(source) << " could not be opened\n";
             return kExitBadInput;
         case zal::BoundedReadStatus::TooLarge:
-            err << kBuildPrefix << "the file " << Quoted(source)
+            err << prefix << "the file " << Quoted(source)
                 << " is refused: " << zal::TooLargeReason() << "\n";
             return kExitBadInput;
         case zal::BoundedReadStatus::ReadError:
-            err << kBuildPrefix << "the file " << Quoted(source) << " could not be read\n";
+            err << prefix << "the file " << Quoted(source) << " could not be read\n";
             return kExitBadInput;
     }
 
     CommandJob command(context.settings, err);
     CZalJob& job = command.job;
     if (!JobFromJson(text, job, error)) {
-        err << kBuildPrefix << Quoted(source) << ": " << error << "\n";
+        err << prefix << Quoted(source) << ": " << error << "\n";
         return kExitBadInput;
     }
     const AssemblyWriteResult written = job.StoreAssemblyFile(target);
     if (!written.ok) {
-        err << kBuildPrefix << OneLine(written.message) << "\n";
+        err << prefix << OneLine(written.message) << "\n";
         return kExitBadInput;
     }
     return kExitSuccess;

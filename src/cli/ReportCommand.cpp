@@ -10,23 +10,15 @@
 #include "cli/CliOptions.h"
 #include "cli/CommandContext.h"
 #include "cli/CommandJob.h"
+#include "cli/CommandOpening.h"
+#include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
 
 namespace {
 
-constexpr std::string_view kCommandPrefix = "zal report: ";
-constexpr std::string_view kUsage =
-    " (usage: zal report [analyse options] FILE.da --pdf OUT.pdf [--activity-pdf OUT.pdf])";
 constexpr std::string_view kPdfOption = "--pdf";
 constexpr std::string_view kActivityPdfOption = "--activity-pdf";
-
-std::vector<OptionRule> ReportOptionRules() {
-    std::vector<OptionRule> rules(AnalyseOptionRules().begin(), AnalyseOptionRules().end());
-    rules.push_back(OptionRule{kPdfOption, true});
-    rules.push_back(OptionRule{kActivityPdfOption, true});
-    return rules;
-}
 
 // A PDF that was not written: the old file of that name, if any, is as it was.
 std::string CannotWrite(const std::string& pdf, const std::string& reason) {
@@ -38,22 +30,22 @@ std::string CannotWrite(const std::string& pdf, const std::string& reason) {
 
 int RunReportCommand(const std::vector<std::string>& args, const CommandContext& context,
                      std::ostream& /*out*/, std::ostream& err) {
-    const std::vector<OptionRule> rules = ReportOptionRules();
-    ParsedArgs parsed;
-    AnalyseOptions options;
-    std::string error;
-    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error)) {
-        err << kCommandPrefix << error << kUsage << "\n";
+    const CommandRow& row = CommandNamed("report");
+    const std::string prefix = row.Prefix();
+    OpenedCommand opened;
+    if (!OpenJobCommand(row, args, opened, err)) {
         return kExitBadInput;
     }
-    const std::string* pdf = parsed.Value(kPdfOption);
-    const std::string* activityPdf = parsed.Value(kActivityPdfOption);
+    const AnalyseOptions& options = opened.options;
+    std::string error;
+    const std::string* pdf = opened.parsed.Value(kPdfOption);
+    const std::string* activityPdf = opened.parsed.Value(kActivityPdfOption);
     if (options.json) {
-        err << kCommandPrefix << "--json is not an option of report" << kUsage << "\n";
+        PrintUsageError(row, "--json is not an option of report", err);
         return kExitBadInput;
     }
     if (pdf == nullptr || pdf->empty() || (activityPdf != nullptr && activityPdf->empty())) {
-        err << kCommandPrefix << "--pdf needs an output file" << kUsage << "\n";
+        PrintUsageError(row, "--pdf needs an output file", err);
         return kExitBadInput;
     }
     std::vector<OutputPath> outputs = {{std::string(kPdfOption), Utf8Path(*pdf)}};
@@ -61,18 +53,17 @@ int RunReportCommand(const std::vector<std::string>& args, const CommandContext&
         outputs.push_back({std::string(kActivityPdfOption), Utf8Path(*activityPdf)});
     }
     if (const std::string clash = CheckOutputPaths({options.file}, outputs); !clash.empty()) {
-        err << kCommandPrefix << clash << "\n";
+        err << prefix << clash << "\n";
         return kExitBadInput;
     }
 
     PrintedOutput* printer = context.output;
     if (printer == nullptr) {
-        err << kCommandPrefix << "this program was built without the printers (no Qt)\n";
+        err << prefix << "this program was built without the printers (no Qt)\n";
         return kExitBadInput;
     }
 
-    const std::unique_ptr<CommandJob> command =
-        LoadCommandJob(context, options, kCommandPrefix, err);
+    const std::unique_ptr<CommandJob> command = LoadCommandJob(row, context, options, err);
     if (command == nullptr) {
         return kExitBadInput;
     }
@@ -84,11 +75,11 @@ int RunReportCommand(const std::vector<std::string>& args, const CommandContext&
     if (found) {
         const ResultsText results = ComposeResultsText(job, true, job.units);
         if (!printer->PrintAnalysisReport(job, results.stringListing, outputs[0].path, error)) {
-            err << kCommandPrefix << CannotWrite(*pdf, error) << "\n";
+            err << prefix << CannotWrite(*pdf, error) << "\n";
             status = kExitBadInput;
         }
     } else {
-        err << kCommandPrefix << "No Placement Found! (no analysis report written)\n";
+        err << prefix << "No Placement Found! (no analysis report written)\n";
     }
 
     if (activityPdf != nullptr && status != kExitBadInput) {
@@ -96,7 +87,7 @@ int RunReportCommand(const std::vector<std::string>& args, const CommandContext&
         const std::string& log =
             job.units == Metric ? engine.GetLogMetric() : engine.GetLogImperial();
         if (!printer->PrintActivityReport(job, log, outputs[1].path, error)) {
-            err << kCommandPrefix << CannotWrite(*activityPdf, error) << "\n";
+            err << prefix << CannotWrite(*activityPdf, error) << "\n";
             status = kExitBadInput;
         }
     }

@@ -2,12 +2,13 @@
 
 #include "app/SettingsStore.h"
 #include "cli/CommandContext.h"
+#include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
 
 int RunSettingsPathCommand(const std::vector<std::string>& args, const CommandContext& context,
                            std::ostream& out, std::ostream& err) {
     if (!args.empty()) {
-        err << "zal settings-path: no arguments expected (usage: zal settings-path)\n";
+        PrintUsageError(CommandNamed("settings-path"), "no arguments expected", err);
         return kExitBadInput;
     }
     const std::string place = context.settings.Place();

@@ -7,17 +7,13 @@
 
 #include "base/Units.h"
 #include "cli/CliOptions.h"
+#include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
 #include "cli/SurveyOptions.h"
 #include "wellpath/MinimumCurvature.h"
 #include "wellpath/io/SurveyFile.h"
 
 namespace {
-
-constexpr std::string_view kPrefix = "zal survey: ";
-constexpr std::string_view kUsage =
-    " (usage: zal survey SURVEY.csv|SURVEY.xml [--units imperial|metric] [--json])";
-constexpr std::array<OptionRule, 2> kOwnRules{{{"--units", true}, {"--json", false}}};
 
 std::string StationsJson(const CWellPath& path) {
     nlohmann::ordered_json stations = nlohmann::ordered_json::array();
@@ -59,20 +55,20 @@ int RunSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
     ParsedArgs parsed;
     SurveyOptions options;
     std::string error;
-    const std::vector<OptionRule> rules = JoinRules({SurveyFileOptionRules(), kOwnRules});
+    const CommandRow& row = CommandNamed("survey");
     std::optional<UnitSystem> units;
-    if (!ParseArgs(args, rules, parsed, error) || !ReadSurveyOptions(parsed, options, error) ||
-        !ReadUnitsOption(parsed, units, error)) {
-        err << kPrefix << error << kUsage << "\n";
+    if (!ParseArgs(args, row.Rules(), parsed, error) ||
+        !ReadSurveyOptions(parsed, options, error) || !ReadUnitsOption(parsed, units, error)) {
+        PrintUsageError(row, error, err);
         return kExitBadInput;
     }
     if (parsed.positionals.size() != 1) {
-        err << kPrefix << "one survey file expected" << kUsage << "\n";
+        PrintUsageError(row, "one survey file expected", err);
         return kExitBadInput;
     }
     const SurveyCsvResult survey = ReadSurveyFile(parsed.positionals.front(), options.columns);
     if (!survey.IsOk()) {
-        err << kPrefix << survey.error << "\n";
+        err << row.Prefix() << survey.error << "\n";
         return kExitBadInput;
     }
     const CWellPath path(survey.stations);

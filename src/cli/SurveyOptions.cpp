@@ -6,33 +6,11 @@
 
 #include "base/Utf8Path.h"
 #include "cli/CliPrompts.h"
+#include "cli/CommandTable.h"
 #include "wellpath/io/SurveyFile.h"
 #include "wellpath/io/WellFile.h"
 
 namespace {
-
-constexpr std::array<OptionRule, 5> kSurveyFileRules{{
-    {"--md-column", true},
-    {"--inc-column", true},
-    {"--azi-column", true},
-    {"--depth-unit", true},
-    {"--tvd-column", true},
-}};
-
-constexpr std::array<OptionRule, 12> kSurveyRules{{
-    {"--survey", true},
-    {"--well", true},
-    {"--bit-depth", true},
-    {"--shoe", true},
-    {"--ff-cased", true},
-    {"--ff-open", true},
-    {"--casing-id", true},
-    {"--md-column", true},
-    {"--inc-column", true},
-    {"--azi-column", true},
-    {"--depth-unit", true},
-    {"--tvd-column", true},
-}};
 
 struct NumberOption {
     const char* name;
@@ -91,22 +69,6 @@ std::vector<std::filesystem::path> SurveyOptions::Inputs() const {
     return inputs;
 }
 
-std::span<const OptionRule> SurveyOptionRules() {
-    return kSurveyRules;
-}
-
-std::span<const OptionRule> SurveyFileOptionRules() {
-    return kSurveyFileRules;
-}
-
-std::vector<OptionRule> JoinRules(std::initializer_list<std::span<const OptionRule>> sets) {
-    std::vector<OptionRule> rules;
-    for (std::span<const OptionRule> set : sets) {
-        rules.insert(rules.end(), set.begin(), set.end());
-    }
-    return rules;
-}
-
 bool ReadSurveyOptions(const ParsedArgs& parsed, SurveyOptions& options, std::string& error) {
     options = SurveyOptions{};
     if (const std::string* value = parsed.Value("--survey")) {
@@ -129,13 +91,15 @@ bool ReadSurveyOptions(const ParsedArgs& parsed, SurveyOptions& options, std::st
         return false;
     }
     if (options.well) {
-        for (const OptionRule& rule : kSurveyRules) {
-            if (rule.name != "--well" && parsed.Has(rule.name)) {
-                error =
-                    "--well takes the survey, depths and friction factors from the well "
-                    "file; " +
-                    std::string(rule.name) + " cannot be given with it";
-                return false;
+        for (const OptionGroup* group : {&SurveyOptionGroup(), &ColumnOptionGroup()}) {
+            for (const OptionHelp& option : group->options) {
+                if (option.name != "--well" && parsed.Has(option.name)) {
+                    error =
+                        "--well takes the survey, depths and friction factors from the well "
+                        "file; " +
+                        std::string(option.name) + " cannot be given with it";
+                    return false;
+                }
             }
         }
     }

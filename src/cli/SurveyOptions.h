@@ -29,12 +29,6 @@ struct SurveyOptions {
     std::vector<std::filesystem::path> Inputs() const;
 };
 
-// The rules of the survey options, and those of the survey file alone (`zal survey`).
-std::span<const OptionRule> SurveyOptionRules();
-std::span<const OptionRule> SurveyFileOptionRules();
-// Rules of several sets in one list, for ParseArgs.
-std::vector<OptionRule> JoinRules(std::initializer_list<std::span<const OptionRule>> sets);
-
 // Reads the survey options; false with a one-line error for a value that is not a number,
 // a depth unit other than ft or m, or the options of a survey given with --well.
 bool ReadSurveyOptions(const ParsedArgs& parsed, SurveyOptions& options, std::string& error);

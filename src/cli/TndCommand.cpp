@@ -12,6 +12,8 @@
 #include "base/SafeFileWriter.h"
 #include "base/Utf8Path.h"
 #include "cli/CommandJob.h"
+#include "cli/CommandOpening.h"
+#include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
 #include "cli/SurveyOptions.h"
@@ -22,12 +24,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-constexpr std::string_view kPrefix = "zal tnd: ";
-constexpr std::string_view kUsage =
-    " (usage: zal tnd [analyse options] FILE.da (--survey SURVEY [--bit-depth MD] [--shoe MD] "
-    "[--ff-cased X] [--ff-open Y] | --well FILE.well.json) [--json] [--csv OUT])";
-constexpr std::array<OptionRule, 1> kCsvRule{{{"--csv", true}}};
 
 Json OperationJson(const OperationResult& result, const CDragElements& elements) {
     Json profile = Json::array();
@@ -157,32 +153,31 @@ bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,
 
 int RunTndCommand(const std::vector<std::string>& args, const CommandContext& context,
                   std::ostream& out, std::ostream& err) {
-    ParsedArgs parsed;
-    AnalyseOptions options;
-    SurveyOptions surveyOptions;
-    std::string error;
-    const std::vector<OptionRule> rules =
-        JoinRules({AnalyseOptionRules(), SurveyOptionRules(), kCsvRule});
-    if (!ParseArgs(args, rules, parsed, error) || !ReadAnalyseOptions(parsed, options, error) ||
-        !ReadSurveyOptions(parsed, surveyOptions, error)) {
-        err << kPrefix << error << kUsage << "\n";
+    const CommandRow& row = CommandNamed("tnd");
+    const std::string prefix = row.Prefix();
+    OpenedCommand opened;
+    if (!OpenJobCommand(row, args, opened, err)) {
         return kExitBadInput;
     }
+    const ParsedArgs& parsed = opened.parsed;
+    const AnalyseOptions& options = opened.options;
+    const SurveyOptions& surveyOptions = opened.survey;
+    std::string error;
     if (const std::string* csv = parsed.Value("--csv")) {
         std::vector<std::filesystem::path> inputs = surveyOptions.Inputs();
         inputs.push_back(options.file);
         if (const std::string clash = CheckOutputPaths(inputs, {{"--csv", Utf8Path(*csv)}});
             !clash.empty()) {
-            err << kPrefix << clash << "\n";
+            err << prefix << clash << "\n";
             return kExitBadInput;
         }
     }
     WellSetup setup;
     if (!LoadWellSetup(surveyOptions, setup, error)) {
-        err << kPrefix << error << "\n";
+        err << prefix << error << "\n";
         return kExitBadInput;
     }
-    const std::unique_ptr<CommandJob> command = LoadCommandJob(context, options, kPrefix, err);
+    const std::unique_ptr<CommandJob> command = LoadCommandJob(row, context, options, err);
     if (command == nullptr) {
         return kExitBadInput;
     }
@@ -191,7 +186,7 @@ int RunTndCommand(const std::vector<std::string>& args, const CommandContext& co
     const DragStudy study = RunDragStudy(job.GetDrillString(), job.GetDrillingParams(), setup,
                                          job.PreparedWithPressure());
     if (!study.IsOk()) {
-        err << kPrefix << study.error << "\n";
+        err << prefix << study.error << "\n";
         return kExitBadInput;
     }
     std::optional<PlacementFiring> firing;
@@ -202,7 +197,7 @@ int RunTndCommand(const std::vector<std::string>& args, const CommandContext& co
     }
     if (const std::string* csv = parsed.Value("--csv")) {
         if (!WriteProfilesCsv(Utf8Path(*csv), study, error)) {
-            err << kPrefix << error << "\n";
+            err << prefix << error << "\n";
             return kExitBadInput;
         }
     }

@@ -74,8 +74,8 @@ TEST(CatalogueCommandShipped, ShippedCatalogueIsBuiltFromItsSource) {
         std::filesystem::temp_directory_path() / ("zal-jars-" + std::to_string(random()) + ".zjar");
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunCatalogueCommand(
-        {"build", (source / "catalogue" / "jars.csv").string(), "-o", rebuilt.string()}, out, err);
+    const int status = RunCatalogueBuildCommand(
+        {(source / "catalogue" / "jars.csv").string(), "-o", rebuilt.string()}, out, err);
     const std::string built = ReadBytes(rebuilt);
     std::filesystem::remove(rebuilt);
     ASSERT_EQ(status, 0) << err.str();
@@ -193,8 +193,7 @@ TEST_F(CatalogueCommand, AMalformedRowIsNamedByItsLineAndWritesNothing) {
         WriteBytes(Path("bad.csv"), c.csv);
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunCatalogueCommand({"build", Path("bad.csv").string(), "-o", target}, out, err),
-                  2)
+        EXPECT_EQ(RunCatalogueBuildCommand({Path("bad.csv").string(), "-o", target}, out, err), 2)
             << c.message;
         const std::string message = err.str();
         EXPECT_NE(message.find(c.message), std::string::npos) << message;
@@ -246,9 +245,8 @@ TEST_F(CatalogueCommand, BuildMatchesTheGoldenCatalogue) {
     const fs::path source = ZAL_SOURCE_DIR;
     std::ostringstream out;
     std::ostringstream err;
-    const int status = RunCatalogueCommand(
-        {"build", (source / "catalogue" / "jars.csv").string(), "-o", Path("TK.zjar").string()},
-        out, err);
+    const int status = RunCatalogueBuildCommand(
+        {(source / "catalogue" / "jars.csv").string(), "-o", Path("TK.zjar").string()}, out, err);
     ASSERT_EQ(status, 0) << err.str();
     EXPECT_EQ(ReadBytes(Path("TK.zjar")), goldenBytes);
 }

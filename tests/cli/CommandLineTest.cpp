@@ -522,6 +522,10 @@ TEST_F(CommandLine, RefusesBadUsageAndUnreadableInputInOneLine) {
     const std::string kindJson = ReadBytes(Temp("kind.json"));
     const Case cases[] = {
         {{"frobnicate"}, "unknown command \"frobnicate\""},
+        {{"catalogue"},
+         "zal catalogue: expected one of its commands (usage: zal catalogue build FILE.csv -o "
+         "TK.zjar | zal catalogue dump TK.zjar)"},
+        {{"catalogue", "dump"}, "one catalogue file expected"},
         {{"analyse"}, "no job file given"},
         {{"analyse", "--install", install, job, job}, "one job file expected"},
         {{"analyse", "--frobnicate", job}, "unknown option --frobnicate"},

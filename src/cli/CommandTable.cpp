@@ -1,0 +1,275 @@
+#include "cli/CommandTable.h"
+
+#include <array>
+#include <cstdlib>
+#include <ostream>
+
+#include "cli/AdviseCommand.h"
+#include "cli/AnalyseCommand.h"
+#include "cli/CatalogueCommands.h"
+#include "cli/EnvelopeCommand.h"
+#include "cli/JobCommands.h"
+#include "cli/ReportCommand.h"
+#include "cli/SettingsPathCommand.h"
+#include "cli/StudyCommand.h"
+#include "cli/SurveyCommand.h"
+#include "cli/TndCommand.h"
+
+namespace {
+
+constexpr std::array<OptionHelp, 7> kAnalyseOptions{{
+    {"--install", "DIR",
+     "the installation folder (Data/ below it); default: the \"Program\" setting, else the "
+     "installation beside the program"},
+    {"--jar", "TK9|TK5", "the jar family; default TK9"},
+    {"--force-tension", "", "ask for a tension placement"},
+    {"--pressure", "on|off",
+     "dynamic pressure effects; default: the \"Use Pressure\" setting (on when absent)"},
+    {"--default-hole-type", "1|2|3",
+     "the hole type (vertical, directional, horizontal) for job files older than the current "
+     "version; default: the \"Hole Type\" setting (1)"},
+    {"--units", "imperial|metric", "the units of the printed text; default: the \"Units\" setting"},
+    {"--json", "", "print one JSON object instead of the text (analyse, advise, envelope, tnd)"},
+}};
+
+constexpr std::array<OptionHelp, 7> kSurveyOptions{{
+    {"--survey", "FILE", "the survey (text or WITSML)"},
+    {"--bit-depth", "MD", "the measured depth of the bit"},
+    {"--shoe", "MD", "the measured depth of the casing shoe"},
+    {"--ff-cased", "X", "the friction factor inside the casing"},
+    {"--ff-open", "Y", "the friction factor in the open hole"},
+    {"--casing-id", "IN", "the inside diameter of the casing, in inches"},
+    {"--well", "FILE.well.json",
+     "the survey, bit depth, shoe, friction factors and casing from a well file instead"},
+}};
+
+constexpr std::array<OptionHelp, 5> kColumnOptions{{
+    {"--md-column", "NAME", "the column of measured depth"},
+    {"--inc-column", "NAME", "the column of inclination"},
+    {"--azi-column", "NAME", "the column of azimuth"},
+    {"--tvd-column", "NAME", "the column of vertical depth"},
+    {"--depth-unit", "ft|m", "the depth unit of a text survey"},
+}};
+
+constexpr OptionGroup kAnalyseGroup{"analyse options", "", kAnalyseOptions};
+constexpr OptionGroup kSurveyGroup{"survey options", "", kSurveyOptions};
+constexpr OptionGroup kColumnGroup{"column options", "for a text survey", kColumnOptions};
+
+constexpr std::array<const OptionGroup*, 3> kGroups{&kAnalyseGroup, &kSurveyGroup, &kColumnGroup};
+constexpr std::array<const OptionGroup*, 1> kAnalyse{&kAnalyseGroup};
+constexpr std::array<const OptionGroup*, 3> kAnalyseAndSurvey{&kAnalyseGroup, &kSurveyGroup,
+                                                              &kColumnGroup};
+constexpr std::array<const OptionGroup*, 1> kColumns{&kColumnGroup};
+
+constexpr std::array<OptionHelp, 2> kReportOptions{{
+    {"--pdf", "OUT.pdf", "the analysis report's PDF file"},
+    {"--activity-pdf", "OUT.pdf", "the activity report's PDF file"},
+}};
+constexpr std::array<OptionHelp, 1> kAdviseOptions{{
+    {"--check", "NAME=VALUE,...", "set limits of the check by name"},
+}};
+constexpr std::array<OptionHelp, 5> kEnvelopeOptions{{
+    {"--wob", "FROM:TO:STEP", "the weights on bit of the grid, in pounds"},
+    {"--mud", "FROM:TO:STEP", "the mud weights of the grid, in pounds per US gallon"},
+    {"--csv", "OUT.csv", "write the grid as comma-separated values"},
+    {"--png", "OUT.png", "draw the envelope as a picture"},
+    {"--position", "SECTION:JOINTS",
+     "follow one jar position (section index and joints below it) over the grid"},
+}};
+constexpr std::array<OptionHelp, 1> kStudyOptions{{
+    {"--pdf", "OUT.pdf", "the study's PDF file"},
+}};
+constexpr std::array<OptionHelp, 1> kBuildOptions{{
+    {"-o", "FILE.da", "the job file to write"},
+}};
+constexpr std::array<OptionHelp, 1> kCatalogueBuildOptions{{
+    {"-o", "TK.zjar", "the catalogue file to write"},
+}};
+constexpr std::array<OptionHelp, 2> kSurveyCommandOptions{{
+    {"--units", "imperial|metric", "the table in ft and deg/100ft (the default) or m and deg/30m"},
+    {"--json", "", "print the stations as one JSON object"},
+}};
+constexpr std::array<OptionHelp, 1> kTndOptions{{
+    {"--csv", "OUT", "write the values per element as comma-separated values"},
+}};
+
+using Job = CommandJobKind;
+using Args = std::vector<std::string>;
+
+constexpr std::array<CommandRow, 12> kCommands{{
+    {"analyse",
+     "[analyse options] FILE.da",
+     "analyse a job file and print the results text",
+     "Analyses a job file and prints the results text exactly as the wizard's results page "
+     "shows it.",
+     kAnalyse,
+     {},
+     Job::Plain,
+     RunAnalyseCommand},
+    {"report", "[analyse options] FILE.da --pdf OUT.pdf [--activity-pdf OUT.pdf]",
+     "print the analysis report (and the activity report) to PDF, no window",
+     "Prints the one-page analysis report (and, with --activity-pdf, the activity report) to "
+     "PDF files, without a window.",
+     kAnalyse, kReportOptions, Job::Plain, RunReportCommand},
+    {"advise",
+     "[analyse options] FILE.da [survey options] [column options] [--check NAME=VALUE,...] "
+     "[--json]",
+     "the placement check of every candidate position (exit 0 a recommended range, 1 none)",
+     "The placement check of every candidate position, with a recommended range; with survey "
+     "options, also the checks along the survey.",
+     kAnalyseAndSurvey, kAdviseOptions, Job::Placement, RunAdviseCommand},
+    {"envelope",
+     "[analyse options] FILE.da --wob FROM:TO:STEP --mud FROM:TO:STEP [--json] [--csv OUT.csv] "
+     "[--png OUT.png] [--position SECTION:JOINTS]",
+     "the placement over a grid of weight on bit (lb) and mud weight (lb/gal)",
+     "Runs the placement over a grid of weight on bit (lb) and mud weight (lb/gal).", kAnalyse,
+     kEnvelopeOptions, Job::Placement, RunEnvelopeCommand},
+    {"study", "[analyse options] FILE.da [survey options] [column options] --pdf OUT.pdf",
+     "the report, the check and the envelope as one PDF",
+     "The report, the placement check and the envelope as one PDF; with survey options, also "
+     "the pages of torque and drag along the survey.",
+     kAnalyseAndSurvey, kStudyOptions, Job::Plain, RunStudyCommand},
+    {"dump",
+     "FILE.da",
+     "the job as readable JSON",
+     "Prints the job as readable JSON.",
+     {},
+     {},
+     Job::None,
+     RunDumpCommand},
+    {"build",
+     "FILE.json -o FILE.da",
+     "a job file from that JSON",
+     "Writes a job file from that JSON.",
+     {},
+     kBuildOptions,
+     Job::None,
+     RunBuildCommand},
+    {"settings-path",
+     "",
+     "the settings file the program reads",
+     "Prints the path of the settings file the program reads (see FILES).",
+     {},
+     {},
+     Job::None,
+     RunSettingsPathCommand},
+    {"catalogue build",
+     "FILE.csv -o TK.zjar",
+     "the jar catalogue from its readable source",
+     "Builds the binary jar catalogue from its readable source.",
+     {},
+     kCatalogueBuildOptions,
+     Job::None,
+     [](const Args& args, const CommandContext&, std::ostream& out, std::ostream& err) {
+         return RunCatalogueBuildCommand(args, out, err);
+     }},
+    {"catalogue dump",
+     "TK.zjar",
+     "the jar catalogue as comma-separated values",
+     "Prints the jar catalogue as comma-separated values.",
+     {},
+     {},
+     Job::None,
+     [](const Args& args, const CommandContext&, std::ostream& out, std::ostream& err) {
+         return RunCatalogueDumpCommand(args, out, err);
+     }},
+    {"survey", "SURVEY.csv|SURVEY.xml [column options] [--units imperial|metric] [--json]",
+     "stations with md, inc, azi, tvd, north, east, dls",
+     "Prints the survey's stations with measured depth, inclination, azimuth, vertical depth, "
+     "north, east and dog-leg severity. A survey is a text file with named columns and units, "
+     "or a WITSML 1.4.1.1 trajectory.",
+     kColumns, kSurveyCommandOptions, Job::None,
+     [](const Args& args, const CommandContext&, std::ostream& out, std::ostream& err) {
+         return RunSurveyCommand(args, out, err);
+     }},
+    {"tnd", "[analyse options] FILE.da survey options [column options] [--json] [--csv OUT]",
+     "torque, drag and buckling along the survey",
+     "Torque, drag and buckling along the survey for the five operations.", kAnalyseAndSurvey,
+     kTndOptions, Job::Plain, RunTndCommand},
+}};
+
+void AddRules(std::span<const OptionHelp> options, std::vector<OptionRule>& rules) {
+    for (const OptionHelp& option : options) {
+        rules.push_back(OptionRule{option.name, !option.value.empty()});
+    }
+}
+
+}  // namespace
+
+std::string CommandRow::Usage() const {
+    std::string usage = "zal " + std::string(name);
+    if (!synopsis.empty()) {
+        usage += " " + std::string(synopsis);
+    }
+    return usage;
+}
+
+std::string CommandRow::Prefix() const {
+    return "zal " + std::string(name) + ": ";
+}
+
+std::vector<OptionRule> CommandRow::Rules() const {
+    std::vector<OptionRule> rules;
+    for (const OptionGroup* group : groups) {
+        AddRules(group->options, rules);
+    }
+    AddRules(options, rules);
+    return rules;
+}
+
+bool CommandRow::Takes(const OptionGroup& group) const {
+    for (const OptionGroup* taken : groups) {
+        if (taken == &group) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const CommandRow& CommandNamed(std::string_view name) {
+    for (const CommandRow& row : kCommands) {
+        if (row.name == name) {
+            return row;
+        }
+    }
+    // Only a command of this table asks for its row, by its own name.
+    std::abort();
+}
+
+std::span<const CommandRow> Commands() {
+    return kCommands;
+}
+
+const OptionGroup& SurveyOptionGroup() {
+    return kSurveyGroup;
+}
+
+const OptionGroup& ColumnOptionGroup() {
+    return kColumnGroup;
+}
+
+std::span<const OptionGroup* const> OptionGroups() {
+    return kGroups;
+}
+
+const CommandRow* FindCommand(const std::vector<std::string>& args, std::size_t& words) {
+    for (const CommandRow& row : kCommands) {
+        const std::string_view name = row.name;
+        const std::size_t space = name.find(' ');
+        if (space == std::string_view::npos) {
+            if (!args.empty() && args[0] == name) {
+                words = 1;
+                return &row;
+            }
+        } else if (args.size() >= 2 && args[0] == name.substr(0, space) &&
+                   args[1] == name.substr(space + 1)) {
+            words = 2;
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+void PrintUsageError(const CommandRow& row, std::string_view error, std::ostream& err) {
+    err << row.Prefix() << error << " (usage: " << row.Usage() << ")\n";
+}
