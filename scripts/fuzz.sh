@@ -37,6 +37,7 @@ seed() {  # target -> seed folder, filled from the shipped files
         survey_csv) cp tests/data/surveys/*.csv "$dir/" ;;
         witsml) cp tests/data/surveys/*.xml "$dir/" ;;
         well_file) cp tests/data/surveys/*.well.json "$dir/" ;;
+        measured_weights) cp tests/data/measured/* "$dir/" ;;
     esac
     echo "$dir"
 }

@@ -2,117 +2,23 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <charconv>
-#include <cstdlib>
 #include <vector>
 
 #include "base/Quoted.h"
 #include "wellpath/MessageSnippet.h"
 #include "wellpath/SurveyStationCheck.h"
+#include "wellpath/TextTable.h"
 
 namespace {
 
 constexpr double kFeetPerMetre = 1 / 0.3048;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-        text.remove_suffix(1);
-    }
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-        text = text.substr(1, text.size() - 2);
-    }
-    return text;
-}
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-char FindSeparator(std::string_view header) {
-    for (char c : {',', ';', '\t'}) {
-        if (header.find(c) != std::string_view::npos) {
-            return c;
-        }
-    }
-    return ' ';
-}
-
-std::vector<std::string_view> SplitFields(std::string_view line, char separator) {
-    std::vector<std::string_view> fields;
-    if (separator != ' ') {
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t end = line.find(separator, start);
-            fields.push_back(Trim(line.substr(start, end - start)));
-            if (end == std::string_view::npos) {
-                return fields;
-            }
-            start = end + 1;
-        }
-    }
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) {
-            ++i;
-        }
-        const std::size_t start = i;
-        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) {
-            ++i;
-        }
-        if (i > start) {
-            fields.push_back(line.substr(start, i - start));
-        }
-    }
-    return fields;
-}
-
-// A header cell split into its name and its unit: "MD (ft)" -> "md", "ft".
-struct HeaderCell {
-    std::string name;
-    std::string unit;
-};
-
-HeaderCell SplitHeaderCell(std::string_view cell) {
-    HeaderCell result;
-    const std::size_t open = cell.find_first_of("([");
-    if (open == std::string_view::npos) {
-        result.name = Lower(Trim(cell));
-        return result;
-    }
-    const std::size_t close = cell.find_first_of(")]", open);
-    result.name = Lower(Trim(cell.substr(0, open)));
-    result.unit = Lower(Trim(cell.substr(
-        open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1)));
-    return result;
-}
-
-// In a blank-separated header a unit stands as a cell of its own: "MD (ft) Inc (deg)".
-std::vector<HeaderCell> ReadHeader(const std::vector<std::string_view>& fields, char separator) {
-    std::vector<HeaderCell> cells;
-    for (std::string_view field : fields) {
-        const bool unitOnly = !field.empty() && (field.front() == '(' || field.front() == '[');
-        if (separator == ' ' && unitOnly && !cells.empty() && cells.back().unit.empty()) {
-            cells.back().unit = SplitHeaderCell("x" + std::string(field)).unit;
-            continue;
-        }
-        cells.push_back(SplitHeaderCell(field));
-    }
-    return cells;
-}
-
 int FindColumn(const std::vector<HeaderCell>& cells, const std::string& wanted,
                std::initializer_list<std::string_view> names) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (!wanted.empty()) {
-            if (cells[i].name == Lower(Trim(wanted))) {
+            if (cells[i].name == LowerText(TrimField(wanted))) {
                 return static_cast<int>(i);
             }
             continue;
@@ -124,36 +30,10 @@ int FindColumn(const std::vector<HeaderCell>& cells, const std::string& wanted,
     return -1;
 }
 
-bool ReadDepthUnit(const std::string& unit, DepthUnit& depthUnit) {
-    if (unit.empty() || unit == "ft" || unit == "feet" || unit == "usft" || unit == "f") {
-        depthUnit = DepthUnit::Feet;
-        return true;
-    }
-    if (unit == "m" || unit == "metres" || unit == "meters" || unit == "metre" || unit == "meter") {
-        depthUnit = DepthUnit::Metres;
-        return true;
-    }
-    return false;
-}
-
 bool ReadAngleUnit(const std::string& unit, bool& radians) {
     radians = unit == "rad" || unit == "radians";
     return radians || unit.empty() || unit == "deg" || unit == "degrees" || unit == "dega" ||
            unit == "\xc2\xb0" || unit == "\xb0";
-}
-
-bool ReadNumber(std::string_view field, double& value) {
-    field = Trim(field);
-    if (field.empty()) {
-        return false;
-    }
-    const char* first = field.data();
-    const char* last = field.data() + field.size();
-    if (*first == '+') {
-        ++first;
-    }
-    const std::from_chars_result result = std::from_chars(first, last, value);
-    return result.ec == std::errc() && result.ptr == last;
 }
 
 std::string LineName(std::size_t line) {
@@ -236,31 +116,24 @@ std::string ReadStationLine(std::string_view line, char separator, const SurveyC
 
 }  // namespace
 
+bool ReadDepthUnit(const std::string& unit, DepthUnit& depthUnit) {
+    if (unit.empty() || unit == "ft" || unit == "feet" || unit == "usft" || unit == "f") {
+        depthUnit = DepthUnit::Feet;
+        return true;
+    }
+    if (unit == "m" || unit == "metres" || unit == "meters" || unit == "metre" || unit == "meter") {
+        depthUnit = DepthUnit::Metres;
+        return true;
+    }
+    return false;
+}
+
 SurveyCsvResult ReadSurveyCsv(std::string_view text, const SurveyCsvOptions& options) {
     SurveyCsvResult result;
-    if (text.substr(0, 3) == "\xef\xbb\xbf") {
-        text.remove_prefix(3);
-    }
     std::vector<std::size_t> lineOfStation;
     bool haveHeader = false;
     char separator = ',';
-    std::size_t lineNumber = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        const std::string_view trimmed = Trim(line);
-        if (trimmed.empty() || trimmed.front() == '#') {
-            continue;
-        }
+    ForEachTableLine(text, [&](std::size_t lineNumber, std::string_view line) {
         if (!haveHeader) {
             separator = FindSeparator(line);
             const std::vector<HeaderCell> cells =
@@ -268,26 +141,26 @@ SurveyCsvResult ReadSurveyCsv(std::string_view text, const SurveyCsvOptions& opt
             ColumnSearch search = FindColumns(cells, options, lineNumber);
             search.columns.header.clear();
             for (const HeaderCell& cell : cells) {
-                search.columns.header.push_back(
-                    cell.unit.empty() ? cell.name : cell.name + " (" + cell.unit + ")");
+                search.columns.header.push_back(HeaderCellText(cell));
             }
             result.columns = search.columns;
-            if (!search.error.empty()) {
-                result.error = search.error;
-                return result;
-            }
+            result.error = search.error;
             haveHeader = true;
-            continue;
+            return result.IsOk();
         }
         SurveyStation station;
         result.error = ReadStationLine(line, separator, result.columns, station);
         if (!result.IsOk()) {
             result.error = LineName(lineNumber) + ": " + result.error;
             result.stations.clear();
-            return result;
+            return false;
         }
         result.stations.push_back(station);
         lineOfStation.push_back(lineNumber);
+        return true;
+    });
+    if (!result.IsOk()) {
+        return result;
     }
     if (!haveHeader) {
         result.error = "the survey has no header line naming its columns";

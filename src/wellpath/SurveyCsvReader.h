@@ -8,6 +8,10 @@
 
 enum class DepthUnit { Feet, Metres };
 
+// The depth unit a header cell names: none, "ft", "feet", "usft", "f", or "m", "metres" and
+// their spellings, in lower case; false for anything else.
+bool ReadDepthUnit(const std::string& unit, DepthUnit& depthUnit);
+
 // Choices for a text survey whose header does not say everything. A column name matches a
 // header cell without its unit, in any letter case; the depth unit applies to every depth
 // column, in place of what the header says.

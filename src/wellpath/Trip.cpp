@@ -1,0 +1,120 @@
+#include "wellpath/Trip.h"
+
+#include <cmath>
+
+#include "base/ParallelFor.h"
+#include "model/DrillString.h"
+#include "model/PhysicalBounds.h"
+#include "wellpath/DragAtBitDepth.h"
+
+namespace {
+
+constexpr std::size_t kMaxTripDepths = 10'000;
+// A last depth this close to the one before it is that depth (rounding of the step).
+constexpr double kSameDepth = 1e-6;
+
+std::string CheckTrip(double from, double to, const WellSetup& setup,
+                      const TripSettings& settings) {
+    if (const std::string error = CheckWellSetup(setup); !error.empty()) {
+        return error;
+    }
+    const double last = setup.stations.back().md;
+    if (!(from > 0 && from <= to && to <= last)) {
+        return "the trip from " + BoundsNumberText(from) + " ft to " + BoundsNumberText(to) +
+               " ft is not inside the survey (0 to " + BoundsNumberText(last) + " ft)";
+    }
+    if (!(settings.step > 0) || (to - from) / settings.step > kMaxTripDepths) {
+        return "the step " + BoundsNumberText(settings.step) +
+               " ft is not positive or gives more than 10000 bit depths";
+    }
+    if (settings.ffOpen.empty()) {
+        return "no open-hole friction factor given";
+    }
+    for (double ff : settings.ffOpen) {
+        if (!(ff >= 0 && ff <= 1)) {
+            return "open-hole friction factor " + BoundsNumberText(ff) + " is outside 0 to 1";
+        }
+    }
+    if (!(settings.blockWeight >= 0 && IsSane(Quantity::Load, settings.blockWeight))) {
+        return "block weight " + BoundsNumberText(settings.blockWeight) + " lb is outside " +
+               RangeText(Quantity::Load);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<double> TripDepths(double from, double to, double step) {
+    std::vector<double> depths;
+    for (std::size_t i = 0;; ++i) {
+        const double depth = from + static_cast<double>(i) * step;
+        if (depth > to - kSameDepth) {
+            break;
+        }
+        depths.push_back(depth);
+    }
+    depths.push_back(to);
+    return depths;
+}
+
+double TripStartDepth(const CDrillString& string) {
+    if (string.GetSectionCount() == 0) {
+        return 0;
+    }
+    const double below = string.GetTotalLength() - string.GetSectionLength(0);
+    if (below > 0) {
+        return below;
+    }
+    const int joints = string.GetSectionQuantity(0);
+    return joints > 0 ? string.GetSectionLength(0) / joints : string.GetTotalLength();
+}
+
+TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
+                   const WellSetup& setup, bool usePressure, const TripSettings& settings) {
+    TripResult trip;
+    const double to = settings.to.value_or(setup.stations.empty() ? 0 : setup.BitDepth());
+    const double from = settings.from.value_or(std::min(TripStartDepth(string), to));
+    trip.error = CheckTrip(from, to, setup, settings);
+    if (!trip.IsOk()) {
+        return trip;
+    }
+    trip.bitDepths = TripDepths(from, to, settings.step);
+    const std::size_t depths = trip.bitDepths.size();
+    const std::size_t factors = settings.ffOpen.size();
+    for (double ff : settings.ffOpen) {
+        TripRun run;
+        run.ffOpen = ff;
+        run.ffCased = setup.ffCased;
+        for (std::vector<double>* values : {&run.pickUp, &run.slackOff, &run.rotating,
+                                            &run.torqueRotating, &run.torqueDrilling}) {
+            values->assign(depths, 0);
+        }
+        trip.runs.push_back(std::move(run));
+    }
+    std::vector<std::string> errors(depths * factors);
+    ParallelFor(depths * factors, settings.threads, [&](std::size_t k) {
+        const std::size_t d = k / factors;
+        TripRun& run = trip.runs[k % factors];
+        const DragStudy study =
+            RunDragAtBitDepth(string, params, setup, usePressure, trip.bitDepths[d], run.ffCased,
+                              run.ffOpen, settings.torqueOnBit);
+        if (!study.IsOk()) {
+            errors[k] = study.error;
+            return;
+        }
+        run.pickUp[d] = study.Of(Motion::PickUp).hookload + settings.blockWeight;
+        run.slackOff[d] = study.Of(Motion::SlackOff).hookload + settings.blockWeight;
+        run.rotating[d] = study.Of(Motion::Rotating).hookload + settings.blockWeight;
+        run.torqueRotating[d] = study.Of(Motion::Rotating).surfaceTorque;
+        run.torqueDrilling[d] = study.Of(Motion::Drilling).surfaceTorque;
+    });
+    for (std::size_t k = 0; k < errors.size(); ++k) {
+        if (!errors[k].empty()) {
+            return {{},
+                    {},
+                    "at bit depth " + BoundsNumberText(trip.bitDepths[k / factors]) +
+                        " ft: " + errors[k]};
+        }
+    }
+    return trip;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "wellpath/WellSetup.h"
+
+class CDrillString;
+class CDrillingParams;
+
+inline constexpr double kDefaultTripStepFeet = 100;
+
+// What the trip along the bit depth is asked for. Depths in ft, forces in lb.
+struct TripSettings {
+    std::optional<double> from{};  // default: the assembly below the drill pipe just in the hole
+    std::optional<double> to{};    // default: the setup's bit depth
+    double step = kDefaultTripStepFeet;
+    std::vector<double> ffOpen{0.1, 0.2, 0.3, 0.4, 0.5};  // the cased factor stays the setup's
+    double blockWeight = 0;  // the travelling equipment the hook load sensor carries
+    double torqueOnBit = 0;  // ft lb, for the drilling torque
+    unsigned threads = 0;    // 0: one per core
+};
+
+// One open-hole friction factor along the bit depths: hookloads (block weight included) and
+// surface torques, one entry per bit depth.
+struct TripRun {
+    double ffOpen = 0;
+    double ffCased = 0;
+    std::vector<double> pickUp;
+    std::vector<double> slackOff;
+    std::vector<double> rotating;
+    std::vector<double> torqueRotating;
+    std::vector<double> torqueDrilling;
+};
+
+struct TripResult {
+    std::vector<double> bitDepths;
+    std::vector<TripRun> runs;  // one per factor of TripSettings::ffOpen
+    std::string error;          // why there are no results; empty when there are
+
+    bool IsOk() const { return error.empty(); }
+};
+
+// The bit depths from `from` to `to` every `step`, the last always included.
+std::vector<double> TripDepths(double from, double to, double step);
+
+// The bit depth at which everything below the top section (the drill pipe) is in the hole.
+double TripStartDepth(const CDrillString& string);
+
+// The trip: at each bit depth the string's top section shortened to reach surface along the
+// setup's survey, and one five-operation run for each open-hole factor; the depths run in
+// parallel. Refuses a depth range outside the survey, a step that is not positive or would
+// give more than 10,000 depths, a factor outside 0 to 1.
+TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
+                   const WellSetup& setup, bool usePressure, const TripSettings& settings);

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "wellpath/DragAtBitDepth.h"
+#include "wellpath/Trip.h"
+#include "wellpath/TripFixtures.h"
+
+namespace {
+
+TEST(Trip, DepthsRunFromStartToEndEveryStepWithTheLastAlwaysIncluded) {
+    EXPECT_EQ(TripDepths(1000, 1250, 100), (std::vector<double>{1000, 1100, 1200, 1250}));
+    EXPECT_EQ(TripDepths(1000, 1200, 100), (std::vector<double>{1000, 1100, 1200}));
+    EXPECT_EQ(TripDepths(500, 500, 100), (std::vector<double>{500}));
+    CDrillString string;
+    fixtures::BuildTripString(string);
+    EXPECT_DOUBLE_EQ(TripStartDepth(string), 901);
+}
+
+// In a vertical hole friction plays no part: every hookload is the buoyed weight of what is
+// in the hole, the drill pipe shortened or lengthened to reach surface, plus the block weight.
+TEST(Trip, AVerticalTripWeighsTheStringInTheHole) {
+    CDrillString string;
+    fixtures::BuildTripString(string);
+    const CDrillingParams params = fixtures::Params({.mudWeight = 10});
+    const double bf = params.BuoyancyFactor();
+    WellSetup setup;
+    setup.stations = {{0, 0, 0, {}}, {12000, 0, 0, {}}};
+    TripSettings settings;
+    settings.from = 1000;
+    settings.to = 12000;
+    settings.step = 1000;
+    settings.blockWeight = 35000;
+    settings.ffOpen = {0.1, 0.4};
+    const TripResult trip = RunTrip(string, params, setup, false, settings);
+    ASSERT_TRUE(trip.IsOk()) << trip.error;
+    ASSERT_EQ(trip.bitDepths.size(), 12u);
+    ASSERT_EQ(trip.runs.size(), 2u);
+    const double bha = string.GetSectionUnitWeight(1) * 30 + string.GetSectionUnitWeight(2);
+    const double pipePerFoot = string.GetSectionUnitWeight(0) / 30;
+    for (const TripRun& run : trip.runs) {
+        for (std::size_t d = 0; d < trip.bitDepths.size(); ++d) {
+            const double inHole = (bha + pipePerFoot * (trip.bitDepths[d] - 901)) * bf;
+            EXPECT_NEAR(run.pickUp[d], inHole + 35000, 1e-6 * inHole) << trip.bitDepths[d];
+            EXPECT_NEAR(run.slackOff[d], inHole + 35000, 1e-6 * inHole) << trip.bitDepths[d];
+            EXPECT_NEAR(run.rotating[d], inHole + 35000, 1e-6 * inHole) << trip.bitDepths[d];
+            EXPECT_NEAR(run.torqueRotating[d], 0, 1e-6);
+        }
+    }
+}
+
+TEST(Trip, AtTheStringsOwnLengthItIsTheDragStudy) {
+    CDrillString string;
+    fixtures::BuildTripString(string);
+    const CDrillingParams params = fixtures::Params({.weightOnBit = 20000, .mudWeight = 10});
+    WellSetup setup = fixtures::JWell();
+    setup.bitDepth = string.GetTotalLength();
+    TripSettings settings;
+    settings.from = 5000;
+    settings.ffOpen = {0.35};
+    settings.torqueOnBit = 1500;
+    const TripResult trip = RunTrip(string, params, setup, false, settings);
+    ASSERT_TRUE(trip.IsOk()) << trip.error;
+    EXPECT_DOUBLE_EQ(trip.bitDepths.back(), string.GetTotalLength());
+    setup.ffOpen = 0.35;
+    const DragStudy study = RunDragStudy(string, params, setup, false, 1500);
+    ASSERT_TRUE(study.IsOk()) << study.error;
+    const TripRun& run = trip.runs[0];
+    EXPECT_DOUBLE_EQ(run.pickUp.back(), study.Of(Motion::PickUp).hookload);
+    EXPECT_DOUBLE_EQ(run.slackOff.back(), study.Of(Motion::SlackOff).hookload);
+    EXPECT_DOUBLE_EQ(run.rotating.back(), study.Of(Motion::Rotating).hookload);
+    EXPECT_DOUBLE_EQ(run.torqueRotating.back(), study.Of(Motion::Rotating).surfaceTorque);
+    EXPECT_DOUBLE_EQ(run.torqueDrilling.back(), study.Of(Motion::Drilling).surfaceTorque);
+    // Deeper in the tangent more friction: pick-up rises, slack-off falls below rotating.
+    for (std::size_t d = 1; d < trip.bitDepths.size(); ++d) {
+        EXPECT_GT(run.pickUp[d], run.pickUp[d - 1]);
+        EXPECT_LT(run.slackOff[d], run.rotating[d]);
+    }
+}
+
+TEST(Trip, RefusesWhatItCannotRun) {
+    CDrillString string;
+    fixtures::BuildTripString(string);
+    const CDrillingParams params = fixtures::Params({});
+    const WellSetup setup = fixtures::JWell();
+    struct Case {
+        TripSettings settings;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{.from = 5000, .to = 4000}, "the trip from 5000 ft to 4000 ft is not inside the survey"},
+        {{.to = 12000}, "the trip from 901 ft to 12000 ft is not inside the survey (0 to 10000"},
+        {{.step = 0}, "the step 0 ft is not positive"},
+        {{.step = 0.01}, "the step 0.01 ft is not positive or gives more than 10000"},
+        {{.ffOpen = {0.2, 1.5}}, "open-hole friction factor 1.5 is outside 0 to 1"},
+        {{.ffOpen = {}}, "no open-hole friction factor given"},
+        {{.blockWeight = -1}, "block weight -1 lb is outside"},
+        {{.from = 500},
+         "at bit depth 500 ft: the bit depth (500 ft) needs more than the whole top"},
+    };
+    for (const Case& c : cases) {
+        const TripResult trip = RunTrip(string, params, setup, false, c.settings);
+        EXPECT_EQ(trip.error.substr(0, c.message.size()), c.message);
+        EXPECT_TRUE(trip.runs.empty() && trip.bitDepths.empty()) << c.message;
+    }
+}
+
+}  // namespace
