@@ -27,6 +27,9 @@ std::string StationsJson(const CWellPath& path) {
                             {"dls", p.dls}});
     }
     nlohmann::ordered_json json;
+    if (path.TiedOnAtSurface()) {
+        json["tiedOnAtSurface"] = true;
+    }
     json["stations"] = std::move(stations);
     return json.dump(2) + "\n";
 }
@@ -34,6 +37,10 @@ std::string StationsJson(const CWellPath& path) {
 // The table in feet and degrees per 100 ft, or in metres and degrees per 30 m.
 void PrintStations(const CWellPath& path, UnitSystem units, std::ostream& out) {
     const bool metric = units == Metric;
+    if (path.TiedOnAtSurface()) {
+        out << "tied on at surface: the survey starts below it, so a vertical station at MD 0 "
+               "is put above its first\n";
+    }
     out << (metric
                 ? "       MD m   Inc deg   Azi deg      TVD m    North m     East m   DLS deg/30m\n"
                 : "      MD ft   Inc deg   Azi deg     TVD ft   North ft    East ft  DLS "

@@ -17,12 +17,16 @@ const char* BucklingName(BucklingState state) {
     return "none";
 }
 
+double SecondMomentOfArea(double bodyOD, double bodyID) {
+    const double od2 = bodyOD * bodyOD;
+    const double id2 = bodyID * bodyID;
+    return std::numbers::pi / 64 * (od2 * od2 - id2 * id2);
+}
+
 BucklingLimits CriticalLoads(const BucklingInput& input) {
     const double r = (input.holeDiameter - input.bodyOD) / 2;
     const double E = kSteelModulusPsi;
-    const double od2 = input.bodyOD * input.bodyOD;
-    const double id2 = input.bodyID * input.bodyID;
-    const double I = std::numbers::pi / 64 * (od2 * od2 - id2 * id2);
+    const double I = SecondMomentOfArea(input.bodyOD, input.bodyID);
     const double w = input.weightPerInch;
     if (!(r > 0) || !(I > 0) || !(w > 0)) {
         // No room to buckle into, or nothing to buckle.

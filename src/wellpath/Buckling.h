@@ -9,6 +9,9 @@ const char* BucklingName(BucklingState state);  // "none", "sinusoidal", "helica
 // Young's modulus of steel, psi.
 inline constexpr double kSteelModulusPsi = 30e6;
 
+// I = pi/64 (OD^4 - ID^4), in^4 for diameters in in.
+double SecondMomentOfArea(double bodyOD, double bodyID);
+
 // What decides the critical loads of one element.
 struct BucklingInput {
     double bodyOD = 0;           // in

@@ -1,6 +1,7 @@
 #include "wellpath/DragElements.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Units.h"
 
@@ -12,34 +13,83 @@ CDragElements::CDragElements(const CWellPath& path, const HungString& string,
                              const FrictionFactors& friction,
                              std::optional<double> casingInsideDiameter)
     : path_(&path), bitDepth_(string.bitDepth), friction_(friction) {
+    stationDepths_.reserve(path.Stations().size());
+    for (const PathPoint& station : path.Stations()) {
+        stationDepths_.push_back(station.md);
+    }
     elements_.reserve(string.elements.size());
     CWellPath::Cursor cursor(path);
-    PathPoint lower = cursor.At(bitDepth_);
+    // The index of the deepest station above the piece being cut; pieces go up the hole.
+    std::size_t station = static_cast<std::size_t>(
+        std::lower_bound(stationDepths_.begin(), stationDepths_.end(), bitDepth_) -
+        stationDepths_.begin());
     for (const StringElement& piece : string.elements) {
-        DragElement element;
-        element.piece = piece;
-        element.bottom = lower;
-        element.top = cursor.At(piece.mdTop);
-        const double middle = (piece.mdTop + piece.mdBottom) / 2;
-        const bool cased = friction.shoeDepth && middle < *friction.shoeDepth;
-        element.mu = cased ? friction.cased : friction.open;
-
-        const double length = lower.md - element.top.md;
-        const double perFoot = length > 0 ? 1 / length : 0;
-        BucklingInput input;
-        input.bodyOD = piece.bodyOD;
-        input.bodyID = piece.bodyID;
-        input.holeDiameter =
-            cased && casingInsideDiameter ? *casingInsideDiameter : string.holeSize;
-        input.weightPerInch = perFoot * piece.weight / kInchesPerFoot;
-        input.inclination = (lower.inc + element.top.inc) / 2 * RADIANS_PER_DEGREE;
-        // The element lies on the arc of its top (or runs straight, dls 0).
-        input.curvatureRadius =
-            element.top.dls > 0 ? 100 / (element.top.dls * RADIANS_PER_DEGREE) * kInchesPerFoot : 0;
-        element.limits = CriticalLoads(input);
-        lower = element.top;
-        elements_.push_back(element);
+        AddPiece(piece, {string.holeSize, casingInsideDiameter}, cursor, station);
     }
+}
+
+void CDragElements::AddPiece(const StringElement& piece, const Hole& hole,
+                             CWellPath::Cursor& cursor, std::size_t& station) {
+    const double length = piece.mdBottom - piece.mdTop;
+    double bottomMd = piece.mdBottom;
+    PathPoint bottom = cursor.At(bottomMd);
+    while (station > 0 && !(stationDepths_[station - 1] < bottomMd)) {
+        --station;
+    }
+    do {
+        // Up to the next station above, or the top of the piece.
+        const bool stationInside = station > 0 && stationDepths_[station - 1] > piece.mdTop;
+        const double topMd = stationInside ? stationDepths_[station - 1] : piece.mdTop;
+        const double span = bottomMd - topMd;
+        const double dls = cursor.At(bottomMd - span / 2).dls;
+        const int parts = std::max(
+            1, static_cast<int>(std::ceil(dls * span / 100.0 / kMaxElementDogLegDeg - 1e-9)));
+        for (int j = 1; j <= parts; ++j) {
+            const double upperMd = j == parts ? topMd : bottomMd - span * j / parts;
+            const PathPoint upper = cursor.At(upperMd);
+            StringElement part = piece;
+            part.mdBottom = bottom.md;
+            part.mdTop = upperMd;
+            part.weight =
+                length > 0 ? piece.weight * ((bottom.md - upperMd) / length) : piece.weight / parts;
+            AddElement(part, bottom, upper, dls, hole);
+            bottom = upper;
+        }
+        bottomMd = topMd;
+        if (stationInside) {
+            --station;
+        }
+    } while (bottomMd > piece.mdTop);
+}
+
+void CDragElements::AddElement(const StringElement& piece, const PathPoint& bottom,
+                               const PathPoint& top, double dls, const Hole& hole) {
+    DragElement element;
+    element.piece = piece;
+    element.bottom = bottom;
+    element.top = top;
+    const double middle = (piece.mdTop + piece.mdBottom) / 2;
+    const bool cased = friction_.shoeDepth && middle < *friction_.shoeDepth;
+    element.mu = cased ? friction_.cased : friction_.open;
+
+    const double length = bottom.md - top.md;
+    const double perFoot = length > 0 ? 1 / length : 0;
+    BucklingInput input;
+    input.bodyOD = piece.bodyOD;
+    input.bodyID = piece.bodyID;
+    input.holeDiameter =
+        cased && hole.casingInsideDiameter ? *hole.casingInsideDiameter : hole.holeSize;
+    input.weightPerInch = perFoot * piece.weight / kInchesPerFoot;
+    input.inclination = (bottom.inc + top.inc) / 2 * RADIANS_PER_DEGREE;
+    // Only a build presses the pipe onto the low side and raises the limit (He and Kyllingstad
+    // 1995): the curvature is that of the build, the inclination gained per length going down.
+    // A drop or a turn takes the straight-hole limit.
+    const double build = length > 0 ? (bottom.inc - top.inc) * RADIANS_PER_DEGREE / length : 0;
+    input.curvatureRadius = build > 0 && dls > 0 ? 1 / build * kInchesPerFoot : 0;
+    element.limits = CriticalLoads(input);
+    element.radialClearance = std::max(0.0, (input.holeDiameter - input.bodyOD) / 2);
+    element.bendingStiffness = kSteelModulusPsi * SecondMomentOfArea(input.bodyOD, input.bodyID);
+    elements_.push_back(element);
 }
 
 double CDragElements::FrictionAt(double md) const {

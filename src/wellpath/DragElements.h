@@ -16,19 +16,29 @@ struct FrictionFactors {
     std::optional<double> shoeDepth;  // ft
 };
 
-// One element of the string along the well path: the piece of string, the path at its two
-// ends, the friction factor of the hole around it and its buckling limits.
+// One element of the string along the well path: the piece of string (its depths and weight
+// those of the element), the path at its two ends, the friction factor of the hole around it,
+// its buckling limits, and what the contact force of helical buckling needs.
 struct DragElement {
     StringElement piece;
     PathPoint bottom;
     PathPoint top;
     double mu = 0;
     BucklingLimits limits;
+    double radialClearance = 0;   // (hole - body OD) / 2, in
+    double bendingStiffness = 0;  // E I, lb in^2
 };
+
+// The largest dog leg of one element (degrees): with it the soft-string sums stay within a
+// few hundredths of a per cent of a fine reference.
+inline constexpr double kMaxElementDogLegDeg = 1.0;
 
 // The string hung along the well path, cut into elements, with what every torque and drag
 // model needs of each: the geometry, the friction split at the shoe and the buckling limits.
-// The geometry is worked out once, walking the survey stations once.
+// Each piece of the string is split at every survey station inside it, and each part again
+// until no element bends more than kMaxElementDogLegDeg, so that an element lies on one arc of
+// the path and takes all of its bend. The geometry is worked out once, walking the survey
+// stations once.
 class CDragElements {
   public:
     CDragElements(const CWellPath& path, const HungString& string, const FrictionFactors& friction,
@@ -50,10 +60,19 @@ class CDragElements {
     DragElement PartAbove(std::size_t i, double md) const;
 
   private:
+    struct Hole {
+        double holeSize = 0;
+        std::optional<double> casingInsideDiameter;
+    };
     double FrictionAt(double md) const;
+    void AddPiece(const StringElement& piece, const Hole& hole, CWellPath::Cursor& cursor,
+                  std::size_t& station);
+    void AddElement(const StringElement& piece, const PathPoint& bottom, const PathPoint& top,
+                    double dls, const Hole& hole);
 
     std::vector<DragElement> elements_;
     const CWellPath* path_;
+    std::vector<double> stationDepths_;
     double bitDepth_ = 0;
     FrictionFactors friction_;
 };

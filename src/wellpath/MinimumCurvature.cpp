@@ -28,6 +28,18 @@ void Direction(const CWellPath::Vector& t, double& incDeg, double& aziDeg) {
     aziDeg = azi >= 360.0 ? 0.0 : azi;
 }
 
+// The point at md on the straight line through a station along the tangent t.
+PathPoint StraightOn(const PathPoint& station, const CWellPath::Vector& t, double md) {
+    PathPoint point = station;
+    const double s = md - point.md;
+    point.md = md;
+    point.north += s * t[0];
+    point.east += s * t[1];
+    point.tvd += s * t[2];
+    point.dls = 0;
+    return point;
+}
+
 }  // namespace
 
 double DogLegAngle(double inc1, double azi1, double inc2, double azi2) {
@@ -59,6 +71,29 @@ CWellPath::CWellPath(const std::vector<SurveyStation>& stations) {
     if (stations.empty()) {
         return;
     }
+    // A survey that starts below the surface is tied on to it, as survey programs do: a
+    // vertical station at the surface in the first station's azimuth, joined to the first by
+    // minimum curvature. A vertical depth the file gives for the first station is kept: the
+    // path is shifted to it.
+    std::vector<SurveyStation> tied;
+    const std::vector<SurveyStation>* read = &stations;
+    if (stations.front().md > 0) {
+        tiedOn_ = true;
+        tied.reserve(stations.size() + 1);
+        tied.push_back({0, 0, stations.front().azi, {}});
+        tied.insert(tied.end(), stations.begin(), stations.end());
+        read = &tied;
+    }
+    Build(*read);
+    if (tiedOn_ && stations.front().tvd) {
+        const double shift = *stations.front().tvd - stations_[1].tvd;
+        for (PathPoint& point : stations_) {
+            point.tvd += shift;
+        }
+    }
+}
+
+void CWellPath::Build(const std::vector<SurveyStation>& stations) {
     PathPoint point;
     point.md = stations[0].md;
     point.inc = stations[0].inc;
@@ -126,12 +161,9 @@ PathPoint CWellPath::Cursor::At(double md) {
         return point;
     }
     if (md < stations.front().md) {
-        PathPoint point = stations.front();
-        point.inc = 0;
-        point.dls = 0;
-        point.tvd -= point.md - md;
-        point.md = md;
-        return point;
+        // Above the first station (a string a hair longer than the survey): straight back
+        // along the first station's direction, so that no bend appears that is not surveyed.
+        return StraightOn(stations.front(), path.arcs_.front().t1, md);
     }
     while (arc_ + 1 < path.arcs_.size() && md > stations[arc_ + 1].md) {
         ++arc_;
@@ -143,13 +175,5 @@ PathPoint CWellPath::Cursor::At(double md) {
         return path.OnArc(arc_, md);
     }
     // Below the last station: straight on along its tangent.
-    PathPoint point = stations.back();
-    const Vector t = path.arcs_.back().t2;
-    const double s = md - point.md;
-    point.md = md;
-    point.north += s * t[0];
-    point.east += s * t[1];
-    point.tvd += s * t[2];
-    point.dls = 0;
-    return point;
+    return StraightOn(stations.back(), path.arcs_.back().t2, md);
 }

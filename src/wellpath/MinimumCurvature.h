@@ -33,9 +33,11 @@ struct PathPoint {
     double dls = 0;
 };
 
-// The well path through checked survey stations (CheckSurveyStations). North and east start at
-// 0 at the first station, whose vertical depth is the file's or else its measured depth; above
-// the first station the hole is vertical, below the last it runs straight on.
+// The well path through checked survey stations (CheckSurveyStations). A survey whose first
+// station is below the surface is tied on to it: a vertical station at measured depth 0 in the
+// first station's azimuth, joined to it by minimum curvature. North and east start at 0 at the
+// surface; the vertical depth of the first station is the file's, else that of the path from the
+// surface. Above the first station and below the last the hole runs straight on.
 class CWellPath {
   public:
     using Vector = std::array<double, 3>;  // north, east, down
@@ -45,8 +47,8 @@ class CWellPath {
     // The stations with their positions; dls is that of the arc from the station before (0 at
     // the first station).
     const std::vector<PathPoint>& Stations() const { return stations_; }
-    double FirstDepth() const { return stations_.front().md; }
-    double LastDepth() const { return stations_.back().md; }
+    // Whether a station at the surface was put above the survey's first.
+    bool TiedOnAtSurface() const { return tiedOn_; }
 
     // Reads the path at any depth. Each call starts from the arc of the call before, so a walk
     // down or up the hole costs one step per station passed, whatever the number of calls.
@@ -69,8 +71,10 @@ class CWellPath {
         double beta = 0;    // dog-leg angle, radians
         double sinBeta = 0;
     };
+    void Build(const std::vector<SurveyStation>& stations);
     PathPoint OnArc(std::size_t arc, double md) const;
 
     std::vector<PathPoint> stations_;
     std::vector<Arc> arcs_;
+    bool tiedOn_ = false;
 };

@@ -57,17 +57,45 @@ TEST(MinimumCurvature, QuarterCircleBuild) {
     EXPECT_NEAR(half.inc, 45, 1e-12);
     EXPECT_NEAR(half.north, R * (1 - std::cos(kPi / 4)), 1e-9);
     EXPECT_NEAR(half.tvd, 1000 + R * std::sin(kPi / 4), 1e-9);
-    // Above the first station the hole is vertical; below the last it runs straight on.
+    // Below the last station the hole runs straight on.
     EXPECT_NEAR(path.At(1000 + L + 100).north, R + 100, 1e-9);
     EXPECT_NEAR(path.At(1000 + L + 100).tvd, 1000 + R, 1e-9);
 }
 
-TEST(MinimumCurvature, FirstStationTakesTheFilesVerticalDepth) {
+TEST(MinimumCurvature, SurveyBelowTheSurfaceIsTiedOnToIt) {
+    // First station at 3000 ft and 35 degrees: an arc from the vertical at the surface.
+    const double beta = 35 * kDeg;
+    const double tvd = 3000.0 / 2 * (1 + std::cos(beta)) * (2 / beta * std::tan(beta / 2));
+    const CWellPath implied({{3000, 35, 120, {}}, {4000, 35, 120, {}}});
+    ASSERT_TRUE(implied.TiedOnAtSurface());
+    ASSERT_EQ(implied.Stations().size(), 3u);
+    const PathPoint& surface = implied.Stations()[0];
+    EXPECT_EQ(surface.md, 0);
+    EXPECT_EQ(surface.inc, 0);
+    EXPECT_EQ(surface.azi, 120);
+    EXPECT_EQ(surface.tvd, 0);
+    EXPECT_NEAR(implied.Stations()[1].tvd, tvd, 1e-9);
+    EXPECT_NEAR(implied.Stations()[1].dls, 35.0 / 30, 1e-12);
+    // Halfway down the tie-on the hole is at half the angle, not vertical.
+    EXPECT_NEAR(implied.At(1500).inc, 17.5, 1e-9);
+
+    // A vertical depth the file gives for the first station is kept; the path above follows.
     const CWellPath given({{500, 10, 0, 480.0}, {600, 10, 0, {}}});
-    EXPECT_DOUBLE_EQ(given.Stations()[0].tvd, 480);
-    EXPECT_NEAR(given.Stations()[1].tvd, 480 + 100 * std::cos(10 * kDeg), 1e-9);
-    const CWellPath implied({{500, 10, 0, {}}, {600, 10, 0, {}}});
-    EXPECT_DOUBLE_EQ(implied.Stations()[0].tvd, 500);
+    EXPECT_DOUBLE_EQ(given.Stations()[1].tvd, 480);
+    EXPECT_NEAR(given.Stations()[2].tvd, 480 + 100 * std::cos(10 * kDeg), 1e-9);
+    // A survey from the surface is not tied on.
+    EXPECT_FALSE(CWellPath({{0, 10, 0, {}}, {600, 10, 0, {}}}).TiedOnAtSurface());
+}
+
+TEST(MinimumCurvature, AboveTheFirstStationTheHoleRunsAlongIt) {
+    // A slant rig: 35 degrees from the surface. A point a little above MD 0 keeps the slant.
+    const CWellPath path({{0, 35, 90, {}}, {5000, 35, 90, {}}});
+    const PathPoint above = path.At(-2);
+    EXPECT_NEAR(above.inc, 35, 1e-12);
+    EXPECT_NEAR(above.azi, 90, 1e-12);
+    EXPECT_NEAR(above.tvd, -2 * std::cos(35 * kDeg), 1e-12);
+    EXPECT_NEAR(above.east, -2 * std::sin(35 * kDeg), 1e-12);
+    EXPECT_EQ(above.dls, 0);
 }
 
 TEST(MinimumCurvature, InterpolatesTheAzimuthAcrossNorth) {

@@ -116,6 +116,45 @@ TEST(SoftStringModel, CasedFrictionAboveTheShoe) {
     EXPECT_NEAR(drag, 10 * sinA * (0.1 * 500 + 0.4 * 1500), 1e-6);
 }
 
+TEST(SoftStringModel, StringAHairLongerThanASlantSurveyTakesNoKinkAtTheTop) {
+    // A slant rig at 35 degrees; the string reaches 0.0017 ft above the survey's first station.
+    const double a = 35 * kDeg;
+    const double mu = 0.3;
+    const CWellPath path({{0, 35, 0, {}}, {3000, 35, 0, {}}});
+    const HungString hung = Uniform(3000, -0.0017, 100, 20);
+    const CSoftStringModel model(path, hung, {mu, mu, std::nullopt});
+    const double W = 20 * 3000.0017;
+    EXPECT_NEAR(model.Run(Motion::PickUp, {}).hookload, W * (std::cos(a) + mu * std::sin(a)),
+                1e-9 * W);
+    EXPECT_NEAR(model.Run(Motion::SlackOff, {}).hookload, W * (std::cos(a) - mu * std::sin(a)),
+                1e-9 * W);
+    EXPECT_NEAR(model.Run(Motion::Rotating, {}).surfaceTorque, mu * W * std::sin(a) * 3 / 12,
+                1e-9 * W);
+}
+
+TEST(SoftStringModel, ElementsTakeEveryBendOfTheSurvey) {
+    // A lateral whose azimuth swings 6 degrees either side of north at stations 45 ft apart,
+    // under 30 ft elements that straddle the stations. A weightless string picked up round
+    // bends follows the capstan equation, T = T0 exp(mu sum beta), whatever the bends' order.
+    const double mu = 0.3;
+    std::vector<SurveyStation> stations{{0, 90, 0, {}}};
+    double sumBeta = 0;
+    for (int i = 1; i <= 10; ++i) {
+        stations.push_back({45.0 * i, 90, i % 2 == 1 ? 6.0 : 354.0, {}});
+        sumBeta += (i == 1 ? 6 : 12) * kDeg;
+    }
+    const CWellPath path(stations);
+    const CSoftStringModel model(path, Uniform(450, 0, 15, 0), {mu, mu, std::nullopt});
+    const double expected = 1000 * std::exp(mu * sumBeta);
+    EXPECT_NEAR(model.ForceAtTop(450, 1000, Motion::PickUp), expected, 0.003 * expected);
+    // No element bends more than a degree.
+    for (const DragElement& e : model.Geometry().Elements()) {
+        const double beta = DogLegAngle(e.bottom.inc * kDeg, e.bottom.azi * kDeg, e.top.inc * kDeg,
+                                        e.top.azi * kDeg);
+        EXPECT_LE(beta, kMaxElementDogLegDeg * kDeg * (1 + 1e-9)) << e.bottom.md;
+    }
+}
+
 TEST(SoftStringModel, ForceAtTopStartsInsideAnElement) {
     const CWellPath path({{0, 0, 0, {}}, {1000, 0, 0, {}}});
     const CSoftStringModel model(path, Uniform(1000, 0, 10, 10), {0.3, 0.3, std::nullopt});
