@@ -90,4 +90,31 @@ TEST(WitsmlSurveyReader, RefusesBadTrajectoriesNamingTheStation) {
     }
 }
 
+// A million levels would overflow the stack of a reader that recursed once per level.
+TEST(WitsmlSurveyReader, DeepNestingIsRefusedInOneLineOrPassedOver) {
+#if !ZAL_HAVE_PUGIXML
+    GTEST_SKIP() << "built without pugixml";
+#endif
+    const std::size_t levels = 1'000'000;
+    std::string nested;
+    for (std::size_t i = 0; i < levels; ++i) {
+        nested += "<a>";
+    }
+    for (std::size_t i = 0; i < levels; ++i) {
+        nested += "</a>";
+    }
+    const SurveyReadResult deep = ReadWitsmlTrajectory(nested);
+    EXPECT_EQ(deep.error, "the XML is nested deeper than 1000 levels");
+
+    const std::string stations =
+        Station("a", "<md uom=\"ft\">0</md><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi>") +
+        Station("b", "<md uom=\"ft\">100</md><incl uom=\"dega\">1</incl><azi uom=\"dega\">0</azi>");
+    const std::string trajectory = Trajectory(stations);
+    const std::string before =
+        "<root>" + trajectory.substr(trajectory.find('\n')) + nested + "</root>";
+    const SurveyReadResult read = ReadWitsmlTrajectory(before);
+    EXPECT_TRUE(read.IsOk()) << read.error;
+    EXPECT_EQ(read.stations.size(), 2u);
+}
+
 }  // namespace

@@ -44,17 +44,41 @@ pugi::xml_node Child(const pugi::xml_node& node, std::string_view name) {
     return {};
 }
 
-pugi::xml_node FindTrajectory(const pugi::xml_node& node) {
-    for (pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element) {
-            continue;
+// A WITSML trajectory sits a few levels down; a file nested deeper than this is no survey.
+constexpr std::size_t kMaxXmlDepth = 1000;
+
+struct TrajectorySearch {
+    pugi::xml_node trajectory;
+    bool tooDeep = false;
+};
+
+// The first trajectory element in document order, found without recursion so that no nesting
+// of the file can exhaust the stack.
+TrajectorySearch FindTrajectory(const pugi::xml_node& root) {
+    pugi::xml_node node = root.first_child();
+    std::size_t depth = 1;
+    while (node) {
+        if (node.type() == pugi::node_element) {
+            if (LocalName(node) == "trajectory") {
+                return {node, false};
+            }
+            if (node.first_child()) {
+                if (depth == kMaxXmlDepth) {
+                    return {{}, true};
+                }
+                node = node.first_child();
+                ++depth;
+                continue;
+            }
         }
-        if (LocalName(child) == "trajectory") {
-            return child;
+        while (!node.next_sibling()) {
+            node = node.parent();
+            --depth;
+            if (node == root) {
+                return {};
+            }
         }
-        if (pugi::xml_node found = FindTrajectory(child)) {
-            return found;
-        }
+        node = node.next_sibling();
     }
     return {};
 }
@@ -139,7 +163,12 @@ SurveyReadResult ReadWitsmlTrajectory(std::string_view text) {
                        parsed.description();
         return result;
     }
-    const pugi::xml_node trajectory = FindTrajectory(document);
+    const TrajectorySearch search = FindTrajectory(document);
+    if (search.tooDeep) {
+        result.error = "the XML is nested deeper than " + std::to_string(kMaxXmlDepth) + " levels";
+        return result;
+    }
+    const pugi::xml_node trajectory = search.trajectory;
     if (!trajectory) {
         result.error = "the XML holds no WITSML trajectory element";
         return result;
