@@ -1,8 +1,8 @@
 #include "platform/EnvelopeChart.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
-#include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "advice/EnvelopeCsv.h"
+#include "base/Quoted.h"
+#include "base/SafeFileWriter.h"
 
 namespace {
 
@@ -183,10 +185,16 @@ bool WriteEnvelopePng(const OperatingEnvelope& envelope, const std::filesystem::
         painter.setRenderHint(QPainter::Antialiasing);
         chart.Render(painter, QRectF(QPointF(0, 0), size));
     }
-    const QString name = QFile::decodeName(QByteArray::fromStdString(path.string()));
-    if (!image.save(name, "PNG")) {
-        error = "cannot write \"" + path.string() + "\"";
-        return false;
+    // Encoded whole in memory, then put in place by the safe writer: a full disk, a kill or a
+    // second writer never leaves a part of a picture where the old one was.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    std::string reason = "the picture could not be encoded";
+    if (buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") &&
+        zal::WriteFileSafely(path, std::string_view(bytes.constData(), bytes.size()), reason)) {
+        return true;
     }
-    return true;
+    error = "cannot write " + Quoted(path) + ": " + reason +
+            "; an existing file of that name was left unchanged";
+    return false;
 }

@@ -19,6 +19,7 @@
 #include "cli/CliPrompts.h"
 #include "cli/CommandContext.h"
 #include "cli/CommandJob.h"
+#include "cli/EnvelopeCommand.h"
 #include "cli/JobCommands.h"
 #include "cli/ProgramRun.h"
 #include "data/JarCatalogue.h"
@@ -314,6 +315,47 @@ TEST_F(ReportCommand, AStudyThatCannotBeWrittenWholeKeepsTheOldFile) {
     EXPECT_EQ(study(da.string(), errors), 2);
     EXPECT_NE(errors.find("is an input of the command"), std::string::npos) << errors;
     EXPECT_EQ(zaltest::ReadBytes(da), job);
+}
+
+// The picture is put in place whole or not at all: a file-size limit (as a full disk) and a
+// missing folder each leave one line naming the cause, and the old picture as it was.
+TEST_F(ReportCommand, AnEnvelopePictureThatCannotBeWrittenWholeKeepsTheOldFile) {
+    const fs::path da = Example("vertical-compression");
+    const fs::path png = folder_ / "kept.png";
+    const auto envelope = [&](const fs::path& target, std::string& errors) {
+        std::ostringstream out;
+        std::ostringstream err;
+        COffscreenOutput printer(err, "zal envelope: ");
+        CNoSettings none;
+        const int status =
+            RunEnvelopeCommand({"--install", kInstall.string(), da.string(), "--wob",
+                                "20000:30000:10000", "--mud", "10:11:1", "--png", target.string()},
+                               {none, &printer}, out, err);
+        errors = err.str();
+        return status;
+    };
+    zaltest::WriteBytes(png, "old picture");
+    std::string errors;
+    int status = 0;
+    {
+        zaltest::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Ok());
+        status = envelope(png, errors);
+    }
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(errors.rfind("zal envelope: cannot write \"" + png.string() + "\": ", 0), 0u)
+        << errors;
+    EXPECT_NE(errors.find("an existing file of that name was left unchanged"), std::string::npos);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(zaltest::ReadBytes(png), "old picture");
+    EXPECT_EQ(StrayNames(folder_), std::vector<std::string>{});
+
+    EXPECT_EQ(envelope(folder_ / "missing" / "x.png", errors), 2);
+    EXPECT_NE(errors.find((folder_ / "missing").string()), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+
+    ASSERT_EQ(envelope(png, errors), 0) << errors;
+    EXPECT_EQ(zaltest::ReadBytes(png).substr(1, 3), "PNG");
 }
 
 }  // namespace
