@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 
+#include "drawing/PolylineDecimation.h"
 #include "wellpath/DragStudy.h"
 
 namespace {
@@ -27,16 +28,28 @@ struct Range {
     }
 };
 
-QLineSeries* AddSeries(QChart* chart, const QString& name, const QColor& colour,
-                       Qt::PenStyle style = Qt::SolidLine) {
+// The most points a line keeps for drawing: about the width of a chart in pixels, on the screen
+// or on a printed page. The computation keeps every station; only the drawing is thinned.
+constexpr std::size_t kDrawnRuns = 2000;
+
+// A line of the chart, filled whole before it joins the chart: a point appended to a series in
+// a chart redraws the line, which costs time in the square of the points.
+void AddSeries(QChart* chart, const QString& name, const QColor& colour,
+               const std::vector<PlotPoint>& points, Qt::PenStyle style = Qt::SolidLine) {
     auto* series = new QLineSeries(chart);
     series->setName(name);
     QPen pen(colour);
     pen.setWidthF(1.5);
     pen.setStyle(style);
     series->setPen(pen);
+    QList<QPointF> drawn;
+    const std::vector<PlotPoint> kept = DecimatedLine(points, kDrawnRuns);
+    drawn.reserve(static_cast<qsizetype>(kept.size()));
+    for (const PlotPoint& p : kept) {
+        drawn.append(QPointF(p.x, p.y));
+    }
+    series->replace(drawn);
     chart->addSeries(series);
-    return series;
 }
 
 // Axes over the ranges, depth (y) growing downwards when asked.
@@ -111,38 +124,38 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
     y.Add(model.TopDepth() * units.length);
     for (std::size_t o = 0; o < kMotions.size(); ++o) {
         const OperationResult& result = study.operations[o];
-        QLineSeries* series =
-            AddSeries(chart, QString::fromLatin1(MotionName(kMotions[o])), kOperationColours[o]);
         const double atBit = o >= 3 ? -study.weightOnBit : 0.0;
-        series->append(kilo(atBit), bitDepth);
+        std::vector<PlotPoint> points = {{kilo(atBit), bitDepth}};
         x.Add(kilo(atBit));
         for (std::size_t i = 0; i < elements.Size(); ++i) {
-            series->append(kilo(result.forces[i].axialForce), elements[i].top.md * units.length);
+            points.push_back(
+                {kilo(result.forces[i].axialForce), elements[i].top.md * units.length});
             x.Add(kilo(result.forces[i].axialForce));
         }
+        AddSeries(chart, QString::fromLatin1(MotionName(kMotions[o])), kOperationColours[o],
+                  points);
     }
-    QLineSeries* sinusoidal =
-        AddSeries(chart, QStringLiteral("Sinusoidal buckling"), Qt::darkGray, Qt::DashLine);
-    QLineSeries* helical =
-        AddSeries(chart, QStringLiteral("Helical buckling"), Qt::black, Qt::DotLine);
     const double shownLimit = std::max(-x.low, 1.0) * 2;
+    std::vector<PlotPoint> sinusoidal;
+    std::vector<PlotPoint> helical;
     for (std::size_t i = 0; i < elements.Size(); ++i) {
         const BucklingLimits& limits = elements[i].limits;
         const double bottom = elements[i].bottom.md * units.length;
-        for (auto [series, limit] :
-             {std::pair{sinusoidal, limits.sinusoidal}, std::pair{helical, limits.helical}}) {
+        for (auto [points, limit] :
+             {std::pair{&sinusoidal, limits.sinusoidal}, std::pair{&helical, limits.helical}}) {
             if (limit < kLargestLimitShown && kilo(limit) < shownLimit) {
-                series->append(-kilo(limit), bottom);
-                series->append(-kilo(limit), elements[i].top.md * units.length);
+                points->push_back({-kilo(limit), bottom});
+                points->push_back({-kilo(limit), elements[i].top.md * units.length});
             }
         }
     }
+    AddSeries(chart, QStringLiteral("Sinusoidal buckling"), Qt::darkGray, sinusoidal, Qt::DashLine);
+    AddSeries(chart, QStringLiteral("Helical buckling"), Qt::black, helical, Qt::DotLine);
     if (jar) {
         for (double height : {jar->bottomFeet, jar->topFeet}) {
-            QLineSeries* mark =
-                AddSeries(chart, QStringLiteral("Jar range"), QColor(0, 150, 150), Qt::DashDotLine);
-            mark->append(x.low, (model.BitDepth() - height) * units.length);
-            mark->append(x.high, (model.BitDepth() - height) * units.length);
+            const double depth = (model.BitDepth() - height) * units.length;
+            AddSeries(chart, QStringLiteral("Jar range"), QColor(0, 150, 150),
+                      {{x.low, depth}, {x.high, depth}}, Qt::DashDotLine);
         }
         // One legend entry for the two marks.
         chart->legend()->markers(chart->series().back()).front()->setVisible(false);
@@ -163,14 +176,13 @@ QChart* MakeTorqueChart(const DragStudy& study, const ChartUnits& units) {
     y.Add(model.TopDepth() * units.length);
     for (Motion operation : {Motion::Rotating, Motion::Drilling}) {
         const std::size_t o = static_cast<std::size_t>(operation);
-        QLineSeries* series =
-            AddSeries(chart, QString::fromLatin1(MotionName(operation)), kOperationColours[o]);
-        series->append(0, model.BitDepth() * units.length);
+        std::vector<PlotPoint> points = {{0, model.BitDepth() * units.length}};
         for (std::size_t i = 0; i < elements.Size(); ++i) {
             const double torque = study.operations[o].forces[i].torque * units.torque;
-            series->append(torque, elements[i].top.md * units.length);
+            points.push_back({torque, elements[i].top.md * units.length});
             x.Add(torque);
         }
+        AddSeries(chart, QString::fromLatin1(MotionName(operation)), kOperationColours[o], points);
     }
     SetAxes(chart, Caption("Torque", units.torqueName), x,
             Caption("Measured depth", units.lengthName), y, true);
@@ -182,16 +194,18 @@ QChart* MakeVerticalSectionChart(const DragStudy& study, const ChartUnits& units
     const std::vector<PathPoint>& stations = study.path->Stations();
     const PathPoint& last = stations.back();
     const double closure = std::atan2(last.east, last.north);
-    QLineSeries* series = AddSeries(chart, QStringLiteral("Well path"), QColor(30, 90, 200));
     Range x;
     Range y;
+    std::vector<PlotPoint> points;
+    points.reserve(stations.size());
     for (const PathPoint& p : stations) {
         const double section =
             (p.north * std::cos(closure) + p.east * std::sin(closure)) * units.length;
-        series->append(section, p.tvd * units.length);
+        points.push_back({section, p.tvd * units.length});
         x.Add(section);
         y.Add(p.tvd * units.length);
     }
+    AddSeries(chart, QStringLiteral("Well path"), QColor(30, 90, 200), points);
     chart->legend()->hide();
     SetAxes(chart, Caption("Vertical section", units.lengthName), x,
             Caption("True vertical depth", units.lengthName), y, true);
@@ -200,14 +214,16 @@ QChart* MakeVerticalSectionChart(const DragStudy& study, const ChartUnits& units
 
 QChart* MakePlanViewChart(const DragStudy& study, const ChartUnits& units) {
     QChart* chart = NewChart(QStringLiteral("Plan view"));
-    QLineSeries* series = AddSeries(chart, QStringLiteral("Well path"), QColor(30, 90, 200));
     Range x;
     Range y;
+    std::vector<PlotPoint> points;
+    points.reserve(study.path->Stations().size());
     for (const PathPoint& p : study.path->Stations()) {
-        series->append(p.east * units.length, p.north * units.length);
+        points.push_back({p.east * units.length, p.north * units.length});
         x.Add(p.east * units.length);
         y.Add(p.north * units.length);
     }
+    AddSeries(chart, QStringLiteral("Well path"), QColor(30, 90, 200), points);
     chart->legend()->hide();
     SetAxes(chart, Caption("East", units.lengthName), x, Caption("North", units.lengthName), y,
             false);
