@@ -19,6 +19,7 @@
 
 #include "app/ReadOnlySettings.h"
 #include "cli/CommandLine.h"
+#include "cli/ProgressLine.h"
 #ifdef ZAL_WITH_WIZARD
 #include "platform/OffscreenOutput.h"
 #include "platform/QtSettingsStore.h"
@@ -80,12 +81,12 @@ int main(int argc, char** argv) {
     // The wizard's settings, which the command line reads and never changes.
     QtSettingsStore store;
     CReadOnlySettings settings(store);
-    const CommandContext context{settings, &output};
+    const CommandContext context{settings, &output, StandardErrorIsTerminal()};
 #else
     // Built with ZAL_CORE_ONLY (no Qt): the command line only, without the wizard, the
     // printers and a settings store.
     CNoSettings settings;
-    const CommandContext context{settings, nullptr};
+    const CommandContext context{settings, nullptr, StandardErrorIsTerminal()};
 #endif
     return RunCatchingAllocationFailure(
         [argc, argv, &context] { return RunCommandLine(argc, argv, context); }, std::cerr);

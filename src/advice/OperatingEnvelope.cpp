@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "advice/PlacementJob.h"
@@ -30,11 +31,66 @@ std::vector<double> Scaled(const std::vector<double>& values, double factor) {
     return scaled;
 }
 
+// The cells, computed by `threads` threads of which the calling thread is one, or with a
+// progress only reports while the others compute.
+void ComputeCells(const CPlacementJob& job, OperatingEnvelope& envelope, unsigned threads,
+                  const WorkProgress& progress) {
+    const std::vector<double>& wob = envelope.wob;
+    const std::vector<double>& mud = envelope.mud;
+    const std::size_t count = envelope.cells.size();
+    // Each thread takes the next block of cells not yet taken and keeps one engine for all of
+    // them; every cell is written by one thread only.
+    constexpr std::size_t kBlock = 16;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    std::atomic<bool> stop{false};
+    const auto work = [&] {
+        CPlacementEngine engine;
+        for (std::size_t start = next.fetch_add(kBlock); start < count && !stop;
+             start = next.fetch_add(kBlock)) {
+            const std::size_t end = std::min(start + kBlock, count);
+            for (std::size_t k = start; k < end; ++k) {
+                const double w = wob[k % wob.size()];
+                const double m = mud[k / wob.size()];
+                envelope.cells[k] = EnvelopeCell::From(job.RunWith(engine, w, m));
+            }
+            done += end - start;
+        }
+    };
+    std::vector<std::thread> pool;
+    const unsigned helpers = progress ? threads : threads - 1;
+    pool.reserve(helpers);
+    for (unsigned t = 0; t < helpers; ++t) {
+        pool.emplace_back(work);
+    }
+    if (progress) {
+        using Clock = std::chrono::steady_clock;
+        Clock::time_point reported = Clock::now();
+        stop = !progress(0, count);
+        while (done < count && !stop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (Clock::now() - reported >= std::chrono::milliseconds(100)) {
+                reported = Clock::now();
+                stop = !progress(done, count);
+            }
+        }
+    } else {
+        work();
+    }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    envelope.cancelled = stop && done < count;
+    if (progress && !stop) {
+        progress(count, count);
+    }
+}
+
 }  // namespace
 
 OperatingEnvelope ComputeEnvelope(const CPlacementJob& job, const std::vector<double>& shownWob,
                                   const std::vector<double>& shownMud, UnitSystem units,
-                                  unsigned threads) {
+                                  unsigned threads, const WorkProgress& progress) {
     OperatingEnvelope envelope;
     envelope.units = units;
     envelope.shownWob = shownWob;
@@ -42,12 +98,10 @@ OperatingEnvelope ComputeEnvelope(const CPlacementJob& job, const std::vector<do
     const bool metric = units == Metric;
     envelope.wob = metric ? Scaled(shownWob, DAN_TO_LB_DRILLING_PROPS) : shownWob;
     envelope.mud = metric ? Scaled(shownMud, KGM3_TO_PPG) : shownMud;
-    const std::vector<double>& wob = envelope.wob;
-    const std::vector<double>& mud = envelope.mud;
     envelope.jobWob = job.Params().GetWeightOnBit();
     envelope.jobMud = job.Params().GetMudWeight();
     envelope.jobCell = EnvelopeCell::From(job.Run());
-    const std::size_t count = wob.size() * mud.size();
+    const std::size_t count = envelope.wob.size() * envelope.mud.size();
     envelope.cells.resize(count);
     if (count == 0) {
         return envelope;
@@ -56,32 +110,7 @@ OperatingEnvelope ComputeEnvelope(const CPlacementJob& job, const std::vector<do
         threads = std::max(1u, std::thread::hardware_concurrency());
     }
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, count));
-
-    // Each thread takes the next block of cells not yet taken and keeps one engine for all of
-    // them; every cell is written by one thread only.
-    constexpr std::size_t kBlock = 16;
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        CPlacementEngine engine;
-        for (std::size_t start = next.fetch_add(kBlock); start < count;
-             start = next.fetch_add(kBlock)) {
-            const std::size_t end = std::min(start + kBlock, count);
-            for (std::size_t k = start; k < end; ++k) {
-                const double w = wob[k % wob.size()];
-                const double m = mud[k / wob.size()];
-                envelope.cells[k] = EnvelopeCell::From(job.RunWith(engine, w, m));
-            }
-        }
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    for (unsigned t = 1; t < threads; ++t) {
-        pool.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
+    ComputeCells(job, envelope, threads, progress);
     return envelope;
 }
 

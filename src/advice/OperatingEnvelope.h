@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Units.h"
+#include "base/WorkProgress.h"
 #include "model/StringPosition.h"
 
 class CPlacementJob;
@@ -36,6 +37,8 @@ struct OperatingEnvelope {
     double jobWob = 0;
     double jobMud = 0;
     EnvelopeCell jobCell;
+    // Stopped by its progress before every cell was computed; the cells are then not to be used.
+    bool cancelled = false;
 
     const EnvelopeCell& At(std::size_t mudIndex, std::size_t wobIndex) const {
         return cells[mudIndex * wob.size() + wobIndex];
@@ -44,9 +47,11 @@ struct OperatingEnvelope {
 
 // Runs the unchanged placement search for every cell, spread over `threads` threads (0: one
 // per core). The axes are in the units given: lb and lb/US gal, or daN and kg/m3 when metric.
+// With a progress, the calling thread only reports the cells done: at the start, a few times a
+// second and once at the end; the computation stops soon after the progress answers false.
 OperatingEnvelope ComputeEnvelope(const CPlacementJob& job, const std::vector<double>& wob,
                                   const std::vector<double>& mud, UnitSystem units = Imperial,
-                                  unsigned threads = 0);
+                                  unsigned threads = 0, const WorkProgress& progress = {});
 
 // For one jar position, per mud weight, the weights on bit of the grid between which the
 // position stays inside the engine's range: the longest run of neighbouring grid values, or

@@ -9,4 +9,6 @@ class SettingsStore;
 struct CommandContext {
     SettingsStore& settings;
     PrintedOutput* output = nullptr;
+    // The error stream is a terminal, where long work shows how far it has come.
+    bool errorsOnTerminal = false;
 };

@@ -20,6 +20,7 @@
 #include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
+#include "cli/ProgressLine.h"
 
 namespace {
 
@@ -146,8 +147,12 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
     CPlacementJob* placement = command->placement.get();
     // The grid is read in the units asked for on the command line, whatever the settings say.
     const UnitSystem units = options.units.value_or(Imperial) == Metric ? Metric : Imperial;
-    const OperatingEnvelope envelope =
-        ComputeEnvelope(*placement, grid.wob.Values(), grid.mud.Values(), units);
+    OperatingEnvelope envelope;
+    {
+        CProgressLine progress(err, prefix, "cells", context.errorsOnTerminal);
+        envelope = ComputeEnvelope(*placement, grid.wob.Values(), grid.mud.Values(), units, 0,
+                                   progress.Follow());
+    }
 
     if (grid.csv != nullptr && !zal::WriteFileSafely(*grid.csv, EnvelopeCsv(envelope), error)) {
         err << prefix << error << "\n";

@@ -1,5 +1,6 @@
 #include "ui/EnvelopeDlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -27,6 +29,7 @@ namespace {
 constexpr std::string_view kEnvelopeTitle = "Z.A.L. Envelope";
 constexpr double kMetricMudStep = 30.0;  // kg/m3, about 0.25 lb/gal
 constexpr double kMetricMudRounding = 10.0;
+constexpr int kProgressSteps = 1000;
 
 QString AxisText(const GridAxis& axis) {
     return QString::fromStdString(ExactNumberText(axis.from) + ":" + ExactNumberText(axis.to) +
@@ -139,8 +142,23 @@ bool CEnvelopeDlg::Compute() {
         return false;
     }
     const UnitSystem units = sheet_.units == Metric ? Metric : Imperial;
-    auto chart =
-        std::make_unique<CEnvelopeChart>(ComputeEnvelope(*job_, wob.Values(), mud.Values(), units));
+    // A large grid takes a while: a bar shows how far it has come and Cancel keeps the old map.
+    QProgressDialog progress(QStringLiteral("Computing the envelope..."), QStringLiteral("Cancel"),
+                             0, kProgressSteps, this);
+    progress.setObjectName(QStringLiteral("envelopeProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    OperatingEnvelope envelope =
+        ComputeEnvelope(*job_, wob.Values(), mud.Values(), units, 0,
+                        [&progress](std::size_t done, std::size_t total) {
+                            progress.setValue(static_cast<int>(done * kProgressSteps / total));
+                            QCoreApplication::processEvents();
+                            return !progress.wasCanceled();
+                        });
+    if (envelope.cancelled) {
+        return false;
+    }
+    auto chart = std::make_unique<CEnvelopeChart>(std::move(envelope));
     view_->setChart(chart->Chart());
     chart_ = std::move(chart);
     cellText_->clear();

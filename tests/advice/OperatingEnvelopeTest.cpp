@@ -1,5 +1,6 @@
 #include "advice/OperatingEnvelope.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,45 @@ TEST(OperatingEnvelope, EveryCellEqualsASeparateAnalysisOfTheJob) {
         ExampleJob own(name);
         EXPECT_EQ(envelope.jobCell.placementFound, own.job.RunAnalysis());
     }
+}
+
+// With a progress the cells are the same; the progress ends at the total, and a progress that
+// answers false stops the grid part way, marked as cancelled.
+TEST(OperatingEnvelope, ProgressReportsTheCellsDoneAndCanStopTheGrid) {
+    const ExampleJob example("directional");
+    const auto placement = example.Placement();
+    std::vector<double> wob;
+    for (int i = 0; i < 60; ++i) {
+        wob.push_back(10000 + 1000 * i);
+    }
+    const std::vector<double> mud = {8.5, 10.0, 12.5};
+    const OperatingEnvelope plain = ComputeEnvelope(*placement, wob, mud, Imperial, 2);
+    std::vector<std::size_t> reports;
+    const OperatingEnvelope followed = ComputeEnvelope(
+        *placement, wob, mud, Imperial, 2, [&](std::size_t done, std::size_t total) {
+            EXPECT_EQ(total, wob.size() * mud.size());
+            reports.push_back(done);
+            return true;
+        });
+    EXPECT_FALSE(followed.cancelled);
+    EXPECT_EQ(followed.cells, plain.cells);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), wob.size() * mud.size());
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+
+    // Many cells, stopped at the first report: far fewer than all are computed.
+    std::vector<double> many;
+    for (int i = 0; i < 200'000; ++i) {
+        many.push_back(10000 + 0.25 * i);
+    }
+    std::size_t seen = 0;
+    const OperatingEnvelope stopped =
+        ComputeEnvelope(*placement, many, mud, Imperial, 1, [&](std::size_t done, std::size_t) {
+            seen = done;
+            return false;
+        });
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_LT(seen, many.size() * mud.size());
 }
 
 // Ten 30 ft collars of 100 lb/ft over a weightless bit, no mud, no pressure: each collar weighs

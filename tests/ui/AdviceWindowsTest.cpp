@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -91,6 +93,33 @@ TEST_F(AdviceWindowsTest, TheEnvelopeWindowShowsACellsResultAndRefusesABadGrid) 
     ASSERT_FALSE(prompts.boxes.empty());
     EXPECT_NE(prompts.boxes.back().text.find("is 0"), std::string::npos);
     EXPECT_EQ(dialog.Envelope()->cells.size(), 3u);  // the last grid stays
+}
+
+// A grid that would take long shows a progress bar, and its Cancel keeps the map shown.
+TEST_F(AdviceWindowsTest, TheEnvelopesProgressCanBeCancelledKeepingTheOldMap) {
+    OpenExample("directional");
+    CEnvelopeDlg dialog(*sheet, nullptr);
+    dialog.show();
+    Settle();
+    ASSERT_NE(dialog.Envelope(), nullptr);
+    const std::size_t before = dialog.Envelope()->cells.size();
+    dialog.findChild<QLineEdit*>(QStringLiteral("wobAxis"))->setText(QStringLiteral("0:99999:1"));
+    dialog.findChild<QLineEdit*>(QStringLiteral("mudAxis"))->setText(QStringLiteral("10:11:1"));
+    bool sawProgress = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (auto* progress =
+                dialog.findChild<QProgressDialog*>(QStringLiteral("envelopeProgress"))) {
+            sawProgress = true;
+            progress->cancel();
+        }
+    });
+    QElapsedTimer took;
+    took.start();
+    EXPECT_FALSE(dialog.Compute());
+    EXPECT_LT(took.elapsed(), 20'000);
+    EXPECT_TRUE(sawProgress);
+    ASSERT_NE(dialog.Envelope(), nullptr);
+    EXPECT_EQ(dialog.Envelope()->cells.size(), before);
 }
 
 TEST_F(AdviceWindowsTest, TheResultsPageOffersTheNewFunctions) {

@@ -1,0 +1,32 @@
+#include "cli/ProgressLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+TEST(ProgressLine, RewritesOneLineOnATerminalAndNothingElsewhere) {
+    std::ostringstream log;
+    {
+        CProgressLine line(log, "zal envelope: ", "cells", false);
+        EXPECT_FALSE(line.Follow());
+    }
+    EXPECT_EQ(log.str(), "");
+
+    std::ostringstream terminal;
+    {
+        CProgressLine line(terminal, "zal envelope: ", "cells", true);
+        const WorkProgress progress = line.Follow();
+        ASSERT_TRUE(progress);
+        EXPECT_TRUE(progress(1200, 250000));
+        EXPECT_TRUE(progress(250000, 250000));
+    }
+    const std::string first = "zal envelope: 1200 of 250000 cells";
+    const std::string last = "zal envelope: 250000 of 250000 cells";
+    EXPECT_EQ(terminal.str(),
+              "\r" + first + "\r" + last + "\r" + std::string(last.size(), ' ') + "\r");
+    EXPECT_EQ(terminal.str().find('\n'), std::string::npos);
+}
+
+}  // namespace
