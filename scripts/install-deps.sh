@@ -11,7 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     xvfb xauth xdotool imagemagick poppler-utils x11-apps x11-utils openbox
     g++-mingw-w64-x86-64-posix wine wine64 googletest
-    dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db python3
+    dpkg-dev fakeroot file lintian appstream desktop-file-utils man-db python3 locales
 )
 
 missing=()
@@ -28,6 +28,7 @@ else
     as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -q
-"${as_root[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+# Given on apt-get's own command line, since sudo does not pass the caller's environment on.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"

@@ -3,9 +3,15 @@
 # program and every test again under AddressSanitizer and UndefinedBehaviorSanitizer with a
 # monkey test of its wizard (scripts/monkey.sh), then the core tests built
 # for Windows under Wine, then the Debian package (installed and removed again when run as
-# root), then each fuzz target briefly on its seeds.
+# root), then each fuzz target briefly on its seeds. With ZAL_FRESH_DEBIAN=1 (root and
+# debootstrap needed) it ends with scripts/test-fresh-debian.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The stages need a UTF-8 locale whatever the caller has set, or none (Wine converts the tests'
+# file names with it); C.UTF-8 is on every Debian 12 system. One test runs the program with no
+# locale at all.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 
 scripts/install-deps.sh
 jobs=$(nproc)
@@ -38,10 +44,17 @@ else
 fi
 
 echo "== Debian package"
-scripts/package.sh build/package
+# The Release build of the package with warnings as errors, so that the README's first command
+# never shows a warning either.
+ZAL_WERROR=ON scripts/package.sh build/package
 scripts/test-package-install.sh build/package/zal_*_amd64.deb
 
 if [ -x scripts/fuzz.sh ]; then
     echo "== Fuzz targets, briefly on their seeds"
     scripts/fuzz.sh --brief
+fi
+
+if [ "${ZAL_FRESH_DEBIAN:-}" = 1 ]; then
+    echo "== The README's commands on a fresh Debian 12"
+    scripts/test-fresh-debian.sh
 fi

@@ -5,12 +5,15 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "app/JobFixture.h"
 
 using zal::Format;
 
@@ -34,12 +37,39 @@ TEST(TextFormat, MissingOrMismatchedArgumentsWriteNothing) {
     EXPECT_EQ(Format("[%i]", 2.5), "[]");
 }
 
+namespace {
+
+// Sets LC_NUMERIC to a German locale, whose decimal separator is a comma. A fresh machine has
+// none installed, so the locale is compiled from the C library's sources into a folder of the
+// test's own and found through LOCPATH, which needs no root.
+bool SetGermanNumbers(const zaltest::TempFolder& folder) {
+    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr)
+        return true;
+#ifdef _WIN32
+    (void)folder;
+    return false;
+#else
+    const std::string command =
+        "localedef -i de_DE -f UTF-8 '" + (folder / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return false;
+    ::setenv("LOCPATH", folder.Path().c_str(), 1);
+    const bool set = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    ::unsetenv("LOCPATH");
+    return set;
+#endif
+}
+
+}  // namespace
+
 TEST(TextFormat, IgnoresTheCLocale) {
     // A user interface may set a locale whose decimal separator is a comma.
+    const zaltest::TempFolder folder("german-locale");
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no German locale installed";
+    if (!SetGermanNumbers(folder)) {
+        GTEST_SKIP() << "no German locale, and localedef could not build one";
     }
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     const std::string text = Format("%.3f", 6.25);
     std::setlocale(LC_NUMERIC, previous.c_str());
     EXPECT_EQ(text, "6.250");
