@@ -27,6 +27,8 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/runtime"
+mkdir -p "$work/home/.config"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 printf '[General]\nProgram="%s/install"\n' "$top" >"$work/ZAL.ini"
 
 # One display for all runs, so that only the program's own start is timed.

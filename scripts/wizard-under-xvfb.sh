@@ -7,11 +7,14 @@ run_wizard_under_xvfb() {
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     mkdir -m 700 "$work/runtime"
+    mkdir -p "$work/home/.config"
     # A copy of the installation, so that nothing the wizard does touches the shipped files.
     cp -r "$top/install" "$work/install"
     printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
 
     export ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime" ZAL="$zal"
+    # A home of its own: Qt's file dialogs keep their history in the configuration folder.
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
     export DOCS="$top/docs" KEY_PAUSE="${KEY_PAUSE:-0.4}" STEPS
     mkdir -p "$DOCS"
     xvfb-run -a -s "-screen 0 1400x900x24" bash -c '

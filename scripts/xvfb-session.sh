@@ -42,11 +42,14 @@ start_openbox() {
 }
 
 # zal_sandbox: a copy of the installation (so that nothing the program does touches the shipped
-# files), a settings file naming it with imperial units, and a runtime folder, all in $work;
-# exports ZAL_SETTINGS and XDG_RUNTIME_DIR.
+# files), a settings file naming it with imperial units, a runtime folder and a home of its own
+# (Qt's file dialogs keep their history under the user's configuration folder), all in $work;
+# exports ZAL_SETTINGS, XDG_RUNTIME_DIR, HOME and XDG_CONFIG_HOME.
 zal_sandbox() {
     mkdir -m 700 "$work/runtime"
+    mkdir -p "$work/home/.config"
     cp -r "$top/install" "$work/install"
     printf '[General]\nProgram="%s"\nUnits=1\n' "$work/install" >"$work/ZAL.ini"
     export ZAL_SETTINGS="$work/ZAL.ini" XDG_RUNTIME_DIR="$work/runtime"
+    export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config"
 }

@@ -27,3 +27,8 @@ gtest_discover_tests(zal_gui_tests
 # Renders of the printed output and the diagram of a job, for a person to look at (docs/).
 add_executable(zal_output_render ${CMAKE_CURRENT_SOURCE_DIR}/render/RenderOutput.cpp)
 target_link_libraries(zal_output_render PRIVATE zal_cli zal_ui zal_platform zal_core)
+
+# Run with the caller's home read-only, the Qt tests leave it as it was.
+add_test(NAME gui_tests_leave_the_home_alone
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/gui-tests-leave-home-alone.sh
+            $<TARGET_FILE:zal_gui_tests> ${ZAL_GUI_TEST_RUNTIME_DIR})

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <cstdio>
 
 #include "platform/ProgramResources.h"
@@ -52,6 +53,15 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     }
     qInstallMessageHandler(FilterMessages);
+    // A home and configuration folder of the tests' own: Qt's file dialogs keep their history
+    // there, and nothing a test does may reach the user's real ones.
+    const QTemporaryDir home;
+    if (!home.isValid()) {
+        std::fprintf(stderr, "no temporary folder for the tests' home\n");
+        return 1;
+    }
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
     QApplication app(argc, argv);
     InitProgramResources();
     return RUN_ALL_TESTS();
