@@ -364,7 +364,8 @@ bool CZalJob::SaveAssembly() {
     if (extension == ".") {
         target += kSaveExtension;
     } else if (!IsAssemblyExtension(extension)) {
-        target += "." + std::string(kSaveExtension);
+        target += ".";
+        target += kSaveExtension;
     }
     return SaveAssemblyPath(target);
 }

@@ -50,10 +50,11 @@ std::string FormatInchFraction(double inches, std::string_view suffix) {
                 .ptr;
         text.assign(number, end);
         text += INCH_MARK;
-    } else if (inches < 0) {
-        text = "-" + PositiveFraction(-inches);
     } else {
-        text = PositiveFraction(inches);
+        text = PositiveFraction(std::fabs(inches));
+        if (inches < 0) {
+            text.insert(text.begin(), '-');
+        }
     }
     text += suffix;
     return text;

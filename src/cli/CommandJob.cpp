@@ -20,7 +20,8 @@ std::string NoInstallationFolder(SettingsReadResult settings, const std::string&
     if (place.empty() && settings == SettingsReadResult::StoreUnavailable) {
         return "no installation folder: this program reads no settings; give --install DIR";
     }
-    const std::string where = place.empty() ? std::string() : " " + Quoted(place);
+    const std::string where =
+        place.empty() ? std::string() : std::string(" ").append(Quoted(place));
     return settings == SettingsReadResult::StoreUnavailable
                ? "no installation folder: the settings file" + where +
                      " cannot be read; give --install DIR"

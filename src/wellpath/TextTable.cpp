@@ -85,7 +85,8 @@ std::vector<HeaderCell> ReadHeader(const std::vector<std::string_view>& fields, 
     for (std::string_view field : fields) {
         const bool unitOnly = !field.empty() && (field.front() == '(' || field.front() == '[');
         if (separator == ' ' && unitOnly && !cells.empty() && cells.back().unit.empty()) {
-            cells.back().unit = SplitHeaderCell("x" + std::string(field)).unit;
+            std::string cell = "x";
+            cells.back().unit = SplitHeaderCell(cell.append(field)).unit;
             continue;
         }
         cells.push_back(SplitHeaderCell(field));
