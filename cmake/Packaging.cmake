@@ -49,12 +49,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Halcyn Tool Inc.")
 set(CPACK_PACKAGE_CONTACT "ZAL maintainers <zal@zal.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drilling jar placement wizard")
-set(CPACK_PACKAGE_DESCRIPTION
-    "ZAL tells a drilling engineer where in a drill string a drilling jar is\n"
-    "to be placed. From the drill string, the drilling properties, the jar\n"
-    "family and the hole condition it finds the neutral point and the\n"
-    "placement range, the weights above and below the jar and its lock loads,\n"
-    "and prints them as reports. The same analysis runs from the command line.")
+# One string: CMake joins several quoted strings with ";", which would start the description's
+# continuation lines.
+set(CPACK_PACKAGE_DESCRIPTION "ZAL tells a drilling engineer where in a drill string a drilling jar is
+to be placed. From the drill string, the drilling properties, the jar
+family and the hole condition it finds the neutral point and the
+placement range, the weights above and below the jar and its lock loads,
+and prints them as reports. The same analysis runs from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

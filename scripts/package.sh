@@ -9,7 +9,13 @@ jobs=${ZAL_JOBS:-$(nproc)}
 
 scripts/install-deps.sh
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZAL_BUILD_TESTS=OFF
+# Debian's hardening flags (fortified functions, full RELRO with immediate binding), and
+# warnings as errors when the caller asks for them (the test command does).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZAL_BUILD_TESTS=OFF \
+    -DZAL_WERROR="${ZAL_WERROR:-OFF}" \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 cmake --build "$build" -j "$jobs"
 rm -f "$build"/zal_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -21,11 +27,17 @@ trap 'rm -rf "$contents"' EXIT
 dpkg-deb -x "$deb" "$contents"
 desktop-file-validate "$contents"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$contents"/usr/share/metainfo/*.metainfo.xml
-# Errors fail the package; warnings are shown. Running as root is no fault of the package.
+# The description's continuation lines start with a blank, never with a stray separator.
+if dpkg-deb -f "$deb" Description | grep -q '^ *;'; then
+    echo "package.sh: a line of the package's description starts with ';'" >&2
+    exit 1
+fi
+# Errors fail the package; warnings and the pedantic notes are shown. Running as root is no
+# fault of the package.
 status=0
-report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+report=$(lintian --pedantic --fail-on error "$deb" 2>&1) || status=$?
 printf '%s\n' "$report" | grep -v 'running with root privileges is not recommended' || true
 [ "$status" -eq 0 ] || { echo "package.sh: lintian found errors" >&2; exit 1; }
 
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --info "$deb"
 echo "$deb"

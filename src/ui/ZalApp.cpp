@@ -71,6 +71,9 @@ bool HasDisplay() {
 int RunWizard(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zal"));
+    // The window's class on X11 is the application name, the StartupWMClass of the desktop
+    // entry; on Wayland the desktop entry's id names the window, so docks match both.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zal.Zal"));
     InitProgramResources();
     QApplication::setWindowIcon(ProgramIcon());
     // The dialogs' font: Arial, 8 points (Liberation Sans on Linux, with Arial's metrics).
