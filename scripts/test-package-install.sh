@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian package into this machine with apt-get, uses it as a new user would
 # (zal analyse and zal report on a shipped example, the wizard under Xvfb to its first window)
-# and removes it again, with every package the installation brought along, whatever happens.
+# and removes it again, with every package its own installation brought along (as apt's history
+# records that transaction, so a package another process installed meanwhile stays), whatever
+# happens.
 # Needs root; skipped with a message otherwise, or when zal is installed already.
 # Usage: scripts/test-package-install.sh zal_VERSION_amd64.deb
 set -euo pipefail
 deb=$(realpath "$1")
+top=$(cd "$(dirname "$0")/.." && pwd)
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "test-package-install: skipped (installing a package needs root)"
@@ -20,8 +23,9 @@ if dpkg-query -W -f='${Status}' zal 2>/dev/null | grep -q 'install ok installed'
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zal-install-test.XXXXXX")
-installed_before=$work/before
-dpkg-query -W -f='${Package}\n' | sort >"$installed_before"
+history=/var/log/apt/history.log
+history_start=$(stat -c %s "$history" 2>/dev/null || echo 0)
+installing=
 apt_options=(-y -q -o DPkg::Lock::Timeout=600)
 xvfb_pid=
 zal_pid=
@@ -29,9 +33,12 @@ cleanup() {
     [ -n "$zal_pid" ] && kill "$zal_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
-    # The package and whatever its installation added, nothing else.
-    dpkg-query -W -f='${Package}\n' | sort >"$work/after"
-    mapfile -t added < <(comm -13 "$installed_before" "$work/after")
+    # The package and whatever its own installation added, nothing else.
+    added=()
+    if [ -n "$installing" ]; then
+        mapfile -t added < <(python3 "$top/scripts/apt-transaction-installs.py" "$history" \
+            "$history_start" "$deb")
+    fi
     if [ ${#added[@]} -gt 0 ]; then
         DEBIAN_FRONTEND=noninteractive apt-get purge "${apt_options[@]}" "${added[@]}" >/dev/null
     fi
@@ -40,6 +47,7 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== apt-get install $deb"
+installing=yes
 DEBIAN_FRONTEND=noninteractive apt-get install "${apt_options[@]}" --no-install-recommends \
     "$deb" >/dev/null
 
