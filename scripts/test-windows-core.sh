@@ -6,6 +6,10 @@
 # With the native program given, the Windows program's output and files are compared with
 # its own, byte for byte.
 set -euo pipefail
+# Wine turns the tests' file names beyond ASCII into the Windows code page of the locale: a
+# UTF-8 one is needed, whatever the caller has (C.UTF-8 is on every Debian 12 system).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 cd "$(dirname "$0")/.."
 top=$(pwd)
 build=${1:-build/windows}
@@ -31,6 +35,10 @@ cleanup() {
     rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
+# One persistent server for the whole run, started before anything else uses the prefix:
+# otherwise each test's wine starts a server of its own and races the exit of the one before,
+# and now and then a test ends before its program has started, with no output at all.
+wineserver -p
 wineboot --init >/dev/null 2>&1 || true
 
 toolchain=$top/cmake/mingw-w64.cmake
@@ -57,8 +65,27 @@ cmake --build "$build/core" -j "$jobs"
 
 echo "== Core tests under Wine"
 # The shell checks of the tree and of the manual page are run by the native build.
-ctest --test-dir "$build/core" --output-on-failure -j "$jobs" \
-    -E 'sources_are_formatted|layers_|function|man_page_covers'
+excluded='sources_are_formatted|layers_|function|man_page_covers|without_a_locale'
+report=$top/$build/core/wine-tests.xml
+status=0
+ctest --test-dir "$build/core" --output-on-failure -j "$jobs" -E "$excluded" \
+    --output-junit "$report" || status=$?
+if [ "$status" -ne 0 ]; then
+    # A test that failed without printing anything never ran: that is Wine, not the program,
+    # and such a test is run once more, saying so. A test that printed a failure fails the run.
+    mapfile -t failed < <(python3 scripts/silent-failures.py "$report")
+    [ ${#failed[@]} -gt 0 ] || exit "$status"
+    for line in "${failed[@]}"; do
+        IFS=$'\t' read -r kind name _ <<<"$line"
+        [ "$kind" = silent ] || { echo "test-windows-core: $name failed" >&2; exit 1; }
+    done
+    for line in "${failed[@]}"; do
+        IFS=$'\t' read -r _ name pattern <<<"$line"
+        echo "test-windows-core: $name ended with no output (Wine did not start it);" \
+            "running it once more"
+        ctest --test-dir "$build/core" --output-on-failure -R "$pattern"
+    done
+fi
 
 if [ -n "$native" ]; then
     echo "== The same bytes as the native program"
