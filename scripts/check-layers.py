@@ -20,6 +20,7 @@ FLOORS = [
     ["data", "persist"],
     ["analysis"],
     ["wellpath"],
+    ["blow"],
     ["advice"],
     ["app"],
     ["drawing"],
@@ -29,7 +30,8 @@ FLOORS = [
     ["cli"],
     ["main.cpp"],
 ]
-CORE = {"base", "model", "data", "persist", "analysis", "wellpath", "advice", "app", "drawing", "study"}
+CORE = {"base", "model", "data", "persist", "analysis", "wellpath", "blow", "advice", "app", "drawing",
+        "study"}
 NOT_THE_JOB = {"drawing": {"app", "cli"}, "persist": {"app", "cli"}}
 
 LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "blow/BlowResult.h"
+#include "blow/BlowSetup.h"
+
+// Fires the jar once and follows the waves until the stuck point's first pulse after impact
+// has passed, or, without an impact, for one quarter-wave period of the whole string (the time
+// a uniform string takes to open as far as it can and shut again). The setup must have passed
+// CheckBlowSetup.
+BlowResult SimulateBlow(const BlowSetup& setup);
