@@ -12,6 +12,7 @@
 #include <filesystem>
 #endif
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -67,6 +68,11 @@ int main(int argc, char** argv) {
         argc = static_cast<int>(utf8.size());
         argv = utf8Pointers.data();
     }
+#endif
+#ifndef _WIN32
+    // A write beyond the file-size limit (ulimit -f) then fails with EFBIG, which every writer
+    // reports in its message, instead of ending the program with the signal and no word.
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
 #ifdef ZAL_WITH_WIZARD
     if (argc <= 1) {

@@ -9,14 +9,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <unistd.h>
 #endif
 
 #include "base/Quoted.h"
+#include "base/StaleTemporaries.h"
 
 namespace zal {
 
@@ -28,8 +26,6 @@ namespace fs = std::filesystem;
 constexpr int kMaxLinkHops = 40;
 // Attempts at a fresh temporary name before giving up.
 constexpr int kNameAttempts = 100;
-// The target's name is shortened in the temporary name so that it stays within NAME_MAX.
-constexpr std::size_t kMaxNameStem = 200;
 
 std::string SystemReason(int error) {
     return std::generic_category().message(error);
@@ -50,62 +46,11 @@ std::string UniqueSuffix() {
 }
 
 #ifdef _WIN32
-int OpenExclusive(const fs::path& path, bool /*privateMode*/) {
-    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                  _S_IREAD | _S_IWRITE);
-}
-long WriteSome(int fd, const char* data, std::size_t size) {
-    const unsigned chunk = size > (1u << 30) ? (1u << 30) : static_cast<unsigned>(size);
-    return _write(fd, data, chunk);
-}
-int SyncFile(int fd) {
-    return _commit(fd);
-}
-int CloseFile(int fd) {
-    return _close(fd);
-}
 void KeepOwnerAndMode(int /*fd*/, const fs::path& /*target*/) {}
 bool FolderWritable(const fs::path& /*folder*/) {
     return true;
 }
-// Windows refuses to replace a file while another save of the same name is replacing it or a
-// reader holds it open for a moment; such a refusal is tried again for up to half a second.
-constexpr int kReplaceAttempts = 50;
-constexpr DWORD kReplacePauseMs = 10;
-bool ReplaceFile(const fs::path& from, const fs::path& to, int& error) {
-    for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
-        if (MoveFileExW(from.c_str(), to.c_str(),
-                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            return true;
-        }
-        const DWORD reason = GetLastError();
-        if (reason != ERROR_ACCESS_DENIED && reason != ERROR_SHARING_VIOLATION) {
-            break;
-        }
-        Sleep(kReplacePauseMs);
-    }
-    error = EACCES;
-    return false;
-}
-int SyncFolder(const fs::path& /*folder*/) {
-    return 0;  // MOVEFILE_WRITE_THROUGH has flushed the rename
-}
 #else
-int OpenExclusive(const fs::path& path, bool privateMode) {
-    // A new file gets the usual mode under the umask; a replacement starts private and takes
-    // the old file's mode before it is renamed into place.
-    const mode_t mode = privateMode ? 0600 : 0666;
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-}
-long WriteSome(int fd, const char* data, std::size_t size) {
-    return static_cast<long>(::write(fd, data, size));
-}
-int SyncFile(int fd) {
-    return ::fsync(fd);
-}
-int CloseFile(int fd) {
-    return ::close(fd);
-}
 // The owner can be kept only by a privileged writer; failing that the writer owns the file.
 void KeepOwnerAndMode(int fd, const fs::path& target) {
     struct stat old {};
@@ -116,23 +61,6 @@ void KeepOwnerAndMode(int fd, const fs::path& target) {
 }
 bool FolderWritable(const fs::path& folder) {
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
-bool ReplaceFile(const fs::path& from, const fs::path& to, int& error) {
-    if (::rename(from.c_str(), to.c_str()) == 0) {
-        return true;
-    }
-    error = errno;
-    return false;
-}
-int SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
-    }
-    // Some file systems cannot sync a folder; their renames are durable without it.
-    const int result = ::fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-    ::close(fd);
-    return result;
 }
 #endif
 
@@ -163,7 +91,8 @@ fs::path Resolved(const fs::path& path) {
 
 }  // namespace
 
-CSafeFileWriter::CSafeFileWriter(fs::path target) : target_(std::move(target)) {}
+CSafeFileWriter::CSafeFileWriter(fs::path target, const FileSystemCalls& calls)
+    : target_(std::move(target)), calls_(calls) {}
 
 CSafeFileWriter::~CSafeFileWriter() {
     Discard();
@@ -214,16 +143,13 @@ bool CSafeFileWriter::ResolveTarget() {
 }
 
 bool CSafeFileWriter::CreateTemporary() {
-    std::string stem = resolved_.filename().string();
-    if (stem.size() > kMaxNameStem) {
-        stem.resize(kMaxNameStem);
-    }
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const fs::path candidate =
-            resolved_.parent_path() / ("." + stem + "." + UniqueSuffix() + ".zal-tmp");
-        fd_ = OpenExclusive(candidate, keepMode_);
+            resolved_.parent_path() / TemporaryName(resolved_, UniqueSuffix());
+        fd_ = calls_.openExclusive(candidate, keepMode_);
         if (fd_ >= 0) {
             temporary_ = candidate;
+            LockTemporary(fd_);
             return true;
         }
         if (errno != EEXIST) {
@@ -243,7 +169,11 @@ bool CSafeFileWriter::Open() {
     Discard();
     failed_ = false;
     error_.clear();
-    return ResolveTarget() && CreateTemporary();
+    if (!ResolveTarget()) {
+        return false;
+    }
+    RemoveStaleTemporaries(resolved_);
+    return CreateTemporary();
 }
 
 bool CSafeFileWriter::Write(std::string_view bytes) {
@@ -251,7 +181,7 @@ bool CSafeFileWriter::Write(std::string_view bytes) {
         return Fail("the file is not open");
     }
     while (!bytes.empty()) {
-        const long written = WriteSome(fd_, bytes.data(), bytes.size());
+        const long written = calls_.write(fd_, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) {
             continue;
         }
@@ -268,9 +198,9 @@ bool CSafeFileWriter::CloseTemporary() {
     if (keepMode_) {
         KeepOwnerAndMode(fd_, resolved_);
     }
-    const bool synced = SyncFile(fd_) == 0;
+    const bool synced = calls_.syncFile(fd_) == 0;
     const int syncError = errno;
-    const bool closed = CloseFile(fd_) == 0;
+    const bool closed = calls_.closeFile(fd_) == 0;
     const int closeError = errno;
     fd_ = -1;
     if (!synced || !closed) {
@@ -287,12 +217,12 @@ bool CSafeFileWriter::Commit() {
         return false;
     }
     int error = 0;
-    if (!ReplaceFile(temporary_, resolved_, error)) {
+    if (!calls_.replace(temporary_, resolved_, error)) {
         Discard();
         return Fail("it cannot be replaced (" + SystemReason(error) + ")");
     }
     temporary_.clear();
-    error = SyncFolder(resolved_.parent_path());
+    error = calls_.syncFolder(resolved_.parent_path());
     if (error != 0) {
         return Fail("it was replaced, but its folder could not be synced (" + SystemReason(error) +
                     ")");
@@ -302,7 +232,7 @@ bool CSafeFileWriter::Commit() {
 
 void CSafeFileWriter::Discard() {
     if (fd_ >= 0) {
-        CloseFile(fd_);
+        calls_.closeFile(fd_);
         fd_ = -1;
     }
     if (!temporary_.empty()) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/FileSystemCalls.h"
+
 namespace zal {
 
 // Replaces a file's content in one step, so that a failure at any point (a full disk, a
@@ -15,12 +17,16 @@ namespace zal {
 // of one target never share or mix their bytes: the last rename wins whole. Only a regular
 // file (or nothing) is replaced; a folder, a device or another special file is refused.
 // Commit makes the bytes durable (the file and then its folder are synced) before it answers.
+// Open also removes the leftovers of earlier writers of the same target that were killed
+// (see StaleTemporaries.h).
 //
 // Failures are answered as false with Error(): a short reason that names the folder where the
 // folder is at fault, meant to follow "cannot write FILE: " or a similar lead-in.
 class CSafeFileWriter {
   public:
-    explicit CSafeFileWriter(std::filesystem::path target);
+    // The system calls are kept by reference and must outlive the writer.
+    explicit CSafeFileWriter(std::filesystem::path target,
+                             const FileSystemCalls& calls = SystemFileCalls());
     ~CSafeFileWriter();  // a temporary file not committed is removed
     CSafeFileWriter(const CSafeFileWriter&) = delete;
     CSafeFileWriter& operator=(const CSafeFileWriter&) = delete;
@@ -51,6 +57,7 @@ class CSafeFileWriter {
     std::filesystem::path target_;
     std::filesystem::path resolved_;
     std::filesystem::path temporary_;
+    const FileSystemCalls& calls_;
     std::string error_;
     int fd_ = -1;
     bool keepMode_ = false;

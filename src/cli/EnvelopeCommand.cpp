@@ -9,6 +9,7 @@
 #include "advice/OperatingEnvelope.h"
 #include "app/PrintedOutput.h"
 #include "app/ZalJob.h"
+#include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
 #include "base/TextFormat.h"
 #include "base/Utf8Path.h"
@@ -155,7 +156,7 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
     }
 
     if (grid.csv != nullptr && !zal::WriteFileSafely(*grid.csv, EnvelopeCsv(envelope), error)) {
-        err << prefix << error << "\n";
+        err << prefix << "cannot write " << Quoted(*grid.csv) << ": " << error << "\n";
         return kExitBadInput;
     }
     if (grid.png != nullptr && !context.output->WriteEnvelopePicture(envelope, *grid.png, error)) {

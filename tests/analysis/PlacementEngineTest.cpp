@@ -355,6 +355,47 @@ TEST_F(PlacementTest, RangeEndsBeforeTheFirstFailureAfterAPass) {
     }
 }
 
+TEST_F(PlacementTest, CannotCloseWhenTheSetDownIsShortOfTheCloseWeightAndThePumpOpenForce) {
+    // One joint of 5 in pipe (no jar of its size) over five 3000 lb collars: 14000 lb on the
+    // bit put the neutral point in the top collar, so candidates 1 to 3 are tested, all refused
+    // for the weight below (a lock up load of 1 lb). The least set-down is at candidate 3: two
+    // collars and the pipe, 6000 lb + 30 ft of the pipe's weight per foot.
+    struct Case {
+        double pipeWeightPerFoot;
+        double diffPressure;  // psi, on the jar's 90 in2: 900 lb at 10 psi
+        bool warns;
+    };
+    const Case cases[] = {
+        {299, 0, true},   // 14970 lb, short of the 15000 lb close weight
+        {300, 0, false},  // exactly the close weight
+        {301, 0, false},
+        {300, 10, true},   // between the close weight and it plus the pump-open force
+        {329, 10, true},   // 15870 lb
+        {330, 10, false},  // exactly 15900 lb
+        {331, 10, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.pipeWeightPerFoot << " lb/ft, " << c.diffPressure << " psi");
+        CDrillString pipeOverCollars;
+        AddPipe(pipeOverCollars, DrillPipe, 1, 5.0, c.pipeWeightPerFoot);
+        AddCollars(pipeOverCollars, 5);
+        AddBit(pipeOverCollars, 12, 0);
+        CJarCatalogue jars;
+        AddTk9(jars, 6.5, 10000, 10000, 5000, 5000, 90);
+        double lockUp = 1;
+        double lockDown = 1;
+        const CDrillingParams drilling =
+            Params({.weightOnBit = 14000, .diffPressure = c.diffPressure});
+        const CPreparedString preparedString(pipeOverCollars, drilling, false);
+        EXPECT_FALSE(engine.RunPlacement(preparedString, drilling, jars, rangeTop, rangeBottom,
+                                         JarType::Tk9, 1, lockUp, lockDown));
+        const std::string& log = engine.GetLogImperial();
+        EXPECT_NE(log.find(kBelow), std::string::npos) << log;
+        EXPECT_EQ(log.find(kNoClose) != std::string::npos, c.warns) << log;
+    }
+}
+
 TEST_F(PlacementTest, NeutralPointSectionWithoutJarEndsTheCompressionStage) {
     // The neutral point lies in 8 in collars, for which there is no jar: the heavy weight above
     // is searched as a tension placement, without the compression test.

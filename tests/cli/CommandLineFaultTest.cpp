@@ -9,6 +9,8 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AbsurdValues.h"
+#include "app/FaultFixture.h"
 #include "app/JobFixture.h"
 #include "cli/ProgramRun.h"
 
@@ -172,6 +175,13 @@ TEST(CommandLineFault, InputsBeyondTheLimitAreRefusedBeforeTheyAreRead) {
         EXPECT_TRUE(RefusedAsTooLarge(RunZal(folder, args)));
         EXPECT_FALSE(fs::exists(out));
     }
+    // Exactly at the limit the file is read (and then refused for what it holds, zeros).
+    fs::resize_file(big, 64u << 20);
+    for (const std::vector<std::string>& args : commands) {
+        SCOPED_TRACE(args[0] + " " + args[1] + " at the limit");
+        const RunResult run = RunZal(folder, args);
+        EXPECT_EQ(run.err.find("larger than 64 MB"), std::string::npos) << run.err;
+    }
 }
 
 #ifndef _WIN32
@@ -203,6 +213,57 @@ TEST(CommandLineFault, AnEndlessPipeIsReadOnlyUpToTheLimit) {
     }
     std::signal(SIGPIPE, previous);
 }
+
+#ifdef ZAL_EXAMPLES_DIR
+// Every output beyond a file size limit of 4 KiB (ulimit -f 4): the write fails rather than the
+// signal ending the program, and the failure is one line, status 2, the old file kept and no
+// temporary file left.
+TEST(CommandLineFault, AFileSizeLimitIsReportedInOneLineAndKeepsTheOldFile) {
+    TempFolder folder("cli-file-size");
+    const fs::path limited = folder / "limited-zal";
+    WriteBytes(limited, "#!/bin/sh\nulimit -f 4\nexec " + zaltest::ShellQuoted(ZAL_EXECUTABLE) +
+                            " \"$@\"\n");
+    fs::permissions(limited, fs::perms::owner_all);
+    const fs::path out = folder / "out";
+    const std::string survey =
+        (fs::path(ZAL_TEST_DATA_DIR) / "surveys" / "horizontal-dogleg.csv").string();
+    const fs::path horizontal = fs::path(ZAL_EXAMPLES_DIR) / "horizontal-dogleg.da";
+    const std::string install = kInstall.string();
+    struct Case {
+        std::vector<std::string> args;
+        bool namesTheCause;  // a printer's failure shows only as a PDF that is not whole
+    };
+    const Case cases[] = {
+        {{"envelope", "--install", install, kJob.string(), "--wob", "5000:40000:500", "--mud",
+          "8:16:0.5", "--csv", out.string()},
+         true},
+        {{"tnd", "--install", install, horizontal.string(), "--survey", survey, "--csv",
+          out.string()},
+         true},
+#ifdef ZAL_PROGRAM_PRINTS
+        {{"report", "--install", install, kJob.string(), "--pdf", out.string()}, false},
+        {{"study", "--install", install, kJob.string(), "--pdf", out.string()}, false},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        WriteBytes(out, "old");
+        const RunResult run =
+            zaltest::RunProgram(c.args, folder.Path(), folder / "none.ini", limited);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.err.starts_with("zal " + c.args[0] + ": ")) << run.err;
+        EXPECT_NE(run.err.find("\"" + out.string() + "\""), std::string::npos) << run.err;
+        if (c.namesTheCause) {
+            EXPECT_NE(run.err.find(std::strerror(EFBIG)), std::string::npos) << run.err;
+        }
+        EXPECT_EQ(ReadBytes(out), "old");
+        for (const auto& [name, bytes] : zaltest::FolderBytes(folder.Path())) {
+            EXPECT_TRUE(name == "out" || name == "limited-zal") << name << " is left";
+        }
+    }
+}
+#endif
 
 #ifndef __SANITIZE_ADDRESS__
 TEST(CommandLineFault, RunningOutOfMemoryIsOneLine) {

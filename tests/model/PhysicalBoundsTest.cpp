@@ -2,7 +2,9 @@
 // shipped table row and every example job lies inside them.
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -46,6 +48,38 @@ TEST(PhysicalBounds, BothEndsAreSaneAndNothingNonFiniteIs) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(IsSane(c.quantity, c.value), c.sane);
+    }
+}
+
+TEST(PhysicalBounds, EveryRangeHoldsItsEndsAndNothingOneStepBeyond) {
+    // The table as the header documents it, one row per quantity.
+    struct Row {
+        Quantity quantity;
+        double lowest;
+        double highest;
+        const char* unit;
+    };
+    const Row rows[] = {
+        {Quantity::Diameter, 0, 60, "in"},        {Quantity::WeightPerFoot, 0, 2000, "lb/ft"},
+        {Quantity::PieceLength, 0, 100, "ft"},    {Quantity::PieceLengthInches, 0, 1200, "in"},
+        {Quantity::PieceWeight, 0, 200000, "lb"}, {Quantity::JointsPerSection, 0, 5000, ""},
+        {Quantity::SectionCount, 0, 1000, ""},    {Quantity::MudWeight, 0, 25, "lb/gal"},
+        {Quantity::Angle, 0, 90, "deg"},          {Quantity::BuildRate, 0, 100, "deg/100 ft"},
+        {Quantity::Depth, 0, 60000, "ft"},        {Quantity::Load, 0, 5000000, "lb"},
+        {Quantity::Pressure, 0, 30000, "psi"},    {Quantity::HoleType, 1, 3, ""},
+        {Quantity::DogLegFlag, 0, 1, ""},
+    };
+    ASSERT_EQ(std::size(rows), static_cast<std::size_t>(Quantity::DogLegFlag) + 1);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(RangeText(row.quantity));
+        const PhysicalRange range = RangeOf(row.quantity);
+        EXPECT_EQ(range.lowest, row.lowest);
+        EXPECT_EQ(range.highest, row.highest);
+        EXPECT_STREQ(range.unit, row.unit);
+        EXPECT_TRUE(IsSane(row.quantity, row.lowest));
+        EXPECT_TRUE(IsSane(row.quantity, row.highest));
+        EXPECT_FALSE(IsSane(row.quantity, std::nextafter(row.lowest, -kInfinity)));
+        EXPECT_FALSE(IsSane(row.quantity, std::nextafter(row.highest, kInfinity)));
     }
 }
 
