@@ -14,6 +14,7 @@
 #include "cli/StudyCommand.h"
 #include "cli/SurveyCommand.h"
 #include "cli/TndCommand.h"
+#include "cli/TripCommand.h"
 
 namespace {
 
@@ -92,11 +93,26 @@ constexpr std::array<OptionHelp, 2> kSurveyCommandOptions{{
 constexpr std::array<OptionHelp, 1> kTndOptions{{
     {"--csv", "OUT", "write the values per element as comma-separated values"},
 }};
+constexpr std::array<OptionHelp, 11> kTripOptions{{
+    {"--from", "MD", "the first bit depth; default: the assembly below the drill pipe in the hole"},
+    {"--to", "MD", "the last bit depth; default: the well's bit depth"},
+    {"--step", "L", "the step of the bit depth; default 100 ft, 30 m in metric"},
+    {"--ff", "LIST", "the open-hole friction factors; default 0.1,0.2,0.3,0.4,0.5"},
+    {"--block-weight", "F", "the travelling equipment the hook load includes; default 0"},
+    {"--hook-capacity", "F", "the hook's capacity, a limit of the pull"},
+    {"--make-up-torque", "T", "the make-up torque of the connections"},
+    {"--pipe-grade", "GRADE[:new|premium[:WALL]]",
+     "the drill pipe's grade (E-75, X-95, G-105, S-135), class (default premium) and the wall "
+     "in inches of a pipe outside the API table"},
+    {"--design-factor", "X", "the share of the yield the pipe may take; default 0.9"},
+    {"--measured", "FILE", "the rig's measured weights (text with named columns and units)"},
+    {"--csv", "OUT", "write the hookloads and torques per bit depth as comma-separated values"},
+}};
 
 using Job = CommandJobKind;
 using Args = std::vector<std::string>;
 
-constexpr std::array<CommandRow, 12> kCommands{{
+constexpr std::array<CommandRow, 13> kCommands{{
     {"analyse",
      "[analyse options] FILE.da",
      "analyse a job file and print the results text",
@@ -186,6 +202,20 @@ constexpr std::array<CommandRow, 12> kCommands{{
      "torque, drag and buckling along the survey",
      "Torque, drag and buckling along the survey for the five operations.", kAnalyseAndSurvey,
      kTndOptions, Job::Plain, RunTndCommand},
+    {"trip",
+     "[analyse options] FILE.da survey options [column options] [--from MD] [--to MD] "
+     "[--step L] [--ff LIST] [--block-weight F] [--hook-capacity F] [--make-up-torque T] "
+     "[--pipe-grade GRADE[:CLASS[:WALL]]] [--design-factor X] [--measured FILE] [--json] "
+     "[--csv OUT]",
+     "hookload and torque against bit depth, measured weights, friction calibration, limits",
+     "Hookload picking up, slacking off and rotating off bottom, and the surface torque rotating "
+     "off bottom and drilling, against the bit depth for each open-hole friction factor, the "
+     "drill pipe shortened to reach surface; with --measured, the friction each measured weight "
+     "implies and the factors fitted to them by least squares; the drill pipe's yield and margin "
+     "of overpull, and the pull that fires the jar up against the smallest limit. Depths, forces "
+     "and torques of the options follow --units (ft, lb, ft lb or m, daN, N m); the JSON is in "
+     "ft, lb and ft lb.",
+     kAnalyseAndSurvey, kTripOptions, Job::Plain, RunTripCommand},
 }};
 
 void AddRules(std::span<const OptionHelp> options, std::vector<OptionRule>& rules) {

@@ -146,3 +146,23 @@ BindingLimit SmallestPullLimit(double maxPull, std::optional<double> pipeLimit,
     }
     return binding;
 }
+
+FireUpLimits CheckFireUpLimits(const TorqueDragModel& model, const OperationResult& pickUp,
+                               const std::vector<SectionYield>& yields, const FireUpCheck& check,
+                               std::optional<double> hookCapacity) {
+    FireUpLimits limits;
+    limits.check = check;
+    limits.pipeLimit = PipePullLimit(model, pickUp, yields, check.jarFeetFromBit);
+    limits.hookCapacity = hookCapacity;
+    limits.binding = SmallestPullLimit(check.maxPull, limits.pipeLimit, hookCapacity);
+    limits.fires = check.hookload <= limits.binding.value;
+    return limits;
+}
+
+std::optional<double> SmallestMargin(const std::vector<OverpullMargin>& margins) {
+    std::optional<double> smallest;
+    for (const OverpullMargin& m : margins) {
+        smallest = smallest ? std::min(*smallest, m.margin) : m.margin;
+    }
+    return smallest;
+}

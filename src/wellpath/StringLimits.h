@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "wellpath/JarFiring.h"
 #include "wellpath/PipeYield.h"
 
 class CDrillString;
@@ -84,3 +85,20 @@ struct BindingLimit {
 const char* PullLimitName(PullLimit limit);
 BindingLimit SmallestPullLimit(double maxPull, std::optional<double> pipeLimit,
                                std::optional<double> hookCapacity);
+
+// The pull that fires the jar up against the limits: the max pull of the drilling properties,
+// the pull the pipe above the jar can take, the hook's capacity. It fires when the smallest of
+// them is not less than the hookload needed.
+struct FireUpLimits {
+    FireUpCheck check;
+    std::optional<double> pipeLimit;  // lb at surface
+    std::optional<double> hookCapacity;
+    BindingLimit binding;
+    bool fires = false;
+};
+FireUpLimits CheckFireUpLimits(const TorqueDragModel& model, const OperationResult& pickUp,
+                               const std::vector<SectionYield>& yields, const FireUpCheck& check,
+                               std::optional<double> hookCapacity);
+
+// The smallest margin of overpull over the sections in the hole, none without yields.
+std::optional<double> SmallestMargin(const std::vector<OverpullMargin>& margins);

@@ -89,6 +89,9 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
                                             &run.torqueRotating, &run.torqueDrilling}) {
             values->assign(depths, 0);
         }
+        if (!settings.yields.empty()) {
+            run.overpullMargin.assign(depths, std::nullopt);
+        }
         trip.runs.push_back(std::move(run));
     }
     std::vector<std::string> errors(depths * factors);
@@ -107,6 +110,10 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
         run.rotating[d] = study.Of(Motion::Rotating).hookload + settings.blockWeight;
         run.torqueRotating[d] = study.Of(Motion::Rotating).surfaceTorque;
         run.torqueDrilling[d] = study.Of(Motion::Drilling).surfaceTorque;
+        if (!settings.yields.empty()) {
+            run.overpullMargin[d] = SmallestMargin(
+                OverpullMargins(*study.model, study.Of(Motion::PickUp), settings.yields));
+        }
     });
     for (std::size_t k = 0; k < errors.size(); ++k) {
         if (!errors[k].empty()) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "wellpath/StringLimits.h"
 #include "wellpath/WellSetup.h"
 
 class CDrillString;
@@ -17,9 +18,10 @@ struct TripSettings {
     std::optional<double> to{};    // default: the setup's bit depth
     double step = kDefaultTripStepFeet;
     std::vector<double> ffOpen{0.1, 0.2, 0.3, 0.4, 0.5};  // the cased factor stays the setup's
-    double blockWeight = 0;  // the travelling equipment the hook load sensor carries
-    double torqueOnBit = 0;  // ft lb, for the drilling torque
-    unsigned threads = 0;    // 0: one per core
+    double blockWeight = 0;              // the travelling equipment the hook load sensor carries
+    double torqueOnBit = 0;              // ft lb, for the drilling torque
+    unsigned threads = 0;                // 0: one per core
+    std::vector<SectionYield> yields{};  // when given, the margin of overpull along the trip
 };
 
 // One open-hole friction factor along the bit depths: hookloads (block weight included) and
@@ -32,6 +34,9 @@ struct TripRun {
     std::vector<double> rotating;
     std::vector<double> torqueRotating;
     std::vector<double> torqueDrilling;
+    // The smallest margin of overpull of the drill pipe in the hole (lb), when the settings
+    // give yields; else empty.
+    std::vector<std::optional<double>> overpullMargin;
 };
 
 struct TripResult {

@@ -1,0 +1,135 @@
+// zal trip through the real executable on the horizontal example and its well file.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cli/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const fs::path kInstall = fs::path(ZAL_SOURCE_DIR) / "install";
+const fs::path kSurvey = fs::path(ZAL_TEST_DATA_DIR) / "surveys" / "horizontal-dogleg.csv";
+const fs::path kHorizontalJob = fs::path(ZAL_EXAMPLES_DIR) / "horizontal-dogleg.da";
+
+class TripCommand : public ::testing::Test {
+  protected:
+    zaltest::TempFolder folder_{"trip-command"};
+
+    zaltest::RunResult Run(const std::string& command, std::vector<std::string> options) {
+        std::vector<std::string> args{
+            command,       "--install",      kInstall.string(), kHorizontalJob.string(),
+            "--survey",    kSurvey.string(), "--shoe",          "2000",
+            "--casing-id", "8.835"};
+        args.insert(args.end(), options.begin(), options.end());
+        return zaltest::RunProgram(args, folder_.Path(), folder_ / "no-settings.ini");
+    }
+};
+
+TEST_F(TripCommand, TheDeepestDepthIsWhatTndGivesThere) {
+    const zaltest::RunResult trip =
+        Run("trip", {"--json", "--step", "1000", "--ff", "0.2,0.35", "--pipe-grade", "G-105"});
+    ASSERT_EQ(trip.status, 0) << trip.err;
+    const Json json = Json::parse(trip.out);
+    const std::vector<double> depths = json["bitDepths"].get<std::vector<double>>();
+    ASSERT_EQ(depths.size(), 6u);
+    EXPECT_DOUBLE_EQ(depths.back(), 9959.04);
+    ASSERT_EQ(json["runs"].size(), 2u);
+    for (const Json& run : json["runs"]) {
+        const zaltest::RunResult tnd =
+            Run("tnd", {"--json", "--ff-open", std::to_string(run["ffOpen"].get<double>())});
+        ASSERT_EQ(tnd.status, 0) << tnd.err;
+        const Json tndJson = Json::parse(tnd.out);
+        const Json& operations = tndJson["operations"];
+        const std::pair<const char*, double> expected[] = {
+            {"pickUp", operations["pickUp"]["hookload"].get<double>()},
+            {"slackOff", operations["slackOff"]["hookload"].get<double>()},
+            {"rotating", operations["rotating"]["hookload"].get<double>()},
+            {"torqueRotating", operations["rotating"]["surfaceTorque"].get<double>()},
+            {"torqueDrilling", operations["drilling"]["surfaceTorque"].get<double>()}};
+        for (const auto& [key, value] : expected) {
+            // The string is 0.002 ft shorter than the survey (rounding of joint lengths): the
+            // trip lengthens its top to reach surface, the tnd of today hangs it that high.
+            EXPECT_NEAR(run[key].back().get<double>(), value, 1e-6 * value) << key;
+        }
+        EXPECT_EQ(run["overpullMargin"].size(), depths.size());
+    }
+    const Json& limits = json["limits"];
+    ASSERT_EQ(limits["sections"].size(), 2u);  // the two drill pipe sections
+    EXPECT_NEAR(limits["sections"][0]["designYield"].get<double>(), 0.9 * 436'150, 3);
+    EXPECT_EQ(limits["sections"][0]["wallFrom"], "API table");
+    EXPECT_TRUE(limits["fireUp"]["fires"].is_boolean());
+    EXPECT_TRUE(json["calibration"].is_null());
+}
+
+// The horizontal example with the shoe of its well file.
+// Measurements written from the trip's own hookloads at 0.3 imply 0.3 and fit 0.3.
+TEST_F(TripCommand, MeasuredWeightsFromTheModelGiveItsFactorBack) {
+    const zaltest::RunResult trip = Run("trip", {"--json", "--from", "6000", "--step", "500",
+                                                 "--ff", "0.3", "--block-weight", "30000"});
+    ASSERT_EQ(trip.status, 0) << trip.err;
+    const Json json = Json::parse(trip.out);
+    const Json& run = json["runs"][0];
+    std::string csv = "Bit Depth (ft),PU (klb),SO (klb),Torque (ft-lb)\n";
+    const std::vector<double> depths = json["bitDepths"].get<std::vector<double>>();
+    for (std::size_t d = 0; d < depths.size(); ++d) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%.6f,%.9f,%.9f,%.6f\n", depths[d],
+                      run["pickUp"][d].get<double>() / 1000,
+                      run["slackOff"][d].get<double>() / 1000,
+                      run["torqueRotating"][d].get<double>());
+        csv += line;
+    }
+    zaltest::WriteBytes(folder_ / "rig.csv", csv);
+    const zaltest::RunResult measured =
+        Run("trip", {"--json", "--from", "6000", "--step", "500", "--ff", "0.3", "--block-weight",
+                     "30000", "--measured", (folder_ / "rig.csv").string()});
+    ASSERT_EQ(measured.status, 0) << measured.err;
+    const Json result = Json::parse(measured.out);
+    ASSERT_EQ(result["measured"].size(), depths.size());
+    for (const Json& point : result["measured"]) {
+        EXPECT_EQ(point["impliedFf"]["hole"], "open");  // the shoe is at 2,000 ft
+        EXPECT_NEAR(point["impliedFf"]["pickUp"].get<double>(), 0.3, 1e-3) << point["md"];
+        EXPECT_NEAR(point["impliedFf"]["torque"].get<double>(), 0.3, 1e-3) << point["md"];
+    }
+    const Json& fit = result["calibration"];
+    EXPECT_NEAR(fit["ffOpenPickUp"].get<double>(), 0.3, 1e-3);
+    EXPECT_NEAR(fit["ffOpenSlackOff"].get<double>(), 0.3, 1e-3);
+    EXPECT_TRUE(fit["ffCasedPickUp"].is_null());
+    EXPECT_LT(fit["rmsPickUp"].get<double>(), 20);
+}
+
+TEST_F(TripCommand, RefusesInOneLine) {
+    zaltest::WriteBytes(folder_ / "bad.csv", "MD,PU (klb)\n4000,120\n5000,12O\n");
+    struct Case {
+        std::vector<std::string> options;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--measured", (folder_ / "bad.csv").string()},
+         "bad.csv\": line 3: \"12O\" in column \"pu (klb)\" is not a number"},
+        {{"--measured", (folder_ / "missing.csv").string()}, "missing.csv\" cannot be opened"},
+        {{"--ff", "0.1,,0.3"}, "--ff \"0.1,,0.3\" is not a comma-separated list of numbers"},
+        {{"--pipe-grade", "P-110"}, "--pipe-grade \"P-110\" is not GRADE"},
+        {{"--step", "-5"}, "the step -5 ft is not positive"},
+        {{"--to", "20000"}, "is not inside the survey"},
+        {{"--csv", kSurvey.string()}, "--csv"},
+    };
+    for (const Case& c : cases) {
+        const zaltest::RunResult run = Run("trip", c.options);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_TRUE(run.out.empty()) << c.message;
+        EXPECT_EQ(run.err.rfind("zal trip: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+}  // namespace
