@@ -7,6 +7,7 @@
 #include "advice/FindingText.h"
 #include "advice/PlacementCheck.h"
 #include "base/Units.h"
+#include "data/JarCatalogue.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "model/ItemKind.h"
@@ -21,14 +22,24 @@ const char* OperationWord(Motion operation) {
     return operation == Motion::Sliding ? "sliding" : "drilling";
 }
 
+// What the pump-open force adds to the load that fires the jar down, when there is one.
+std::string PumpOpenText(const JarFiringLoads& loads, UnitSystem units) {
+    return loads.pumpOpenForce > 0
+               ? " plus the pump-open force of " + ForceText(loads.pumpOpenForce, units)
+               : std::string();
+}
+
 }  // namespace
 
 CDragRules::CDragRules(const CPreparedString& prepared, const CDrillingParams& params,
                        const WellSetup& setup, const PlacementOutcome& outcome)
-    : study_(RunDragStudy(prepared.String(), params, setup, prepared.UsesPressure())),
-      lockUpLoad_(outcome.lockUpLoad),
-      lockDownLoad_(outcome.lockDownLoad),
-      maxPull_(params.GetMaxOverpull()) {
+    : study_(RunDragStudy(prepared.String(), params, setup, prepared.UsesPressure())) {
+    loads_.lockUpLoad = outcome.lockUpLoad;
+    loads_.lockDownLoad = outcome.lockDownLoad;
+    loads_.maxPull = params.GetMaxOverpull();
+    if (prepared.UsesPressure() && outcome.chosenJar != nullptr) {
+        loads_.pumpOpenForce = params.GetDiffPressure() * outcome.chosenJar->pumpOpenArea;
+    }
     for (int n = 0; n < prepared.String().GetSectionCount(); ++n) {
         sectionKinds_.push_back(prepared.String().GetSectionKind(n));
     }
@@ -96,31 +107,37 @@ std::optional<Finding> CDragRules::Buckling(const CandidateContext& c) const {
 }
 
 std::optional<Finding> CDragRules::FireUp(const CandidateContext& c) const {
-    const FireUpCheck up = CheckFireUp(*study_.model, c.jarTopFeet, lockUpLoad_, maxPull_);
+    const FireUpCheck up = CheckFireUp(*study_.model, c.jarTopFeet, loads_);
+    const double maxPull = loads_.maxPull;
     if (!up.fires) {
-        return Finding{std::string(kRuleFireUp), FindingSeverity::Warning, up.hookload, maxPull_,
+        return Finding{std::string(kRuleFireUp), FindingSeverity::Warning, up.hookload, maxPull,
                        "Firing the jar up takes a hookload of " + ForceText(up.hookload, c.units) +
-                           ", more than the Max Pull of " + ForceText(maxPull_, c.units) + "."};
+                           ", more than the Max Pull of " + ForceText(maxPull, c.units) + "."};
     }
-    return Finding{std::string(kRuleFireUp), FindingSeverity::Info, up.hookload, maxPull_,
+    return Finding{std::string(kRuleFireUp), FindingSeverity::Info, up.hookload, maxPull,
                    "The jar fires up at a hookload of " + ForceText(up.hookload, c.units) + ", " +
                        ForceText(up.margin, c.units) + " below the Max Pull."};
 }
 
 std::optional<Finding> CDragRules::FireDown(const CandidateContext& c) const {
-    if (!(lockDownLoad_ > 0)) {
+    const double lockDownLoad = loads_.lockDownLoad;
+    if (!(lockDownLoad > 0)) {
         return std::nullopt;  // a jar that does not fire down
     }
-    const FireDownCheck down = CheckFireDown(*study_.model, c.jarTopFeet, lockDownLoad_);
+    const FireDownCheck down = CheckFireDown(*study_.model, c.jarTopFeet, loads_);
     if (!down.fires) {
         const double shortfall = -down.hookload;
         return Finding{std::string(kRuleFireDown), FindingSeverity::Warning, down.hookload, 0.0,
                        "The string above the jar cannot set down its lock-down load of " +
-                           ForceText(lockDownLoad_, c.units) + ": slacked off completely it is " +
-                           ForceText(shortfall, c.units) +
+                           ForceText(lockDownLoad, c.units) + PumpOpenText(loads_, c.units) +
+                           ": slacked off completely it is " + ForceText(shortfall, c.units) +
                            " short at surface, so the jar cannot be fired down."};
     }
     return Finding{
-        std::string(kRuleFireDown), FindingSeverity::Info, down.hookload, lockDownLoad_,
+        std::string(kRuleFireDown), FindingSeverity::Info, down.hookload, lockDownLoad,
         "The jar fires down at a slack-off hookload of " + ForceText(down.hookload, c.units) + "."};
+}
+
+PlacementFiring CDragRules::Firing(const std::vector<double>& jarTopsFeet) const {
+    return CheckPlacementFiring(*study_.model, jarTopsFeet, loads_);
 }

@@ -9,6 +9,7 @@
 #include "advice/DragForceProfile.h"
 #include "advice/PlacementOutcome.h"
 #include "wellpath/DragStudy.h"
+#include "wellpath/JarFiring.h"
 
 class CDrillingParams;
 class CPreparedString;
@@ -19,8 +20,11 @@ struct CheckInput;
 //   buckling   no sinusoidal buckling of drill pipe or heavy weight at the jar or within two
 //              joints of it, drilling or sliding (buckled collars and tools: a note)
 //   fire-up    the hookload that fires the jar up, picking up from the jar held at its lock-up
-//              load, is at most the Max Pull
-//   fire-down  slacking off from surface reaches the lock-down compression at the jar
+//              load less the pump-open force, is at most the Max Pull
+//   fire-down  slacking off from surface reaches the lock-down load plus the pump-open force
+//              in compression at the jar
+// Both firing rules take the load at the jar's top (JarFiring); the pump-open force counts
+// when the run uses the pressure effect, as the analysis's own firing tests count it.
 // The object must outlive every check it is applied to.
 class CDragRules {
   public:
@@ -36,6 +40,9 @@ class CDragRules {
     // Puts the profile and the three rules into the check's input.
     void Apply(CheckInput& input) const;
     std::vector<CandidateRule> Rules() const;
+    // The two firing checks at every one of these jar tops (ft above the bit), at the worst.
+    PlacementFiring Firing(const std::vector<double>& jarTopsFeet) const;
+    const JarFiringLoads& FiringLoads() const { return loads_; }
 
   private:
     std::optional<Finding> Buckling(const CandidateContext& c) const;
@@ -44,8 +51,6 @@ class CDragRules {
 
     DragStudy study_;
     std::unique_ptr<CWorseDragProfile> profile_;
-    double lockUpLoad_ = 0;
-    double lockDownLoad_ = 0;
-    double maxPull_ = 0;
+    JarFiringLoads loads_;
     std::vector<std::int32_t> sectionKinds_;
 };

@@ -201,7 +201,7 @@ constexpr std::array<CommandRow, 13> kCommands{{
     {"tnd", "[analyse options] FILE.da survey options [column options] [--json] [--csv OUT]",
      "torque, drag and buckling along the survey",
      "Torque, drag and buckling along the survey for the five operations.", kAnalyseAndSurvey,
-     kTndOptions, Job::Plain, RunTndCommand},
+     kTndOptions, Job::Placement, RunTndCommand},
     {"trip",
      "[analyse options] FILE.da survey options [column options] [--from MD] [--to MD] "
      "[--step L] [--ff LIST] [--block-weight F] [--hook-capacity F] [--make-up-torque T] "

@@ -6,7 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analysis/PlacementEngine.h"
+#include "advice/CheckSettings.h"
+#include "advice/DragRules.h"
+#include "advice/PlacementCheck.h"
 #include "app/ZalJob.h"
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
@@ -50,6 +52,7 @@ Json OperationJson(const OperationResult& result, const CDragElements& elements)
 Json FireUpJson(const FireUpCheck& up) {
     return {{"jarFeetFromBit", up.jarFeetFromBit},
             {"lockUpLoad", up.lockUpLoad},
+            {"pumpOpenForce", up.pumpOpenForce},
             {"hookload", up.hookload},
             {"maxPull", up.maxPull},
             {"margin", up.margin},
@@ -59,6 +62,7 @@ Json FireUpJson(const FireUpCheck& up) {
 Json FireDownJson(const FireDownCheck& down) {
     return {{"jarFeetFromBit", down.jarFeetFromBit},
             {"lockDownLoad", down.lockDownLoad},
+            {"pumpOpenForce", down.pumpOpenForce},
             {"hookload", down.hookload},
             {"fires", down.fires}};
 }
@@ -71,6 +75,7 @@ std::string StudyJson(const DragStudy& study, const std::optional<PlacementFirin
     }
     Json json;
     json["operations"] = std::move(operations);
+    json["firingPositions"] = firing ? firing->positions : 0;
     json["fireUp"] = firing ? FireUpJson(firing->up) : Json(nullptr);
     json["fireDown"] = firing ? FireDownJson(firing->down) : Json(nullptr);
     return json.dump(2) + "\n";
@@ -105,23 +110,34 @@ void PrintStudy(const DragStudy& study, const std::optional<PlacementFiring>& fi
         return;
     }
     std::snprintf(line, sizeof line,
-                  "fire up   (jar %.0f ft above the bit): hookload %.0f lb, max pull %.0f lb, "
+                  "firing checked at the jar's top at each of the %d candidate positions; the "
+                  "worst:\n",
+                  firing->positions);
+    out << line;
+    std::snprintf(line, sizeof line,
+                  "fire up   (jar top %.0f ft above the bit): hookload %.0f lb, max pull %.0f lb, "
                   "margin %.0f lb: %s\n",
                   firing->up.jarFeetFromBit, firing->up.hookload, firing->up.maxPull,
                   firing->up.margin, firing->up.fires ? "fires" : "cannot fire");
     out << line;
     if (firing->down.fires) {
         std::snprintf(line, sizeof line,
-                      "fire down (jar %.0f ft above the bit): fires at a slack-off hookload of "
-                      "%.0f lb\n",
+                      "fire down (jar top %.0f ft above the bit): fires at a slack-off hookload "
+                      "of %.0f lb\n",
                       firing->down.jarFeetFromBit, firing->down.hookload);
     } else {
         std::snprintf(line, sizeof line,
-                      "fire down (jar %.0f ft above the bit): cannot fire; the string above "
+                      "fire down (jar top %.0f ft above the bit): cannot fire; the string above "
                       "sets down %.0f lb too little\n",
                       firing->down.jarFeetFromBit, -firing->down.hookload);
     }
     out << line;
+    if (firing->up.pumpOpenForce > 0) {
+        std::snprintf(line, sizeof line,
+                      "pump-open force %.0f lb: it helps firing up and resists firing down\n",
+                      firing->up.pumpOpenForce);
+        out << line;
+    }
 }
 
 bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,
@@ -182,18 +198,24 @@ int RunTndCommand(const std::vector<std::string>& args, const CommandContext& co
         return kExitBadInput;
     }
     CZalJob& job = command->job;
-    const bool found = job.RunAnalysis();
-    const DragStudy study = RunDragStudy(job.GetDrillString(), job.GetDrillingParams(), setup,
-                                         job.PreparedWithPressure());
+    CPlacementJob& placement = *command->placement;
+    const PlacementOutcome outcome = placement.Run();
+    const CDragRules rules(placement.PreparedString(), placement.Params(), setup, outcome);
+    const DragStudy& study = rules.Study();
     if (!study.IsOk()) {
         err << prefix << study.error << "\n";
         return kExitBadInput;
     }
     std::optional<PlacementFiring> firing;
-    if (found) {
-        firing = CheckPlacementFiring(*study.model, job.jarRangeBottom.feetFromBit,
-                                      job.jarRangeTop.feetFromBit, job.lockUpLoad, job.lockDownLoad,
-                                      job.GetDrillingParams().GetMaxOverpull());
+    if (outcome.placementFound) {
+        // The candidate positions of the placement check, so that tnd and advise agree.
+        CheckInput input(placement.PreparedString(), placement.Params(), outcome, job.jarType);
+        const CheckResult check = RunPlacementCheck(input, CheckSettings{});
+        std::vector<double> jarTops;
+        for (const CheckCandidate& candidate : check.candidates) {
+            jarTops.push_back(candidate.jarTopFeet);
+        }
+        firing = rules.Firing(jarTops);
     }
     if (const std::string* csv = parsed.Value("--csv")) {
         if (!WriteProfilesCsv(Utf8Path(*csv), study, error)) {

@@ -2,33 +2,47 @@
 
 #include "wellpath/TorqueDragModel.h"
 
-FireUpCheck CheckFireUp(const TorqueDragModel& model, double jarFeetFromBit, double lockUpLoad,
-                        double maxPull) {
+FireUpCheck CheckFireUp(const TorqueDragModel& model, double jarTopFeet,
+                        const JarFiringLoads& loads) {
     FireUpCheck check;
-    check.jarFeetFromBit = jarFeetFromBit;
-    check.lockUpLoad = lockUpLoad;
-    check.maxPull = maxPull;
-    check.hookload =
-        model.ForceAtTop(model.BitDepth() - jarFeetFromBit, lockUpLoad, Motion::PickUp);
-    check.margin = maxPull - check.hookload;
+    check.jarFeetFromBit = jarTopFeet;
+    check.lockUpLoad = loads.lockUpLoad;
+    check.pumpOpenForce = loads.pumpOpenForce;
+    check.maxPull = loads.maxPull;
+    const double tensionAtJar = loads.lockUpLoad - loads.pumpOpenForce;
+    check.hookload = model.ForceAtTop(model.BitDepth() - jarTopFeet, tensionAtJar, Motion::PickUp);
+    check.margin = loads.maxPull - check.hookload;
     check.fires = check.margin >= 0;
     return check;
 }
 
-FireDownCheck CheckFireDown(const TorqueDragModel& model, double jarFeetFromBit,
-                            double lockDownLoad) {
+FireDownCheck CheckFireDown(const TorqueDragModel& model, double jarTopFeet,
+                            const JarFiringLoads& loads) {
     FireDownCheck check;
-    check.jarFeetFromBit = jarFeetFromBit;
-    check.lockDownLoad = lockDownLoad;
+    check.jarFeetFromBit = jarTopFeet;
+    check.lockDownLoad = loads.lockDownLoad;
+    check.pumpOpenForce = loads.pumpOpenForce;
+    const double compressionAtJar = loads.lockDownLoad + loads.pumpOpenForce;
     check.hookload =
-        model.ForceAtTop(model.BitDepth() - jarFeetFromBit, -lockDownLoad, Motion::SlackOff);
+        model.ForceAtTop(model.BitDepth() - jarTopFeet, -compressionAtJar, Motion::SlackOff);
     check.fires = check.hookload >= 0;
     return check;
 }
 
-PlacementFiring CheckPlacementFiring(const TorqueDragModel& model, double rangeBottomFeet,
-                                     double rangeTopFeet, double lockUpLoad, double lockDownLoad,
-                                     double maxPull) {
-    return {CheckFireUp(model, rangeBottomFeet, lockUpLoad, maxPull),
-            CheckFireDown(model, rangeTopFeet, lockDownLoad)};
+PlacementFiring CheckPlacementFiring(const TorqueDragModel& model,
+                                     const std::vector<double>& jarTopsFeet,
+                                     const JarFiringLoads& loads) {
+    PlacementFiring firing;
+    for (const double jarTop : jarTopsFeet) {
+        const FireUpCheck up = CheckFireUp(model, jarTop, loads);
+        const FireDownCheck down = CheckFireDown(model, jarTop, loads);
+        if (firing.positions == 0 || up.hookload > firing.up.hookload) {
+            firing.up = up;
+        }
+        if (firing.positions == 0 || down.hookload < firing.down.hookload) {
+            firing.down = down;
+        }
+        ++firing.positions;
+    }
+    return firing;
 }

@@ -114,7 +114,8 @@ TEST_F(SurveyCommands, TndPrintsTheFiveOperationsAndTheFiringChecks) {
                                         "--json", "--csv", (folder_ / "profiles.csv").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const Json json = Json::parse(run.out);
-    ASSERT_EQ(json.size(), 3u);
+    ASSERT_EQ(json.size(), 4u);
+    EXPECT_GT(json["firingPositions"].get<int>(), 1);
     for (const char* key : {"pickUp", "slackOff", "rotating", "drilling", "sliding"}) {
         const Json& operation = json["operations"].at(key);
         ASSERT_EQ(operation.size(), 4u) << key;
@@ -160,6 +161,27 @@ TEST_F(SurveyCommands, TndPrintsTheFiveOperationsAndTheFiringChecks) {
     EXPECT_EQ(viaFile.out, direct.out);
     EXPECT_NE(direct.out.find("sliding"), std::string::npos);
     EXPECT_NE(direct.out, Tnd({"--survey", (kSurveys / "horizontal-dogleg.csv").string()}).out);
+}
+
+TEST_F(SurveyCommands, TndCountsThePumpOpenForceWithThePressureEffect) {
+    // The pump-open force helps firing up and resists firing down: with the pressure effect on
+    // both hookloads come out lower than with it off.
+    Json firing[2];
+    for (int on = 0; on < 2; ++on) {
+        const zaltest::RunResult run =
+            Tnd({"--survey", (kSurveys / "horizontal-dogleg.csv").string(), "--ff-open", "0.40",
+                 "--pressure", on == 1 ? "on" : "off", "--json"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        firing[on] = Json::parse(run.out);
+    }
+    const double force = firing[1]["fireUp"]["pumpOpenForce"].get<double>();
+    EXPECT_GT(force, 0);
+    EXPECT_EQ(firing[1]["fireDown"]["pumpOpenForce"].get<double>(), force);
+    EXPECT_EQ(firing[0]["fireUp"]["pumpOpenForce"].get<double>(), 0);
+    EXPECT_LT(firing[1]["fireUp"]["hookload"].get<double>(),
+              firing[0]["fireUp"]["hookload"].get<double>() - 0.5 * force);
+    EXPECT_LT(firing[1]["fireDown"]["hookload"].get<double>(),
+              firing[0]["fireDown"]["hookload"].get<double>() - 0.5 * force);
 }
 
 TEST_F(SurveyCommands, AdviseTakesTheSurveyOptions) {
