@@ -58,8 +58,8 @@ bool AddLimits(CZalJob& job, bool found, const WellSetup& setup, TripReport& rep
     report.alongString = AlongString(deepest, report.yields.sections);
     if (found) {
         const FireUpCheck up =
-            CheckFireUp(*deepest.model, job.jarRangeBottom.feetFromBit, job.lockUpLoad,
-                        job.GetDrillingParams().GetMaxOverpull());
+            CheckFireUp(*deepest.model, job.jarRangeBottom.feetFromBit,
+                        {job.lockUpLoad, 0, 0, job.GetDrillingParams().GetMaxOverpull()});
         report.fireUp = CheckFireUpLimits(*deepest.model, pickUp, report.yields.sections, up,
                                           report.limitsSetup.hookCapacity);
     }
