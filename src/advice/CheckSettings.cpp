@@ -7,31 +7,118 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 12> kRules = {kRuleNeutralPointMargin,
-                                                     kRuleBitDistance,
-                                                     kRuleStabilizerDistance,
-                                                     kRuleShockTool,
-                                                     kRuleDrillPipeDistance,
-                                                     kRuleCrossover,
-                                                     kRuleNeighbourOd,
-                                                     kRuleDrillPipeInCompression,
-                                                     kRuleJarFamily,
-                                                     kRuleBuckling,
-                                                     kRuleFireUp,
-                                                     kRuleFireDown};
-
 // The longest distance any rule accepts, ft: beyond any string's length.
 constexpr double kMaxDistanceFeet = 100000.0;
-constexpr int kMaxCrossoverJoints = 100;
+constexpr double kMaxCrossoverJoints = 100;
 
-bool IsRule(std::string_view name) {
-    for (std::string_view rule : kRules) {
-        if (rule == name) {
-            return true;
-        }
-    }
-    return false;
+constexpr std::string_view kDistanceHelp = "a distance in feet from 0 to 100000";
+
+constexpr CheckRule Row(std::string_view name, std::string_view title, CheckUnit limitUnit,
+                        CheckUnit findingUnit, double minimum = 0, double maximum = 0) {
+    CheckRule rule;
+    rule.name = name;
+    rule.title = title;
+    rule.limitUnit = limitUnit;
+    rule.findingUnit = findingUnit;
+    rule.minimum = minimum;
+    rule.maximum = maximum;
+    return rule;
 }
+
+// A rule with a distance limit in feet.
+constexpr CheckRule DistanceRule(std::string_view name, std::string_view title,
+                                 double (*get)(const CheckSettings&),
+                                 void (*set)(CheckSettings&, double), bool designChoice,
+                                 std::string_view suggestion) {
+    CheckRule rule = Row(name, title, CheckUnit::Feet, CheckUnit::Feet, 0, kMaxDistanceFeet);
+    rule.designChoice = designChoice;
+    rule.valueHelp = kDistanceHelp;
+    rule.suggestion = suggestion;
+    rule.get = get;
+    rule.set = set;
+    return rule;
+}
+
+// A rule without a limit, only switched on or off.
+constexpr CheckRule SwitchRule(std::string_view name, std::string_view title, CheckUnit unit,
+                               bool needsSurvey = false) {
+    CheckRule rule = Row(name, title, CheckUnit::None, unit);
+    rule.needsSurvey = needsSurvey;
+    return rule;
+}
+
+constexpr CheckRule NeutralPointRule() {
+    CheckRule rule = Row(kRuleNeutralPointMargin, "Neutral point margin", CheckUnit::Fraction,
+                         CheckUnit::Pounds, 0, 1);
+    rule.valueHelp = "a fraction from 0 to 1 (or 0% to 100%)";
+    rule.get = [](const CheckSettings& s) { return s.neutralPointMargin; };
+    rule.set = [](CheckSettings& s, double v) { s.neutralPointMargin = v; };
+    return rule;
+}
+
+constexpr CheckRule CrossoverRule() {
+    CheckRule rule = Row(kRuleCrossover, "Joints clear of a crossover", CheckUnit::Joints,
+                         CheckUnit::Joints, 0, kMaxCrossoverJoints);
+    rule.wholeNumber = true;
+    rule.designChoice = true;
+    rule.valueHelp = "a number of joints from 0 to 100";
+    rule.suggestion = "lower crossover or switch it off where the string changes size on purpose";
+    rule.get = [](const CheckSettings& s) { return static_cast<double>(s.crossoverJoints); };
+    rule.set = [](CheckSettings& s, double v) { s.crossoverJoints = static_cast<int>(v); };
+    return rule;
+}
+
+constexpr CheckRule JarLengthSetting() {
+    CheckRule rule = Row(kSettingJarLength, "Jar length without a catalogue length",
+                         CheckUnit::Feet, CheckUnit::None, 0, kMaxDistanceFeet);
+    rule.minimumExcluded = true;
+    rule.switchable = false;
+    rule.valueHelp = "a length in feet above 0";
+    rule.get = [](const CheckSettings& s) { return s.jarLengthFeet; };
+    rule.set = [](CheckSettings& s, double v) {
+        s.jarLengthFeet = v;
+        s.jarLengthFromCatalogue = false;
+    };
+    return rule;
+}
+
+constexpr std::array kRules = {
+    NeutralPointRule(),
+    DistanceRule(
+        kRuleBitDistance, "Distance from the bit",
+        [](const CheckSettings& s) { return s.bitDistanceFeet; },
+        [](CheckSettings& s, double v) { s.bitDistanceFeet = v; }, true,
+        "lower bit-distance for a short string, or switch it off"),
+    DistanceRule(
+        kRuleStabilizerDistance, "Distance from stabilizers and reamers",
+        [](const CheckSettings& s) { return s.stabilizerDistanceFeet; },
+        [](CheckSettings& s, double v) { s.stabilizerDistanceFeet = v; }, true,
+        "lower stabilizer-distance, or switch it off for a string built round its blades"),
+    DistanceRule(
+        kRuleShockTool, "Distance from a shock tool",
+        [](const CheckSettings& s) { return s.shockToolDistanceFeet; },
+        [](CheckSettings& s, double v) { s.shockToolDistanceFeet = v; }, true,
+        "lower shock-tool, or switch it off"),
+    DistanceRule(
+        kRuleDrillPipeDistance, "Distance from drill pipe",
+        [](const CheckSettings& s) { return s.drillPipeDistanceFeet; },
+        [](CheckSettings& s, double v) { s.drillPipeDistanceFeet = v; }, true,
+        "switch off drill-pipe-distance for a jar run in drill pipe"),
+    CrossoverRule(),
+    [] {
+        CheckRule rule =
+            SwitchRule(kRuleNeighbourOd, "Neighbours no larger than the jar", CheckUnit::Inches);
+        rule.designChoice = true;
+        rule.suggestion = "switch off neighbour-od for a jar smaller than the string round it";
+        return rule;
+    }(),
+    SwitchRule(kRuleDrillPipeInCompression, "No drill pipe in compression", CheckUnit::Feet),
+    SwitchRule(kRuleJarFamily, "Jar family for the placement", CheckUnit::None),
+    SwitchRule(kRuleBuckling, "No buckled pipe beside the jar", CheckUnit::Pounds, true),
+    SwitchRule(kRuleFireUp, "Fires up within the Max Pull", CheckUnit::Pounds, true),
+    SwitchRule(kRuleFireDown, "Fires down by slacking off", CheckUnit::Pounds, true),
+    JarLengthSetting(),
+};
 
 // A finite number, the whole text; "25%" is 0.25 when percent is allowed.
 bool ReadNumber(std::string_view text, bool percentAllowed, double& value) {
@@ -49,22 +136,48 @@ bool ReadNumber(std::string_view text, bool percentAllowed, double& value) {
     return true;
 }
 
-bool SetDistance(double& target, std::string_view name, std::string_view value,
-                 std::string& error) {
-    double feet = 0;
-    if (!ReadNumber(value, false, feet) || feet < 0 || feet > kMaxDistanceFeet) {
-        error = "the setting " + std::string(name) + " takes a distance in feet from 0 to 100000";
-        return false;
+std::string BadValue(const CheckRule& rule) {
+    if (!rule.HasLimit()) {
+        return "the setting " + std::string(rule.name) + " takes off or on";
     }
-    target = feet;
-    return true;
+    return "the setting " + std::string(rule.name) + " takes " + std::string(rule.valueHelp);
 }
 
 }  // namespace
 
+std::span<const CheckRule> CheckRules() {
+    return kRules;
+}
+
+const CheckRule* FindCheckRule(std::string_view name) {
+    for (const CheckRule& rule : kRules) {
+        if (rule.name == name) {
+            return &rule;
+        }
+    }
+    return nullptr;
+}
+
+bool SetCheckLimit(CheckSettings& settings, const CheckRule& rule, double value,
+                   std::string& error) {
+    const bool belowMinimum = rule.minimumExcluded ? !(value > rule.minimum) : value < rule.minimum;
+    if (!rule.HasLimit() || !std::isfinite(value) || belowMinimum || value > rule.maximum ||
+        (rule.wholeNumber && value != std::floor(value))) {
+        error = BadValue(rule);
+        return false;
+    }
+    rule.set(settings, value);
+    return true;
+}
+
 bool SetCheckSetting(CheckSettings& settings, std::string_view name, std::string_view value,
                      std::string& error) {
-    if (IsRule(name) && (value == "off" || value == "on")) {
+    const CheckRule* rule = FindCheckRule(name);
+    if (rule == nullptr) {
+        error = "unknown check setting \"" + std::string(name) + "\"";
+        return false;
+    }
+    if (rule->switchable && (value == "off" || value == "on")) {
         if (value == "off") {
             settings.switchedOff.emplace(name);
         } else if (auto it = settings.switchedOff.find(name); it != settings.switchedOff.end()) {
@@ -72,51 +185,12 @@ bool SetCheckSetting(CheckSettings& settings, std::string_view name, std::string
         }
         return true;
     }
-    if (name == kRuleNeutralPointMargin) {
-        double fraction = 0;
-        if (!ReadNumber(value, true, fraction) || fraction < 0 || fraction > 1) {
-            error = "the setting neutral-point-margin takes a fraction from 0 to 1 (or 0% to 100%)";
-            return false;
-        }
-        settings.neutralPointMargin = fraction;
-        return true;
+    double number = 0;
+    if (!rule->HasLimit() || !ReadNumber(value, rule->limitUnit == CheckUnit::Fraction, number)) {
+        error = BadValue(*rule);
+        return false;
     }
-    if (name == "jar-length") {
-        double feet = 0;
-        if (!ReadNumber(value, false, feet) || !(feet > 0) || feet > kMaxDistanceFeet) {
-            error = "the setting jar-length takes a length in feet above 0";
-            return false;
-        }
-        settings.jarLengthFeet = feet;
-        settings.jarLengthFromCatalogue = false;
-        return true;
-    }
-    if (name == kRuleBitDistance) {
-        return SetDistance(settings.bitDistanceFeet, name, value, error);
-    }
-    if (name == kRuleStabilizerDistance) {
-        return SetDistance(settings.stabilizerDistanceFeet, name, value, error);
-    }
-    if (name == kRuleShockTool) {
-        return SetDistance(settings.shockToolDistanceFeet, name, value, error);
-    }
-    if (name == kRuleDrillPipeDistance) {
-        return SetDistance(settings.drillPipeDistanceFeet, name, value, error);
-    }
-    if (name == kRuleCrossover) {
-        int joints = 0;
-        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), joints);
-        if (ec != std::errc() || end != value.data() + value.size() || joints < 0 ||
-            joints > kMaxCrossoverJoints) {
-            error = "the setting crossover takes a number of joints from 0 to 100";
-            return false;
-        }
-        settings.crossoverJoints = joints;
-        return true;
-    }
-    error = IsRule(name) ? "the setting " + std::string(name) + " takes off or on"
-                         : "unknown check setting \"" + std::string(name) + "\"";
-    return false;
+    return SetCheckLimit(settings, *rule, number, error);
 }
 
 bool SetCheckSettings(CheckSettings& settings, std::string_view list, std::string& error) {
@@ -136,4 +210,30 @@ bool SetCheckSettings(CheckSettings& settings, std::string_view list, std::strin
     }
     settings = std::move(changed);
     return true;
+}
+
+std::string CheckLimitText(double value) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return ec == std::errc() ? std::string(buffer.data(), end) : std::string("0");
+}
+
+std::string CheckSettingsText(const CheckSettings& settings) {
+    std::string text;
+    const auto add = [&text](std::string_view name, const std::string& value) {
+        text += (text.empty() ? "" : ",") + std::string(name) + "=" + value;
+    };
+    for (const CheckRule& rule : kRules) {
+        const bool jarLength = rule.name == kSettingJarLength;
+        if (rule.HasLimit() && (jarLength ? !settings.jarLengthFromCatalogue
+                                          : rule.get(settings) != rule.DefaultLimit())) {
+            add(rule.name, CheckLimitText(rule.get(settings)));
+        }
+    }
+    for (const CheckRule& rule : kRules) {
+        if (!settings.IsOn(rule.name)) {
+            add(rule.name, "off");
+        }
+    }
+    return text;
 }

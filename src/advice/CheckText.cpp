@@ -43,8 +43,16 @@ std::string RecommendedRangeText(const CheckResult& result, const CDrillString& 
     }
     const RecommendedRange& r = *result.recommendedRange;
     const std::string label = string.GetSectionLabel(r.sectionIndex);
-    return zal::Format("%i to ", r.firstJointsBelow) + JointCount(r.lastJointsBelow, label) +
-           " below the Jar";
+    std::string text = zal::Format("%i to ", r.firstJointsBelow) +
+                       JointCount(r.lastJointsBelow, label) + " below the Jar";
+    if (result.rangeWithoutBrokenRules) {
+        std::string rules;
+        for (const std::string& rule : result.brokenEverywhere) {
+            rules += (rules.empty() ? "" : ", ") + rule;
+        }
+        text += " (found without " + rules + ", broken at every position)";
+    }
+    return text;
 }
 
 std::vector<std::string> CheckTextLines(const CheckResult& result, const CDrillString& string,

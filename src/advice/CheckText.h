@@ -15,7 +15,8 @@ struct OperatingEnvelope;
 std::vector<std::string> CheckTextLines(const CheckResult& result, const CDrillString& string,
                                         UnitSystem units);
 
-// "3 to 7 Drill Collars below the Jar", or "No recommended range" when there is none.
+// "3 to 7 Drill Collars below the Jar", or "No recommended range" when there is none; a range
+// found without rules broken at every position names them.
 std::string RecommendedRangeText(const CheckResult& result, const CDrillString& string);
 
 // The envelope as a character map, one line per mud weight from the heaviest down:

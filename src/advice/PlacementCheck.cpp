@@ -1,6 +1,7 @@
 #include "advice/PlacementCheck.h"
 
 #include <algorithm>
+#include <string>
 
 #include "advice/StringLayout.h"
 #include "advice/StringRules.h"
@@ -37,6 +38,55 @@ std::optional<RecommendedRange> LongestCleanRun(const std::vector<CheckCandidate
     return best;
 }
 
+bool WarnsOf(const CheckCandidate& candidate, const std::string& rule) {
+    return std::any_of(candidate.findings.begin(), candidate.findings.end(), [&](const Finding& f) {
+        return f.rule == rule && f.severity == FindingSeverity::Warning;
+    });
+}
+
+// The string's finding for a rule broken at every candidate: the lowest candidate's, saying so.
+Finding BrokenEverywhere(const Finding& lowest, std::size_t count, const CheckRule* rule) {
+    Finding finding = lowest;
+    finding.text = "At every one of the " + std::to_string(count) +
+                   " positions of the range; at the lowest: " + lowest.text;
+    if (rule != nullptr && rule->designChoice) {
+        finding.text += " The recommended range is found without this rule; to drop it, " +
+                        std::string(rule->suggestion) + ".";
+    }
+    return finding;
+}
+
+// Moves the warnings of rules broken at every candidate to the string's findings.
+void ListBrokenEverywhereOnce(CheckResult& result) {
+    std::vector<CheckCandidate>& candidates = result.candidates;
+    if (candidates.size() < 2) {
+        return;
+    }
+    std::vector<Finding> moved;
+    for (const Finding& f : candidates.front().findings) {
+        if (f.severity == FindingSeverity::Warning &&
+            std::all_of(candidates.begin(), candidates.end(),
+                        [&](const CheckCandidate& c) { return WarnsOf(c, f.rule); })) {
+            moved.push_back(BrokenEverywhere(f, candidates.size(), FindCheckRule(f.rule)));
+        }
+    }
+    for (const Finding& m : moved) {
+        for (CheckCandidate& c : candidates) {
+            std::erase_if(c.findings, [&](const Finding& f) { return f.rule == m.rule; });
+        }
+        result.brokenEverywhere.push_back(m.rule);
+        result.stringFindings.push_back(m);
+    }
+}
+
+void SetUnits(std::vector<Finding>& findings) {
+    for (Finding& f : findings) {
+        if (const CheckRule* rule = FindCheckRule(f.rule)) {
+            f.unit = rule->findingUnit;
+        }
+    }
+}
+
 }  // namespace
 
 bool CheckCandidate::HasWarning() const {
@@ -57,6 +107,7 @@ CheckResult RunPlacementCheck(const CheckInput& input, const CheckSettings& sett
     result.stringFindings = CheckString(
         StringCheckInput{layout, settings, drilling, outcome, input.jarType, input.units});
     if (!outcome.placementFound) {
+        SetUnits(result.stringFindings);
         return result;
     }
 
@@ -85,6 +136,19 @@ CheckResult RunPlacementCheck(const CheckInput& input, const CheckSettings& sett
         }
         result.candidates.push_back(std::move(candidate));
     }
-    result.recommendedRange = LongestCleanRun(result.candidates);
+    ListBrokenEverywhereOnce(result);
+    const bool forcesBroken = std::any_of(result.brokenEverywhere.begin(),
+                                          result.brokenEverywhere.end(), [](const std::string& r) {
+                                              const CheckRule* rule = FindCheckRule(r);
+                                              return rule == nullptr || !rule->designChoice;
+                                          });
+    if (!forcesBroken) {
+        result.recommendedRange = LongestCleanRun(result.candidates);
+        result.rangeWithoutBrokenRules = !result.brokenEverywhere.empty();
+    }
+    SetUnits(result.stringFindings);
+    for (CheckCandidate& c : result.candidates) {
+        SetUnits(c.findings);
+    }
     return result;
 }

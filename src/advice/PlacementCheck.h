@@ -63,9 +63,15 @@ struct CheckResult {
     std::vector<CheckCandidate> candidates;  // from the lowest
     std::vector<Finding> stringFindings;
     std::optional<RecommendedRange> recommendedRange;
+    // Rules broken at every candidate of a range of two or more: each is listed once among the
+    // string's findings instead of at every candidate. Those the rule table calls a design
+    // choice (a jar run in drill pipe on purpose) are left out of the recommended range; a
+    // rule of the forces broken everywhere leaves no recommended range.
+    std::vector<std::string> brokenEverywhere;
+    bool rangeWithoutBrokenRules = false;  // the recommended range left some out
 };
 
 // Checks every candidate position of the engine's range against the rules switched on, and
 // the string as a whole; the recommended range is the longest run of candidates without a
-// warning (the lowest of equally long ones).
+// warning (the lowest of equally long ones). Every finding carries its rule's unit.
 CheckResult RunPlacementCheck(const CheckInput& input, const CheckSettings& settings);

@@ -63,6 +63,9 @@ std::string CheckResultJson(const CheckResult& result) {
         range["firstJointsBelow"] = result.recommendedRange->firstJointsBelow;
         range["lastJointsBelow"] = result.recommendedRange->lastJointsBelow;
         range["sectionIndex"] = result.recommendedRange->sectionIndex;
+        if (result.rangeWithoutBrokenRules) {
+            range["foundWithout"] = result.brokenEverywhere;
+        }
         json["recommendedRange"] = std::move(range);
     } else {
         json["recommendedRange"] = nullptr;

@@ -243,3 +243,128 @@ TEST(CandidateRules, MarginAndNeighbourBoundaries) {
 }
 
 }  // namespace
+
+namespace {
+
+const Finding* FindingOf(const std::vector<Finding>& findings, std::string_view rule) {
+    const auto it = std::find_if(findings.begin(), findings.end(),
+                                 [&](const Finding& f) { return f.rule == rule; });
+    return it == findings.end() ? nullptr : &*it;
+}
+
+TEST(PlacementCheck, ARuleBrokenAtEveryPositionIsListedOnceAndTheRangeFoundWithoutIt) {
+    // The horizontal example runs its jar in drill pipe: every candidate breaks the distance.
+    const CheckResult result = CheckExample("horizontal-dogleg");
+    ASSERT_GE(result.candidates.size(), 2u);
+    for (const CheckCandidate& c : result.candidates) {
+        EXPECT_EQ(FindingOf(c.findings, kRuleDrillPipeDistance), nullptr) << c.jointsBelow;
+    }
+    EXPECT_EQ(std::count_if(result.stringFindings.begin(), result.stringFindings.end(),
+                            [](const Finding& f) { return f.rule == kRuleDrillPipeDistance; }),
+              1);
+    const Finding* once = FindingOf(result.stringFindings, kRuleDrillPipeDistance);
+    ASSERT_NE(once, nullptr);
+    EXPECT_NE(once->text.find("switch off drill-pipe-distance"), std::string::npos) << once->text;
+    EXPECT_EQ(once->unit, CheckUnit::Feet);
+    EXPECT_EQ(result.brokenEverywhere, (std::vector<std::string>{"drill-pipe-distance"}));
+    ASSERT_TRUE(result.recommendedRange);
+    EXPECT_TRUE(result.rangeWithoutBrokenRules);
+    EXPECT_EQ(result.recommendedRange->firstJointsBelow, 34);
+    EXPECT_EQ(result.recommendedRange->lastJointsBelow, 123);
+
+    // Switched off, the rule is gone and the range is the same, found with every rule on.
+    CheckSettings off;
+    std::string error;
+    ASSERT_TRUE(SetCheckSettings(off, "drill-pipe-distance=off", error)) << error;
+    const CheckResult without = CheckExample("horizontal-dogleg", off);
+    EXPECT_TRUE(without.brokenEverywhere.empty());
+    EXPECT_FALSE(without.rangeWithoutBrokenRules);
+    EXPECT_EQ(FindingOf(without.stringFindings, kRuleDrillPipeDistance), nullptr);
+    ASSERT_TRUE(without.recommendedRange);
+    EXPECT_EQ(without.recommendedRange->firstJointsBelow, 34);
+    EXPECT_EQ(without.recommendedRange->lastJointsBelow, 123);
+}
+
+TEST(PlacementCheck, AForceRuleBrokenEverywhereIsListedOnceAndLeavesNoRange) {
+    // A margin of the whole weight on bit: no position keeps it.
+    CheckSettings settings;
+    std::string error;
+    ASSERT_TRUE(SetCheckSettings(settings, "neutral-point-margin=100%", error)) << error;
+    const CheckResult result = CheckExample("vertical-compression", settings);
+    EXPECT_EQ(result.brokenEverywhere, (std::vector<std::string>{"neutral-point-margin"}));
+    const Finding* once = FindingOf(result.stringFindings, kRuleNeutralPointMargin);
+    ASSERT_NE(once, nullptr);
+    EXPECT_EQ(once->unit, CheckUnit::Pounds);
+    EXPECT_EQ(once->text.find("found without"), std::string::npos);
+    EXPECT_FALSE(result.recommendedRange);
+    // The positions keep their other findings.
+    EXPECT_NE(FindingOf(result.candidates.front().findings, kRuleBitDistance), nullptr);
+    EXPECT_EQ(result.candidates.front().findings.front().unit, CheckUnit::Feet);
+}
+
+TEST(CheckRules, EveryRuleOfTheCheckHasARowAndEveryLimitReadsBackItsDefault) {
+    std::set<std::string_view> names;
+    for (const CheckRule& rule : CheckRules()) {
+        EXPECT_TRUE(names.insert(rule.name).second) << "twice: " << rule.name;
+        EXPECT_FALSE(rule.title.empty()) << rule.name;
+        EXPECT_EQ(FindCheckRule(rule.name), &rule);
+        CheckSettings settings;
+        std::string error;
+        if (rule.HasLimit()) {
+            EXPECT_NE(rule.limitUnit, CheckUnit::None) << rule.name;
+            EXPECT_GE(rule.DefaultLimit(), rule.minimum) << rule.name;
+            EXPECT_LE(rule.DefaultLimit(), rule.maximum) << rule.name;
+            // The maximum is accepted, a step beyond it refused with the rule's own help.
+            EXPECT_TRUE(SetCheckSetting(settings, rule.name, CheckLimitText(rule.maximum), error))
+                << rule.name << ": " << error;
+            EXPECT_DOUBLE_EQ(rule.get(settings), rule.maximum) << rule.name;
+            EXPECT_FALSE(SetCheckLimit(settings, rule, rule.maximum + 1, error)) << rule.name;
+            EXPECT_NE(error.find(rule.valueHelp), std::string::npos) << error;
+        } else {
+            EXPECT_FALSE(SetCheckSetting(settings, rule.name, "5", error)) << rule.name;
+            EXPECT_EQ(error, "the setting " + std::string(rule.name) + " takes off or on");
+        }
+        if (rule.switchable) {
+            ASSERT_TRUE(SetCheckSetting(settings, rule.name, "off", error)) << rule.name;
+            EXPECT_FALSE(settings.IsOn(rule.name));
+            ASSERT_TRUE(SetCheckSetting(settings, rule.name, "on", error)) << rule.name;
+            EXPECT_TRUE(settings.IsOn(rule.name));
+        }
+        if (rule.designChoice) {
+            EXPECT_FALSE(rule.suggestion.empty()) << rule.name;
+        }
+    }
+    for (const CandidateRule& rule : DefaultCandidateRules()) {
+        EXPECT_TRUE(names.count(rule.name)) << "no row for " << rule.name;
+    }
+    for (std::string_view rule :
+         {kRuleDrillPipeInCompression, kRuleJarFamily, kRuleBuckling, kRuleFireUp, kRuleFireDown}) {
+        EXPECT_TRUE(names.count(rule)) << "no row for " << rule;
+    }
+    CheckSettings settings;
+    std::string error;
+    EXPECT_FALSE(SetCheckSetting(settings, kSettingJarLength, "off", error))
+        << "jar-length is a length, not a rule";
+}
+
+TEST(CheckRules, TheSettingsTextReadsBackToTheSameSettings) {
+    for (const char* list :
+         {"", "neutral-point-margin=0.25", "jar-length=31", "crossover=0,buckling=off",
+          "bit-distance=62.5,shock-tool=0.1,drill-pipe-distance=off,fire-down=off",
+          "stabilizer-distance=100000,neighbour-od=off,jar-family=off"}) {
+        CheckSettings settings;
+        std::string error;
+        ASSERT_TRUE(SetCheckSettings(settings, list, error)) << list << ": " << error;
+        const std::string text = CheckSettingsText(settings);
+        CheckSettings again;
+        ASSERT_TRUE(SetCheckSettings(again, text, error)) << text << ": " << error;
+        EXPECT_EQ(again, settings) << list << " wrote " << text;
+    }
+    EXPECT_EQ(CheckSettingsText(CheckSettings{}), "");
+    CheckSettings changed;
+    std::string error;
+    ASSERT_TRUE(SetCheckSettings(changed, "fire-up=off,bit-distance=60", error));
+    EXPECT_EQ(CheckSettingsText(changed), "bit-distance=60,fire-up=off");
+}
+
+}  // namespace
