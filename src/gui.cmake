@@ -15,5 +15,5 @@ file(GLOB ZAL_UI_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/ui/*.cpp ${PROJECT_SOURCE_DIR}/src/ui/*.h)
 add_library(zal_ui STATIC ${ZAL_UI_SOURCES})
 set_target_properties(zal_ui PROPERTIES AUTOMOC ON)
-target_link_libraries(zal_ui PUBLIC zal_platform zal_drawing zal_core zal_wellpath_io
+target_link_libraries(zal_ui PUBLIC zal_platform zal_drawing zal_app_io zal_core zal_wellpath_io
                       Qt6::Charts)

@@ -87,17 +87,17 @@ constexpr std::array kRules = {
     DistanceRule(
         kRuleBitDistance, "Distance from the bit",
         [](const CheckSettings& s) { return s.bitDistanceFeet; },
-        [](CheckSettings& s, double v) { s.bitDistanceFeet = v; }, true,
+        [](CheckSettings& s, double v) { s.bitDistanceFeet = v; }, false,
         "lower bit-distance for a short string, or switch it off"),
     DistanceRule(
         kRuleStabilizerDistance, "Distance from stabilizers and reamers",
         [](const CheckSettings& s) { return s.stabilizerDistanceFeet; },
-        [](CheckSettings& s, double v) { s.stabilizerDistanceFeet = v; }, true,
+        [](CheckSettings& s, double v) { s.stabilizerDistanceFeet = v; }, false,
         "lower stabilizer-distance, or switch it off for a string built round its blades"),
     DistanceRule(
         kRuleShockTool, "Distance from a shock tool",
         [](const CheckSettings& s) { return s.shockToolDistanceFeet; },
-        [](CheckSettings& s, double v) { s.shockToolDistanceFeet = v; }, true,
+        [](CheckSettings& s, double v) { s.shockToolDistanceFeet = v; }, false,
         "lower shock-tool, or switch it off"),
     DistanceRule(
         kRuleDrillPipeDistance, "Distance from drill pipe",

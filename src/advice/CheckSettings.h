@@ -60,7 +60,9 @@ struct CheckRule {
     bool switchable = true;    // RULE=off / RULE=on
     bool needsSurvey = false;  // checked only when the job has a survey
     // Broken at every position of a range, the rule says how the string was designed (a jar
-    // run in drill pipe on purpose): it is listed once and the range is found without it.
+    // run in drill pipe on purpose): it is listed once and the range is found without it. The
+    // other rules guard the jar itself (its margin, its distance from the bit and the tools
+    // that shake it, its firing): broken everywhere, they are listed once and leave no range.
     bool designChoice = false;
     std::string_view valueHelp;                     // "takes ..." in the error of a bad value
     std::string_view suggestion;                    // for a rule broken at every position

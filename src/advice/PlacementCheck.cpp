@@ -52,6 +52,9 @@ Finding BrokenEverywhere(const Finding& lowest, std::size_t count, const CheckRu
     if (rule != nullptr && rule->designChoice) {
         finding.text += " The recommended range is found without this rule; to drop it, " +
                         std::string(rule->suggestion) + ".";
+    } else if (rule != nullptr && !rule->suggestion.empty()) {
+        finding.text += " No position can be recommended while it fails everywhere; " +
+                        std::string(rule->suggestion) + ".";
     }
     return finding;
 }

@@ -21,11 +21,11 @@ class PrintedOutput {
     // The activity report of the given log; false with the reason, as above.
     virtual bool PrintActivityReport(const CZalJob& job, const std::string& logText,
                                      const std::filesystem::path& pdf, std::string& error) = 0;
-    // The placement study of a job whose analysis has run, with the survey view when a well
-    // setup is given (null: none); false with a one-line error.
+    // The placement study of a job whose analysis has run, with the job's check settings and,
+    // when the job has a well setup, the survey view; false with a one-line error.
     virtual bool PrintStudy(const CZalJob& job, bool placementFound,
                             const std::string& stringListing, const std::filesystem::path& pdf,
-                            const WellSetup* well, std::string& error) = 0;
+                            std::string& error) = 0;
     // The envelope as a PNG picture; false with a one-line error.
     virtual bool WriteEnvelopePicture(const OperatingEnvelope& envelope,
                                       const std::filesystem::path& png, std::string& error) = 0;

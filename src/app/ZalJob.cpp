@@ -122,7 +122,48 @@ void CZalJob::Initialise() {
     modified = false;
 
     assemblyFileName.clear();
+    assemblyPath_.clear();
+    well_ = JobWell{};
+    wellProblem_.clear();
     tensionPlacement = false;
+}
+
+void CZalJob::SetWell(JobWell well) {
+    wellProblem_.clear();
+    if (well.setup == well_.setup && well.check == well_.check) {
+        return;
+    }
+    well_ = std::move(well);
+    modified = true;
+}
+
+void CZalJob::ReadWellBeside(const std::filesystem::path& jobFile) {
+    well_ = JobWell{};
+    wellProblem_.clear();
+    if (wellFiles_ == nullptr) {
+        return;
+    }
+    JobWellRead read = wellFiles_->Read(jobFile);
+    if (!read.IsOk()) {
+        wellProblem_ = "The well beside the job, " + Quoted(read.file) +
+                       ", could not be read: " + read.error +
+                       "\nThe job is open without it; saving the job leaves that file as it is.";
+    } else if (read.well) {
+        well_ = std::move(*read.well);
+    }
+}
+
+bool CZalJob::WriteWellBeside(const std::filesystem::path& jobFile, std::string& message) {
+    if (wellFiles_ == nullptr || !wellProblem_.empty()) {
+        return true;
+    }
+    std::string error;
+    if (wellFiles_->Write(jobFile, well_, error)) {
+        return true;
+    }
+    message = "The job was saved in " + Quoted(jobFile) + ", but its well " +
+              Quoted(wellFiles_->FileFor(jobFile)) + " could not be written: " + error;
+    return false;
 }
 
 bool CZalJob::LoadReferenceData() {
@@ -322,6 +363,8 @@ AssemblyReadResult CZalJob::LoadAssemblyFile(const std::filesystem::path& path) 
         case AssemblyReadStatus::Ok:
             ApplyAssembly(std::move(contents));
             assemblyFileName = path.filename().string();
+            assemblyPath_ = path;
+            ReadWellBeside(path);
             break;
         case AssemblyReadStatus::OldVersion:
         case AssemblyReadStatus::UnknownVersion:
@@ -339,6 +382,8 @@ AssemblyWriteResult CZalJob::StoreAssemblyFile(const std::filesystem::path& path
         WriteAssemblyFile(path, GetDrillString(), GetDrillingParams(), GetLockLoadSettings());
     if (result.ok) {
         assemblyFileName = path.filename().string();
+        assemblyPath_ = path;
+        result.ok = WriteWellBeside(path, result.message);
     }
     return result;
 }
@@ -348,6 +393,9 @@ bool CZalJob::OpenAssemblyPath(const std::filesystem::path& path) {
     if (!result.IsOk()) {
         prompts_.Message(kZalErrorTitle, result.message, MessageButtons::Ok, MessageIcon::Error);
         return false;
+    }
+    if (!wellProblem_.empty()) {
+        prompts_.Message(kZalErrorTitle, wellProblem_, MessageButtons::Ok, MessageIcon::Warning);
     }
     return true;
 }

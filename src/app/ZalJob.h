@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/PreparedString.h"
+#include "app/JobWell.h"
 #include "app/MakerContact.h"
 #include "app/UserPrompts.h"
 #include "base/Units.h"
@@ -124,8 +125,10 @@ class CZalJob {
     bool IsModified() const { return modified; }
 
     // The assembly file through the open and save dialogs; each failure is shown in one box
-    // and answers false. A failed open leaves the job as it was (a refused version tag still
-    // sets fileVersion); assemblyFileName changes only when a file was read or written.
+    // and answers false (a job file read whose well could not be read is shown in a warning
+    // box and answers true; a job file written whose well could not be, false). A failed open
+    // leaves the job as it was (a refused version tag still sets fileVersion); assemblyFileName
+    // changes only when a file was read or written.
     bool OpenAssembly();
     bool SaveAssembly();
     // The same without a dialog, for a path the caller chose: they show the same error boxes
@@ -182,6 +185,23 @@ class CZalJob {
     SettingsStore& Settings() { return settings_; }
     UserPrompts& Prompts() { return prompts_; }
 
+    // ---- The job's well ----
+
+    // The survey setup and the check's settings of the job. Reading a job file reads the well
+    // beside it (none beside it: a default well); saving the job writes it beside the file.
+    // Without well files (SetWellFiles) the well stays in memory only. Changing the string,
+    // the parameters or the hole keeps it; Initialise and a job read in its place replace it.
+    const JobWell& Well() const { return well_; }
+    // Puts a changed well in place and marks the job modified; an equal well changes nothing.
+    void SetWell(JobWell well);
+    // The files the well is kept in; null: none. The object must outlive the job's use of it.
+    void SetWellFiles(JobWellFiles* files) { wellFiles_ = files; }
+    // The job file's path after the last read or write (empty before): the well lies beside it.
+    const std::filesystem::path& AssemblyPath() const { return assemblyPath_; }
+    // Why the well beside the job file read last could not be read; empty when it was read
+    // or there was none. While it stands (until SetWell), saving the job leaves that file alone.
+    const std::string& WellProblem() const { return wellProblem_; }
+
     // ---- Settings fields ----
 
     std::filesystem::path installFolder;
@@ -209,6 +229,10 @@ class CZalJob {
   private:
     // Loads the tables into itemDatabase_ and records which could not be read.
     bool LoadTables();
+    // The well beside the job file just read, in place of the job's.
+    void ReadWellBeside(const std::filesystem::path& jobFile);
+    // Writes the well beside the job file just written; false with the error box's text.
+    bool WriteWellBeside(const std::filesystem::path& jobFile, std::string& message);
 
     SettingsStore& settings_;
     UserPrompts& prompts_;
@@ -216,6 +240,10 @@ class CZalJob {
     std::vector<std::string> tableProblems_;
     std::vector<std::string> referenceProblems_;
     MakerContact makerContact_ = DefaultMakerContact();
+    JobWell well_;
+    JobWellFiles* wellFiles_ = nullptr;
+    std::filesystem::path assemblyPath_;
+    std::string wellProblem_;
 
     std::unique_ptr<CItemDatabase> itemDatabase_;
     std::unique_ptr<CDrillString> drillString_;

@@ -1,6 +1,7 @@
 #include "cli/AdviseCommand.h"
 
 #include <memory>
+#include <optional>
 
 #include "advice/CheckText.h"
 #include "advice/DragRules.h"
@@ -30,16 +31,16 @@ int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext&
     }
     const AnalyseOptions& options = opened.options;
     const SurveyOptions& surveyOptions = opened.survey;
-    CheckSettings settings;
     std::string error;
-    if (const std::string* list = opened.parsed.Value(kCheckOption);
-        list != nullptr && !SetCheckSettings(settings, *list, error)) {
+    const std::string* checkList = opened.parsed.Value(kCheckOption);
+    if (CheckSettings settings;
+        checkList != nullptr && !SetCheckSettings(settings, *checkList, error)) {
         PrintUsageError(row, error, err);
         return kExitBadInput;
     }
 
-    WellSetup setup;
-    if (surveyOptions.IsGiven() && !LoadWellSetup(surveyOptions, setup, error)) {
+    std::optional<WellSetup> given;
+    if (surveyOptions.IsGiven() && !LoadWellSetup(surveyOptions, given.emplace(), error)) {
         err << prefix << error << "\n";
         return kExitBadInput;
     }
@@ -48,22 +49,27 @@ int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext&
     if (command == nullptr) {
         return kExitBadInput;
     }
+    if (!ApplyCommandWell(command->job, given, checkList, error)) {
+        err << prefix << error << "\n";
+        return kExitBadInput;
+    }
     const CZalJob& job = command->job;
+    const JobWell& well = job.Well();
     CPlacementJob* placement = command->placement.get();
     const PlacementOutcome outcome = placement->Run();
     CheckInput input(placement->PreparedString(), placement->Params(), outcome, job.jarType);
     input.units = job.units;
     std::unique_ptr<CDragRules> survey;
-    if (surveyOptions.IsGiven()) {
+    if (well.setup) {
         survey = std::make_unique<CDragRules>(placement->PreparedString(), placement->Params(),
-                                              setup, outcome);
+                                              *well.setup, outcome);
         if (!survey->Error().empty()) {
             err << prefix << survey->Error() << "\n";
             return kExitBadInput;
         }
         survey->Apply(input);
     }
-    const CheckResult result = RunPlacementCheck(input, settings);
+    const CheckResult result = RunPlacementCheck(input, well.check);
     if (options.json) {
         out << CheckResultJson(result);
     } else {

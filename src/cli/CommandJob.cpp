@@ -101,6 +101,7 @@ bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string
 std::unique_ptr<CommandJob> LoadCommandJob(const CommandRow& row, const CommandContext& context,
                                            const AnalyseOptions& options, std::ostream& err) {
     auto command = std::make_unique<CommandJob>(context.settings, err);
+    command->job.SetWellFiles(&command->wellFiles);
     std::string error;
     if (!LoadJobForAnalysis(options, command->job, error)) {
         err << row.Prefix() << error << "\n";
@@ -117,4 +118,20 @@ std::unique_ptr<CommandJob> LoadCommandJob(const CommandRow& row, const CommandC
         return nullptr;
     }
     return command;
+}
+
+bool ApplyCommandWell(CZalJob& job, const std::optional<WellSetup>& given,
+                      const std::string* checkList, std::string& error) {
+    JobWell well = job.Well();
+    if (given) {
+        well.setup = *given;
+    } else if (!job.WellProblem().empty()) {
+        error = OneLine(job.WellProblem());
+        return false;
+    }
+    if (checkList != nullptr && !SetCheckSettings(well.check, *checkList, error)) {
+        return false;
+    }
+    job.SetWell(std::move(well));
+    return true;
 }

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "advice/PlacementJob.h"
 #include "app/ZalJob.h"
+#include "app/io/StudyFile.h"
 #include "cli/CliPrompts.h"
 
 struct AnalyseOptions;
@@ -16,11 +18,13 @@ struct CommandRow;
 class SettingsStore;
 
 // The job of one command: a fresh CZalJob on the program's settings, with the command line's
-// prompts writing to the error stream; for advise and envelope also its placement job.
+// prompts writing to the error stream; for advise and envelope also its placement job. The
+// commands that load a job to analyse it read its well beside it through wellFiles.
 struct CommandJob {
     CommandJob(SettingsStore& settings, std::ostream& err) : prompts(err), job(settings, prompts) {}
 
     CCliPrompts prompts;
+    CStudyFiles wellFiles;
     CZalJob job;
     std::unique_ptr<CPlacementJob> placement;
 };
@@ -40,3 +44,10 @@ bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string
 // the command's prefix and the error, also when the placement job's string cannot be analysed.
 std::unique_ptr<CommandJob> LoadCommandJob(const CommandRow& row, const CommandContext& context,
                                            const AnalyseOptions& options, std::ostream& err);
+
+// Makes the job's well the one the command asks for: the setup of the survey options in place
+// of the job's own when they gave one (else the job's, which must then have been readable),
+// and the check list (NAME=VALUE,...; null: none) applied over the job's check settings.
+// False with a one-line error.
+bool ApplyCommandWell(CZalJob& job, const std::optional<WellSetup>& given,
+                      const std::string* checkList, std::string& error);

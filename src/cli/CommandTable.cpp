@@ -77,7 +77,8 @@ constexpr std::array<OptionHelp, 5> kEnvelopeOptions{{
     {"--position", "SECTION:JOINTS",
      "follow one jar position (section index and joints below it) over the grid"},
 }};
-constexpr std::array<OptionHelp, 1> kStudyOptions{{
+constexpr std::array<OptionHelp, 2> kStudyOptions{{
+    {"--check", "NAME=VALUE,...", "set limits of the check by name"},
     {"--pdf", "OUT.pdf", "the study's PDF file"},
 }};
 constexpr std::array<OptionHelp, 1> kBuildOptions{{
@@ -140,7 +141,9 @@ constexpr std::array<CommandRow, 13> kCommands{{
      "the placement over a grid of weight on bit (lb) and mud weight (lb/gal)",
      "Runs the placement over a grid of weight on bit (lb) and mud weight (lb/gal).", kAnalyse,
      kEnvelopeOptions, Job::Placement, RunEnvelopeCommand},
-    {"study", "[analyse options] FILE.da [survey options] [column options] --pdf OUT.pdf",
+    {"study",
+     "[analyse options] FILE.da [survey options] [column options] [--check NAME=VALUE,...] "
+     "--pdf OUT.pdf",
      "the report, the check and the envelope as one PDF",
      "The report, the placement check and the envelope as one PDF; with survey options, also "
      "the pages of torque and drag along the survey.",

@@ -1,8 +1,11 @@
 #include "cli/StudyCommand.h"
 
 #include <memory>
+#include <optional>
 
+#include "advice/CheckSettings.h"
 #include "app/PrintedOutput.h"
+#include "app/io/StudyFile.h"
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
 #include "base/Utf8Path.h"
@@ -17,10 +20,23 @@
 #include "cli/OutputPaths.h"
 #include "cli/SurveyOptions.h"
 #include "model/DrillString.h"
+#include "wellpath/io/WellFile.h"
 
 namespace {
 
 constexpr std::string_view kPdfOption = "--pdf";
+constexpr std::string_view kCheckOption = "--check";
+
+// The files the study reads, which its output may not replace: the job, its well beside it
+// and the survey options' files.
+std::vector<std::filesystem::path> StudyInputs(const AnalyseOptions& options,
+                                               const SurveyOptions& survey) {
+    std::vector<std::filesystem::path> inputs = survey.Inputs();
+    inputs.push_back(options.file);
+    inputs.push_back(StudyFilePathFor(options.file));
+    inputs.push_back(WellFilePathFor(options.file));
+    return inputs;
+}
 
 }  // namespace
 
@@ -42,10 +58,14 @@ int RunStudyCommand(const std::vector<std::string>& args, const CommandContext& 
             err);
         return kExitBadInput;
     }
+    const std::string* checkList = opened.parsed.Value(kCheckOption);
+    if (CheckSettings check; checkList != nullptr && !SetCheckSettings(check, *checkList, error)) {
+        PrintUsageError(row, error, err);
+        return kExitBadInput;
+    }
     const std::filesystem::path target = Utf8Path(*pdf);
-    std::vector<std::filesystem::path> inputs = surveyOptions.Inputs();
-    inputs.push_back(options.file);
-    if (const std::string clash = CheckOutputPaths(inputs, {{std::string(kPdfOption), target}});
+    if (const std::string clash = CheckOutputPaths(StudyInputs(options, surveyOptions),
+                                                   {{std::string(kPdfOption), target}});
         !clash.empty()) {
         err << prefix << clash << "\n";
         return kExitBadInput;
@@ -56,8 +76,8 @@ int RunStudyCommand(const std::vector<std::string>& args, const CommandContext& 
         return kExitBadInput;
     }
 
-    WellSetup setup;
-    if (surveyOptions.IsGiven() && !LoadWellSetup(surveyOptions, setup, error)) {
+    std::optional<WellSetup> given;
+    if (surveyOptions.IsGiven() && !LoadWellSetup(surveyOptions, given.emplace(), error)) {
         err << prefix << error << "\n";
         return kExitBadInput;
     }
@@ -67,6 +87,10 @@ int RunStudyCommand(const std::vector<std::string>& args, const CommandContext& 
         return kExitBadInput;
     }
     CZalJob& job = command->job;
+    if (!ApplyCommandWell(job, given, checkList, error)) {
+        err << prefix << error << "\n";
+        return kExitBadInput;
+    }
     if (!job.GetDrillString().HasAnalysableQuantities()) {
         err << prefix << OneLine(std::string(kTooManyJointsText)) << "\n";
         return kExitBadInput;
@@ -74,9 +98,7 @@ int RunStudyCommand(const std::vector<std::string>& args, const CommandContext& 
     const bool found = job.RunAnalysis();
     const ResultsText results = ComposeResultsText(job, found, job.units);
 
-    const bool written = output->PrintStudy(job, found, results.stringListing, target,
-                                            surveyOptions.IsGiven() ? &setup : nullptr, error);
-    if (!written) {
+    if (!output->PrintStudy(job, found, results.stringListing, target, error)) {
         err << prefix << error << "\n";
         return kExitBadInput;
     }

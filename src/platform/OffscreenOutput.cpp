@@ -94,14 +94,13 @@ bool COffscreenOutput::PrintActivityReport(const CZalJob& job, const std::string
 
 bool COffscreenOutput::PrintStudy(const CZalJob& job, bool placementFound,
                                   const std::string& stringListing,
-                                  const std::filesystem::path& pdf, const WellSetup* well,
-                                  std::string& error) {
+                                  const std::filesystem::path& pdf, std::string& error) {
     Prepare();
     const QuietMessages quiet;
     // Printed beside the target and put in place only when whole.
     CSafePdfFile file(pdf);
-    const bool printed = file.Open() && WriteStudyPdf(job, placementFound, stringListing,
-                                                      file.PrintPath(), well, error);
+    const bool printed =
+        file.Open() && WriteStudyPdf(job, placementFound, stringListing, file.PrintPath(), error);
     if (!file.Commit(printed)) {
         // A study that could not be made (a survey that does not fit) keeps its own reason.
         if (printed || error.empty()) {

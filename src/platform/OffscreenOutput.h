@@ -27,8 +27,7 @@ class COffscreenOutput : public PrintedOutput {
     bool PrintActivityReport(const CZalJob& job, const std::string& logText,
                              const std::filesystem::path& pdf, std::string& error) override;
     bool PrintStudy(const CZalJob& job, bool placementFound, const std::string& stringListing,
-                    const std::filesystem::path& pdf, const WellSetup* well,
-                    std::string& error) override;
+                    const std::filesystem::path& pdf, std::string& error) override;
     bool WriteEnvelopePicture(const OperatingEnvelope& envelope, const std::filesystem::path& png,
                               std::string& error) override;
 

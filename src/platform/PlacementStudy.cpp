@@ -76,12 +76,11 @@ bool PrintStudy(CStudyPrinter& printer, const StudyContents& contents) {
 }
 
 bool WriteStudyPdf(const CZalJob& job, bool placementFound, const std::string& stringListing,
-                   const std::filesystem::path& path, const WellSetup* well, std::string& error) {
+                   const std::filesystem::path& path, std::string& error) {
     StudyRequest request;
     request.placementFound = placementFound;
     request.stringListing = stringListing;
     request.dateText = CurrentReportDate();
-    request.well = well;
     const StudyContents contents = DecideStudyContents(job, request);
     if (!contents.error.empty()) {
         error = contents.error;

@@ -15,4 +15,4 @@ bool PrintStudy(CStudyPrinter& printer, const StudyContents& contents);
 // The whole study of a job whose analysis has run, written to a PDF file; false with a
 // one-line error.
 bool WriteStudyPdf(const CZalJob& job, bool placementFound, const std::string& stringListing,
-                   const std::filesystem::path& path, const WellSetup* well, std::string& error);
+                   const std::filesystem::path& path, std::string& error);

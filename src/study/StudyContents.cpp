@@ -22,7 +22,7 @@ std::vector<std::string> ResultsLines(const std::string& text) {
 
 StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& request) {
     StudyContents contents;
-    contents.advice = MakeStudyAdvice(job, request.well);
+    contents.advice = MakeStudyAdvice(job);
     if (!contents.advice.error.empty()) {
         contents.error = contents.advice.error;
         return contents;

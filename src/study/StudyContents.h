@@ -9,7 +9,6 @@
 #include "study/StudyAdvice.h"
 
 class CZalJob;
-struct WellSetup;
 
 // The kinds of page the study is made of. The platform renders each kind; a new page of text
 // needs no new kind.
@@ -27,13 +26,12 @@ struct StudyPart {
 };
 
 // What the study asks the study to print: the job after its analysis, whether that found a
-// placement, the string's listing of the results text, the date of the pages, and the well
-// setup when there is one.
+// placement, the string's listing of the results text and the date of the pages. The well and
+// the check's settings are the job's.
 struct StudyRequest {
     bool placementFound = false;
     std::string stringListing;
     std::string dateText;
-    const WellSetup* well = nullptr;
 };
 
 // Everything the study prints, decided from the job: the parts in their order and what

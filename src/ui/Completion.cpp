@@ -22,7 +22,6 @@
 #include "ui/UnitRadios.h"
 #include "ui/WellPathDlg.h"
 #include "ui/ZalSheet.h"
-#include "wellpath/io/WellFile.h"
 
 CCompletion::CCompletion(CZalSheet& sheet)
     : CZalPage(sheet), printers_(std::make_unique<DialogPrinterSource>(this)) {
@@ -100,6 +99,11 @@ void CCompletion::AddAdviceButtons(QWidget& group, QVBoxLayout& layout) {
     layout.addWidget(checkButton_);
     layout.addWidget(envelopeButton_);
     layout.addWidget(studyButton_);
+    studyStatus_ = new QLabel(&group);
+    studyStatus_->setObjectName(QStringLiteral("studyStatus"));
+    studyStatus_->setWordWrap(true);
+    studyStatus_->setMaximumWidth(studyButton_->sizeHint().width() * 2);
+    layout.addWidget(studyStatus_);
     connect(checkButton_, &QPushButton::clicked, this, &CCompletion::OnPlacementCheck);
     connect(envelopeButton_, &QPushButton::clicked, this, &CCompletion::OnEnvelope);
     connect(studyButton_, &QPushButton::clicked, this, &CCompletion::OnPlacementStudy);
@@ -122,28 +126,16 @@ void CCompletion::OnPlacementStudy() {
     if (!path) {
         return;
     }
-    // The survey view joins when the well path window holds a setup, or the job has a well
-    // file beside it.
-    std::optional<WellSetup> well;
-    if (wellPathDlg_ && wellPathDlg_->Setup()) {
-        well = *wellPathDlg_->Setup();
-    } else if (!job.assemblyFileName.empty()) {
-        const std::filesystem::path wellFile = WellFilePathFor(job.assemblyFileName);
-        if (std::filesystem::exists(wellFile)) {
-            WellFileResult read = ReadWellFile(wellFile);
-            if (!read.IsOk()) {
-                job.Prompts().Message(kZalErrorTitle, read.error, MessageButtons::Ok,
-                                      MessageIcon::Error);
-                return;
-            }
-            well = std::move(read.setup);
-        }
-    }
+    // The study takes the job's well and check settings: the survey view joins when it has a
+    // setup.
     std::string error;
-    if (!WriteStudyPdf(job, placementFound_, stringListing_, *path, well ? &*well : nullptr,
-                       error)) {
+    if (!WriteStudyPdf(job, placementFound_, stringListing_, *path, error)) {
+        studyStatus_->clear();
         job.Prompts().Message(kZalErrorTitle, error, MessageButtons::Ok, MessageIcon::Error);
+        return;
     }
+    studyStatus_->setText(QStringLiteral("Placement study written to %1")
+                              .arg(QString::fromStdString(path->string())));
 }
 
 void CCompletion::SetPrinterSource(std::unique_ptr<PrinterSource> printers) {

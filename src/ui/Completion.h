@@ -8,6 +8,7 @@
 #include "base/Units.h"
 #include "ui/ZalPage.h"
 
+class QLabel;
 class QRadioButton;
 class QPushButton;
 class QVBoxLayout;
@@ -76,6 +77,7 @@ class CCompletion : public CZalPage {
     QPushButton* checkButton_ = nullptr;
     QPushButton* envelopeButton_ = nullptr;
     QPushButton* studyButton_ = nullptr;
+    QLabel* studyStatus_ = nullptr;  // what the last study wrote, and where
     QRadioButton* metricRadio_;
     QRadioButton* imperialRadio_;
 };

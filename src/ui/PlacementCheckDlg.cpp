@@ -1,9 +1,11 @@
 #include "ui/PlacementCheckDlg.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -11,6 +13,7 @@
 #include <cmath>
 
 #include "advice/CheckText.h"
+#include "advice/DragRules.h"
 #include "advice/FindingText.h"
 #include "advice/PlacementJob.h"
 #include "app/JobChoices.h"
@@ -56,6 +59,43 @@ DiagramInput RangeDiagramInput(const CZalJob& job, const CheckResult& result) {
     return input;
 }
 
+enum RuleColumn { kRuleName, kRuleLimit, kRuleUnit, kRuleOn, kRuleColumns };
+
+// How the rules table shows a limit: feet as metres in a metric job, a fraction as percent.
+struct LimitScale {
+    double toShown = 1;
+    QString unit;
+};
+
+LimitScale ScaleOf(const CheckRule& rule, UnitSystem units) {
+    switch (rule.limitUnit) {
+        case CheckUnit::Fraction:
+            return {100.0, QStringLiteral("% of the weight on bit")};
+        case CheckUnit::Feet:
+            return units == Metric ? LimitScale{FT_TO_M, QStringLiteral("m")}
+                                   : LimitScale{1.0, QStringLiteral("ft")};
+        default:
+            return {1.0, QString::fromLatin1(CheckUnitName(rule.limitUnit))};
+    }
+}
+
+QString LimitText(double stored, const LimitScale& scale) {
+    return QString::number(stored * scale.toShown, 'g', 10);
+}
+
+// The stored limit an edit asks for: the stored value itself while the edit still shows it, so
+// that a metric window does not move a limit by a unit in the last place.
+bool ReadLimit(const QString& text, double stored, const LimitScale& scale, double& value) {
+    if (text.trimmed() == LimitText(stored, scale)) {
+        value = stored;
+        return true;
+    }
+    bool ok = false;
+    const double shown = text.trimmed().toDouble(&ok);
+    value = shown / scale.toShown;
+    return ok && std::isfinite(shown);
+}
+
 }  // namespace
 
 CRangeDiagram::CRangeDiagram(DiagramInput input, bool showRange, QWidget* parent)
@@ -75,12 +115,7 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     : QDialog(parent), sheet_(sheet) {
     setWindowTitle(QStringLiteral("Z.A.L. Placement Check"));
     setObjectName(QStringLiteral("placementCheckDlg"));
-    const CPlacementJob placement(sheet.GetDrillString(), sheet.GetDrillingParams(),
-                                  sheet.GetJarCatalogue(), JobChoices(sheet));
-    const PlacementOutcome outcome = placement.Run();
-    CheckInput input(placement.PreparedString(), placement.Params(), outcome, sheet.jarType);
-    input.units = sheet.units == Metric ? Metric : Imperial;
-    result_ = RunPlacementCheck(input, CheckSettings{});
+    RunCheck();
 
     heading_ = new QLabel(this);
     heading_->setWordWrap(true);
@@ -93,7 +128,13 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     QFont bold = recommended_->font();
     bold.setBold(true);
     recommended_->setFont(bold);
+    rules_ = new QTableWidget(this);
+    rules_->setObjectName(QStringLiteral("rulesTable"));
+    auto* apply = new QPushButton(QStringLiteral("&Apply the rules"), this);
+    apply->setObjectName(QStringLiteral("applyRulesButton"));
+    connect(apply, &QPushButton::clicked, this, [this] { ApplyRules(); });
     FillTable();
+    FillRules();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -105,14 +146,111 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     left->addWidget(table_, 1);
     left->addWidget(stringFindings_);
     left->addWidget(recommended_);
+    left->addWidget(new QLabel(QStringLiteral("Rules of the check (the job's settings):"), this));
+    left->addWidget(rules_);
+    left->addWidget(apply, 0, Qt::AlignLeft);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
-    columns->addWidget(new CRangeDiagram(RangeDiagramInput(sheet, result_),
-                                         result_.recommendedRange.has_value(), this));
+    diagram_ = new CRangeDiagram(RangeDiagramInput(sheet, result_),
+                                 result_.recommendedRange.has_value(), this);
+    columns->addWidget(diagram_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
-    resize(980, 560);
+    resize(1040, 720);
+}
+
+void CPlacementCheckDlg::RunCheck() {
+    const CPlacementJob placement(sheet_.GetDrillString(), sheet_.GetDrillingParams(),
+                                  sheet_.GetJarCatalogue(), JobChoices(sheet_));
+    const PlacementOutcome outcome = placement.Run();
+    CheckInput input(placement.PreparedString(), placement.Params(), outcome, sheet_.jarType);
+    input.units = sheet_.units == Metric ? Metric : Imperial;
+    std::unique_ptr<CDragRules> survey;
+    surveyError_.clear();
+    if (const std::optional<WellSetup>& setup = sheet_.Well().setup) {
+        survey = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(),
+                                              *setup, outcome);
+        if (survey->Error().empty()) {
+            survey->Apply(input);
+        } else {
+            surveyError_ = survey->Error();
+        }
+    }
+    result_ = RunPlacementCheck(input, sheet_.Well().check);
+}
+
+void CPlacementCheckDlg::FillRules() {
+    const UnitSystem units = sheet_.units == Metric ? Metric : Imperial;
+    const CheckSettings& check = sheet_.Well().check;
+    const std::span<const CheckRule> rules = CheckRules();
+    rules_->clear();
+    rules_->setColumnCount(kRuleColumns);
+    rules_->setHorizontalHeaderLabels({QStringLiteral("Rule"), QStringLiteral("Limit"),
+                                       QStringLiteral("Unit"), QStringLiteral("On")});
+    rules_->setRowCount(static_cast<int>(rules.size()));
+    rules_->verticalHeader()->setVisible(false);
+    for (int row = 0; row < rules_->rowCount(); ++row) {
+        const CheckRule& rule = rules[static_cast<std::size_t>(row)];
+        auto* name = new QTableWidgetItem(
+            QStringLiteral("%1 (%2)").arg(QString::fromLatin1(rule.title.data(), rule.title.size()),
+                                          QString::fromLatin1(rule.name.data(), rule.name.size())));
+        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+        rules_->setItem(row, kRuleName, name);
+        if (rule.HasLimit()) {
+            const LimitScale scale = ScaleOf(rule, units);
+            auto* edit = new QLineEdit(LimitText(rule.get(check), scale), rules_);
+            edit->setObjectName(QStringLiteral("limit-") +
+                                QString::fromLatin1(rule.name.data(), rule.name.size()));
+            rules_->setCellWidget(row, kRuleLimit, edit);
+            auto* unit = new QTableWidgetItem(scale.unit);
+            unit->setFlags(unit->flags() & ~Qt::ItemIsEditable);
+            rules_->setItem(row, kRuleUnit, unit);
+        }
+        auto* on = new QCheckBox(rules_);
+        on->setObjectName(QStringLiteral("on-") +
+                          QString::fromLatin1(rule.name.data(), rule.name.size()));
+        // The jar length's box: this length in place of the catalogue's.
+        on->setChecked(rule.switchable ? check.IsOn(rule.name) : !check.jarLengthFromCatalogue);
+        rules_->setCellWidget(row, kRuleOn, on);
+    }
+    rules_->resizeColumnsToContents();
+    rules_->horizontalHeader()->setStretchLastSection(true);
+}
+
+bool CPlacementCheckDlg::ApplyRules() {
+    const UnitSystem units = sheet_.units == Metric ? Metric : Imperial;
+    JobWell well = sheet_.Well();
+    const std::span<const CheckRule> rules = CheckRules();
+    for (int row = 0; row < rules_->rowCount(); ++row) {
+        const CheckRule& rule = rules[static_cast<std::size_t>(row)];
+        const auto* on = qobject_cast<QCheckBox*>(rules_->cellWidget(row, kRuleOn));
+        std::string error;
+        if (const auto* edit = qobject_cast<QLineEdit*>(rules_->cellWidget(row, kRuleLimit))) {
+            double value = 0;
+            if (!ReadLimit(edit->text(), rule.get(well.check), ScaleOf(rule, units), value) ||
+                !SetCheckLimit(well.check, rule, value, error)) {
+                sheet_.Prompts().Message(kZalErrorTitle,
+                                         error.empty() ? std::string("the setting ") +
+                                                             std::string(rule.name) + " takes " +
+                                                             std::string(rule.valueHelp)
+                                                       : error,
+                                         MessageButtons::Ok, MessageIcon::Error);
+                return false;
+            }
+        }
+        if (!rule.switchable) {
+            well.check.jarLengthFromCatalogue = !on->isChecked();
+        } else if (!SetCheckSetting(well.check, rule.name, on->isChecked() ? "on" : "off", error)) {
+            return false;
+        }
+    }
+    sheet_.SetWell(std::move(well));
+    RunCheck();
+    FillTable();
+    FillRules();
+    diagram_->SetInput(RangeDiagramInput(sheet_, result_), result_.recommendedRange.has_value());
+    return true;
 }
 
 CPlacementCheckDlg::~CPlacementCheckDlg() = default;
@@ -120,7 +258,9 @@ CPlacementCheckDlg::~CPlacementCheckDlg() = default;
 void CPlacementCheckDlg::FillTable() {
     const UnitSystem units = sheet_.units == Metric ? Metric : Imperial;
     const std::vector<std::string> lines = CheckTextLines(result_, sheet_.GetDrillString(), units);
-    heading_->setText(Text(lines.front()));
+    heading_->setText(surveyError_.empty()
+                          ? Text(lines.front())
+                          : Text(lines.front() + " The job's well is not used: " + surveyError_));
     table_->setColumnCount(5);
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("Joints below"), QStringLiteral("Jar bottom"), QStringLiteral("Jar top"),
@@ -142,6 +282,7 @@ void CPlacementCheckDlg::FillTable() {
         for (int column = 0; column < 5; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setBackground(background);
+            item->setToolTip(cells[4]);
             table_->setItem(row, column, item);
         }
     }

@@ -21,10 +21,21 @@ class CRangeDiagram : public QWidget {
   private:
     DiagramInput input_;
     bool showRange_;
+
+  public:
+    void SetInput(DiagramInput input, bool showRange) {
+        input_ = std::move(input);
+        showRange_ = showRange;
+        update();
+    }
 };
 
 // "Placement Check...": every candidate of the analysis's range with the findings of the rules,
 // the findings about the string, and the recommended range, shown in the table and the diagram.
+// The check is the job's: with the job's well setup it takes the survey view (buckling, fire-up,
+// fire-down and the drag-aware margin), and its settings are the job's check settings, edited
+// in the rules table (a limit per rule in its unit, an on/off box); Apply puts them into the job
+// and checks again.
 class CPlacementCheckDlg : public QDialog {
     Q_OBJECT
 
@@ -34,13 +45,22 @@ class CPlacementCheckDlg : public QDialog {
 
     const CheckResult& Result() const { return result_; }
     QTableWidget* Table() const { return table_; }
+    QTableWidget* RulesTable() const { return rules_; }
+    // Reads the rules table into the job's check settings and checks again; false, with a box
+    // naming the rule, for a limit that is refused (the job's settings then stay as they were).
+    bool ApplyRules();
 
   private:
+    void RunCheck();
     void FillTable();
+    void FillRules();
 
     CZalSheet& sheet_;
     CheckResult result_;
+    std::string surveyError_;  // why the job's well could not be used
     QTableWidget* table_;
+    QTableWidget* rules_;
+    CRangeDiagram* diagram_ = nullptr;
     QLabel* heading_;
     QLabel* stringFindings_;
     QLabel* recommended_;

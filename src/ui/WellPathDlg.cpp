@@ -13,6 +13,9 @@
 #include <cmath>
 
 #include "app/ZalJob.h"
+#include "app/io/StudyFile.h"
+#include "base/Quoted.h"
+#include "base/SafeFileWriter.h"
 #include "base/Units.h"
 #include "model/DrillingParams.h"
 #include "platform/HelpViewer.h"
@@ -20,7 +23,6 @@
 #include "platform/WellPathCharts.h"
 #include "ui/SurveyPreviewDlg.h"
 #include "wellpath/io/SurveyFile.h"
-#include "wellpath/io/WellFile.h"
 
 namespace {
 
@@ -98,7 +100,7 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
       help_(help),
       jar_(jar),
       confirm_([](CSurveyPreviewDlg& d) { return d.exec() == Accepted; }) {
-    setWindowTitle(QStringLiteral("Well Path and Drag"));
+    setWindowTitle(QStringLiteral("Z.A.L. Well Path and Drag"));
     surveyLabel_ = new QLabel(QStringLiteral("No survey"), this);
     surveyLabel_->setObjectName(QStringLiteral("surveyLabel"));
     auto* importButton = new QPushButton(QStringLiteral("&Import Survey..."), this);
@@ -146,9 +148,16 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     layout->addLayout(top);
     layout->addWidget(summary_);
     layout->addWidget(tabs_, 1);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("statusLine"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* closeAndHelp =
         new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
-    layout->addWidget(closeAndHelp);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(closeAndHelp, 0, Qt::AlignBottom);
+    layout->addLayout(bottom);
 
     connect(closeAndHelp, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(closeAndHelp, &QDialogButtonBox::helpRequested, this,
@@ -157,31 +166,24 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     connect(importButton, &QPushButton::clicked, this, [this] { ImportSurvey(); });
     connect(applyButton, &QPushButton::clicked, this, [this] { Recompute(); });
     connect(saveButton_, &QPushButton::clicked, this, [this] { SaveWellFile(); });
-    LoadBesideJob();
+    LoadFromJob();
 }
 
 CWellPathDlg::~CWellPathDlg() = default;
 
 std::optional<std::filesystem::path> CWellPathDlg::WellFilePath() const {
-    if (job_.assemblyFileName.empty()) {
+    if (job_.AssemblyPath().empty()) {
         return std::nullopt;
     }
-    return WellFilePathFor(std::filesystem::path(job_.assemblyFileName));
+    return StudyFilePathFor(job_.AssemblyPath());
 }
 
-void CWellPathDlg::LoadBesideJob() {
-    const std::optional<std::filesystem::path> path = WellFilePath();
-    if (!path || !std::filesystem::exists(*path)) {
+void CWellPathDlg::LoadFromJob() {
+    setup_ = job_.Well().setup;
+    if (!setup_) {
         saveButton_->setEnabled(false);
         return;
     }
-    WellFileResult read = ReadWellFile(*path);
-    if (!read.IsOk()) {
-        job_.Prompts().Message(kTitle, read.error, MessageButtons::Ok, MessageIcon::Error);
-        saveButton_->setEnabled(false);
-        return;
-    }
-    setup_ = std::move(read.setup);
     shoeEdit_->setText(Shown(setup_->shoeDepth, ShoeScale(units_)));
     casingEdit_->setText(Shown(setup_->casingInsideDiameter, CasingScale(units_)));
     casedEdit_->setText(Number(setup_->ffCased));
@@ -244,6 +246,9 @@ bool CWellPathDlg::Recompute() {
     setup_ = std::move(setup);
     study_ = std::move(study);
     saveButton_->setEnabled(true);
+    JobWell well = job_.Well();
+    well.setup = setup_;
+    job_.SetWell(std::move(well));
     ShowCharts();
     return true;
 }
@@ -300,17 +305,20 @@ bool CWellPathDlg::SaveWellFile() {
     std::optional<std::filesystem::path> path = WellFilePath();
     if (!path) {
         SaveFileRequest request;
-        request.filters = {{"Well file (*.well.json)", {"*.well.json"}}};
-        request.defaultExtension = "well.json";
+        request.filters = {{"Study file (*.study.json)", {"*.study.json"}}};
+        request.defaultExtension = "study.json";
         path = job_.Prompts().AskSavePath(request);
         if (!path) {
             return false;
         }
     }
     std::string error;
-    if (!WriteWellFile(*path, *setup_, error)) {
-        job_.Prompts().Message(kTitle, error, MessageButtons::Ok, MessageIcon::Error);
+    if (!zal::WriteFileSafely(*path, StudyFileText(job_.Well()), error)) {
+        job_.Prompts().Message(kTitle, Quoted(*path) + " cannot be written: " + error,
+                               MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
+    status_->setText(QStringLiteral("Wrote the well and the check settings to %1")
+                         .arg(QString::fromStdString(path->string())));
     return true;
 }

@@ -23,9 +23,11 @@ class QTabWidget;
 // "Well Path and Drag...": the survey view of the job. Imports a survey (after a preview of
 // its columns and units), takes the shoe, the friction factors and the casing, and plots the
 // soft-string model's axial force and torque along the string and the well path in vertical
-// section and plan view. The well file beside the job (JOB.well.json) is read when the window
-// opens and written by Save Well File. The window shows the job's unit system as it was when
-// the window opened; the setup and the well file stay in feet and inches.
+// section and plan view. The window edits the job's well: it shows it when it opens, and each
+// setup that computes is put into the job. Save Well File writes the job's well and check
+// settings to the study file beside the job (asking where for a job without a file) and says
+// in its status line where. The window shows the job's unit system as it was when it opened;
+// the setup and the study file stay in feet and inches.
 class CWellPathDlg : public QDialog {
     Q_OBJECT
 
@@ -44,7 +46,7 @@ class CWellPathDlg : public QDialog {
     // or refused (a refusal is shown in an error box).
     bool ImportSurvey();
     bool ImportSurveyFrom(const std::filesystem::path& path);
-    // Writes the well file beside the job, or where the user chooses when the job has no file.
+    // Writes the study file beside the job, or where the user chooses when the job has no file.
     bool SaveWellFile();
 
     const std::optional<WellSetup>& Setup() const { return setup_; }
@@ -53,7 +55,8 @@ class CWellPathDlg : public QDialog {
     QLabel* SummaryLabel() const { return summary_; }
 
   private:
-    void LoadBesideJob();
+    // The job's well into the edits and the charts.
+    void LoadFromJob();
     // Reads the edits into the setup and runs the model again; false with a box on bad input.
     bool Recompute();
     void ShowCharts();
@@ -75,4 +78,5 @@ class CWellPathDlg : public QDialog {
     QLabel* summary_;
     QTabWidget* tabs_;
     QPushButton* saveButton_;
+    QLabel* status_;
 };

@@ -52,6 +52,7 @@ CZalSheet::CZalSheet(SettingsStore& settings, UserPrompts& prompts, HelpViewer& 
       help_(help),
       sound_(sound),
       withPictures_(withPictures) {
+    SetWellFiles(&wellFiles_);
     setWindowTitle(FromBytes(res::LoadString(res::IDS_CAPTION)));
     setWizardStyle(QWizard::ModernStyle);
     setOption(QWizard::HaveHelpButton, true);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/ZalJob.h"
+#include "app/io/StudyFile.h"
 
 class CZalPage;
 class QMenu;
@@ -115,4 +116,6 @@ class CZalSheet : public QWizard, public CZalJob {
     std::unique_ptr<QWidget> diagramWindow_;
     QPointer<QWidget> aboutBox_;
     bool windowInitialised_ = false;
+    // Where the job keeps its well: the study file beside the job's file.
+    CStudyFiles wellFiles_;
 };

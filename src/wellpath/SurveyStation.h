@@ -11,6 +11,8 @@ struct SurveyStation {
     double inc = 0;
     double azi = 0;
     std::optional<double> tvd;
+
+    bool operator==(const SurveyStation&) const = default;
 };
 
 // What a survey reader returns: the stations, or one message naming the line or the station

@@ -21,6 +21,7 @@ struct WellSetup {
     double ffCased = kDefaultCasedFriction;
     double ffOpen = kDefaultOpenFriction;
 
+    bool operator==(const WellSetup&) const = default;
     double BitDepth() const { return bitDepth.value_or(stations.back().md); }
 };
 

@@ -81,15 +81,23 @@ TEST(DragRules, FiringRulesWarnWhenTheSurfaceCannotReachTheJar) {
     ASSERT_TRUE(params.SetMaxOverpull(200000));
     outcome.lockDownLoad = 200000;  // more than the string above can set down
     const CheckResult result = Check(*placement, params, outcome, HorizontalSurvey());
-    ASSERT_FALSE(result.candidates.empty());
+    ASSERT_GE(result.candidates.size(), 2u);
+    // Broken at every position, each is one finding of the string, and nothing is recommended.
     for (const CheckCandidate& c : result.candidates) {
         const std::set<std::string> warnings = RulesOf(c, FindingSeverity::Warning);
-        EXPECT_TRUE(warnings.count("fire-up")) << c.jointsBelow;
-        EXPECT_TRUE(warnings.count("fire-down")) << c.jointsBelow;
+        EXPECT_FALSE(warnings.count("fire-up")) << c.jointsBelow;
+        EXPECT_FALSE(warnings.count("fire-down")) << c.jointsBelow;
     }
-    const Finding& up =
-        *std::find_if(result.candidates[0].findings.begin(), result.candidates[0].findings.end(),
-                      [](const Finding& f) { return f.rule == "fire-up"; });
+    EXPECT_EQ(std::count_if(result.stringFindings.begin(), result.stringFindings.end(),
+                            [](const Finding& f) {
+                                return f.rule == "fire-down" &&
+                                       f.severity == FindingSeverity::Warning;
+                            }),
+              1);
+    EXPECT_FALSE(result.recommendedRange);
+    const Finding& up = *std::find_if(result.stringFindings.begin(), result.stringFindings.end(),
+                                      [](const Finding& f) { return f.rule == "fire-up"; });
+    EXPECT_EQ(up.unit, CheckUnit::Pounds);
     EXPECT_GT(up.value, 300000);  // lock-up load plus the pick-up drag above the jar
     EXPECT_DOUBLE_EQ(up.limit, 200000);
 }

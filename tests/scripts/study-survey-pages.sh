@@ -43,4 +43,30 @@ status=$?
 set -e
 [ "$status" = 2 ] || { echo "study with a short bit depth: exit $status"; exit 1; }
 grep -qF "longer than the bit depth" <<<"$message" || { echo "study: \"$message\""; exit 1; }
+# A jar run in drill pipe by design: the drill-pipe rule fails at every position, is listed once
+# and the range is found without it; switched off, the range is found with every rule on.
+text=$(pdftotext "$out/plain.pdf" -)
+count=$(grep -o "warning drill-pipe-distance" <<<"$text" | wc -l)
+[ "$count" = 1 ] || { echo "study: the drill-pipe finding $count times"; exit 1; }
+grep -qF "found without drill-pipe-distance" <<<"$text" || { echo "study: range not said found without the rule"; exit 1; }
+run study --install "$install" "$job" --check drill-pipe-distance=off --pdf "$out/off.pdf"
+text=$(pdftotext "$out/off.pdf" -)
+grep -qF "Recommended: 34 to 123 Drill Pipes below the Jar" <<<"$text" || { echo "study --check: no range"; exit 1; }
+! grep -qF "drill-pipe-distance" <<<"$text" || { echo "study --check: the rule switched off is listed"; exit 1; }
+
+# The check settings saved beside the job reach the study: a stricter margin, in its words.
+cp "$job" "$out/saved.da"
+cat >"$out/saved.study.json" <<'JSON'
+{"format": "ZAL study", "version": 1, "well": null,
+ "check": {"limits": {"neutral-point-margin": 0.9}, "off": ["drill-pipe-distance"]}}
+JSON
+run study --install "$install" "$out/saved.da" --pdf "$out/saved.pdf"
+text=$(pdftotext "$out/saved.pdf" -)
+grep -qF "90 % of the weight on bit" <<<"$text" || { echo "study: the saved limit is not used"; exit 1; }
+set +e
+message=$(run study --install "$install" "$job" --check drill-pipe-distance=far --pdf "$out/x.pdf" 2>&1 >/dev/null)
+status=$?
+set -e
+[ "$status" = 2 ] || { echo "study with a bad --check: exit $status"; exit 1; }
+grep -qF "drill-pipe-distance takes a distance" <<<"$message" || { echo "study --check: \"$message\""; exit 1; }
 echo "study with a survey: $pages pages"

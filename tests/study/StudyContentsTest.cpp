@@ -22,7 +22,9 @@ StudyContents Decide(zaltest::ExampleJob& example, const WellSetup* well = nullp
     StudyRequest request;
     request.placementFound = example.job.RunAnalysis();
     request.dateText = "Thursday, December 31, 2026";
-    request.well = well;
+    if (well != nullptr) {
+        example.job.SetWell(JobWell{*well, CheckSettings{}});
+    }
     return DecideStudyContents(example.job, request);
 }
 

@@ -105,22 +105,31 @@ TEST_F(WellPathDlgTest, ImportsASurveyAfterThePreviewAndPlotsTheModel) {
     EXPECT_NE(dlg->Study(), nullptr);
 }
 
-TEST_F(WellPathDlgTest, SavesTheWellFileBesideTheJobAndReadsItWhenOpened) {
+TEST_F(WellPathDlgTest, EditsTheJobsWellAndSavesItBesideTheJob) {
     {
         const std::unique_ptr<CWellPathDlg> dlg = Open();
         prompts.openPaths.push_back(kSurveys / "horizontal-dogleg.csv");
         ASSERT_TRUE(dlg->ImportSurvey());
         dlg->findChild<QLineEdit*>("shoeEdit")->setText("2500");
         dlg->findChild<QPushButton*>("recalculateButton")->click();
-        dlg->findChild<QPushButton*>("saveWellFileButton")->click();
     }
-    ASSERT_TRUE(fs::exists(folder / "job.well.json"));
+    // Closed without saving: the job holds the survey, and the window shows it again.
+    ASSERT_TRUE(job.Well().setup);
+    EXPECT_TRUE(job.IsModified());
+    EXPECT_FALSE(fs::exists(folder / "job.study.json"));
     const std::unique_ptr<CWellPathDlg> again = Open();
     ASSERT_TRUE(again->Setup());
     EXPECT_EQ(again->Setup()->shoeDepth.value_or(0), 2500);
     EXPECT_EQ(again->findChild<QLineEdit*>("shoeEdit")->text(), "2500");
     EXPECT_NE(again->Study(), nullptr);
     EXPECT_TRUE(prompts.boxes.empty());
+
+    again->findChild<QPushButton*>("saveWellFileButton")->click();
+    ASSERT_TRUE(fs::exists(folder / "job.study.json"));
+    const QString status = again->findChild<QLabel*>("statusLine")->text();
+    EXPECT_TRUE(status.contains(QString::fromStdString((folder / "job.study.json").string())))
+        << status.toStdString();
+    EXPECT_EQ(again->windowTitle(), "Z.A.L. Well Path and Drag");
 }
 
 // The hookload and the torque of picking up as the summary line shows them.
@@ -164,8 +173,8 @@ TEST_F(WellPathDlgTest, MetricJobSeesMetresAndDecanewtonsAndWritesTheSameWellFil
     EXPECT_EQ(AxisTitle(imperialTorque, Qt::Vertical), "Measured depth (ft)");
     EXPECT_EQ(AxisTitle(imperialTorque, Qt::Horizontal), "Torque (ft lb)");
     ASSERT_TRUE(imperial->SaveWellFile());
-    const std::string imperialBytes = zaltest::ReadBytes(folder / "job.well.json");
-    ASSERT_TRUE(fs::remove(folder / "job.well.json"));
+    const std::string imperialBytes = zaltest::ReadBytes(folder / "job.study.json");
+    ASSERT_TRUE(fs::remove(folder / "job.study.json"));
 
     job.units = Metric;
     const QString newtonMetres = QString::fromUtf8("N\xC2\xB7m");
@@ -210,7 +219,7 @@ TEST_F(WellPathDlgTest, MetricJobSeesMetresAndDecanewtonsAndWritesTheSameWellFil
         }
 
         ASSERT_TRUE(metric->SaveWellFile());
-        EXPECT_EQ(zaltest::ReadBytes(folder / "job.well.json"), imperialBytes);
+        EXPECT_EQ(zaltest::ReadBytes(folder / "job.study.json"), imperialBytes);
     }
     // Opened again, the well file's feet and inches show as metres and millimetres, and saving
     // them unchanged writes the same bytes.
@@ -218,7 +227,7 @@ TEST_F(WellPathDlgTest, MetricJobSeesMetresAndDecanewtonsAndWritesTheSameWellFil
     EXPECT_EQ(again->findChild<QLineEdit*>("shoeEdit")->text(), "762");
     EXPECT_EQ(again->findChild<QLineEdit*>("casingEdit")->text(), "244.475");
     ASSERT_TRUE(again->SaveWellFile());
-    EXPECT_EQ(zaltest::ReadBytes(folder / "job.well.json"), imperialBytes);
+    EXPECT_EQ(zaltest::ReadBytes(folder / "job.study.json"), imperialBytes);
 }
 
 TEST_F(WellPathDlgTest, PreviewRefusesUntilTheColumnsAreNamed) {

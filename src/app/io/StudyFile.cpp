@@ -1,0 +1,191 @@
+#include "app/io/StudyFile.h"
+
+#include <nlohmann/json.hpp>
+#include <system_error>
+
+#include "base/BoundedRead.h"
+#include "base/Quoted.h"
+#include "base/SafeFileWriter.h"
+#include "wellpath/io/WellFile.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json CheckJson(const CheckSettings& check) {
+    Json limits = Json::object();
+    Json off = Json::array();
+    for (const CheckRule& rule : CheckRules()) {
+        if (rule.HasLimit()) {
+            limits[std::string(rule.name)] = rule.get(check);
+        }
+        if (!check.IsOn(rule.name)) {
+            off.push_back(std::string(rule.name));
+        }
+    }
+    return {{"limits", std::move(limits)},
+            {"jarLengthFromCatalogue", check.jarLengthFromCatalogue},
+            {"off", std::move(off)}};
+}
+
+// Every limit through the rule table's own range check; a rule the table does not know is
+// refused, since a limit dropped unseen would change the advice.
+bool ReadCheck(const Json& json, CheckSettings& check, std::string& error) {
+    if (!json.is_object()) {
+        error = "\"check\" is not an object";
+        return false;
+    }
+    const auto limits = json.find("limits");
+    if (limits != json.end()) {
+        if (!limits->is_object()) {
+            error = "\"check\": \"limits\" is not an object";
+            return false;
+        }
+        for (const auto& [name, value] : limits->items()) {
+            const CheckRule* rule = FindCheckRule(name);
+            if (rule == nullptr || !rule->HasLimit()) {
+                error = "\"check\": unknown limit \"" + name + "\"";
+                return false;
+            }
+            if (!value.is_number() || !SetCheckLimit(check, *rule, value.get<double>(), error)) {
+                error = "\"check\": " +
+                        (value.is_number() ? error : "\"" + name + "\" is not a number");
+                return false;
+            }
+        }
+    }
+    const auto fromCatalogue = json.find("jarLengthFromCatalogue");
+    if (fromCatalogue != json.end()) {
+        if (!fromCatalogue->is_boolean()) {
+            error = "\"check\": \"jarLengthFromCatalogue\" is not true or false";
+            return false;
+        }
+        check.jarLengthFromCatalogue = fromCatalogue->get<bool>();
+    }
+    const auto off = json.find("off");
+    if (off != json.end()) {
+        if (!off->is_array()) {
+            error = "\"check\": \"off\" is not a list";
+            return false;
+        }
+        for (const Json& name : *off) {
+            const CheckRule* rule =
+                name.is_string() ? FindCheckRule(name.get<std::string>()) : nullptr;
+            if (rule == nullptr || !rule->switchable) {
+                error = "\"check\": \"off\" names no rule: " + name.dump();
+                return false;
+            }
+            check.switchedOff.emplace(rule->name);
+        }
+    }
+    return true;
+}
+
+bool ReadWell(const Json& json, JobWell& well, std::string& error) {
+    const auto setup = json.find("well");
+    if (setup != json.end() && !setup->is_null()) {
+        WellFileResult read = ParseWellFile(setup->dump());
+        if (!read.IsOk()) {
+            error = "\"well\": " + read.error;
+            return false;
+        }
+        well.setup = std::move(read.setup);
+    }
+    const auto check = json.find("check");
+    return check == json.end() || ReadCheck(*check, well.check, error);
+}
+
+JobWellRead ReadFile(const std::filesystem::path& path, bool studyFile) {
+    JobWellRead result;
+    result.file = path;
+    std::string text;
+    const zal::BoundedReadStatus status = zal::ReadFileBounded(path, text, kMaxWellFileBytes);
+    if (status != zal::BoundedReadStatus::Ok) {
+        result.error = status == zal::BoundedReadStatus::TooLarge
+                           ? zal::TooLargeReason(kMaxWellFileBytes)
+                           : std::string("it cannot be opened or read");
+        return result;
+    }
+    if (studyFile) {
+        JobWellRead parsed = ParseStudyFile(text);
+        parsed.file = path;
+        return parsed;
+    }
+    WellFileResult read = ParseWellFile(text);
+    if (!read.IsOk()) {
+        result.error = read.error;
+        return result;
+    }
+    result.well = JobWell{std::move(read.setup), CheckSettings{}};
+    return result;
+}
+
+}  // namespace
+
+std::filesystem::path StudyFilePathFor(const std::filesystem::path& jobFile) {
+    std::filesystem::path path = jobFile;
+    path.replace_extension(".study.json");
+    return path;
+}
+
+std::string StudyFileText(const JobWell& well) {
+    Json json;
+    json["format"] = kStudyFileFormat;
+    json["version"] = kStudyFileVersion;
+    json["well"] = well.setup ? Json::parse(WellFileText(*well.setup)) : Json(nullptr);
+    json["check"] = CheckJson(well.check);
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+JobWellRead ParseStudyFile(std::string_view text) {
+    JobWellRead result;
+    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        result.error = "not readable JSON";
+        return result;
+    }
+    const auto format = json.find("format");
+    const auto version = json.find("version");
+    if (format == json.end() || *format != kStudyFileFormat) {
+        result.error = "not a ZAL study file";
+        return result;
+    }
+    if (version == json.end() || !version->is_number_integer() || *version != kStudyFileVersion) {
+        result.error = "a study file of a version this program does not read";
+        return result;
+    }
+    JobWell well;
+    if (!ReadWell(json, well, result.error)) {
+        return result;
+    }
+    result.well = std::move(well);
+    return result;
+}
+
+JobWellRead CStudyFiles::Read(const std::filesystem::path& jobFile) {
+    std::error_code ec;
+    const std::filesystem::path study = StudyFilePathFor(jobFile);
+    if (std::filesystem::exists(study, ec)) {
+        return ReadFile(study, true);
+    }
+    const std::filesystem::path well = WellFilePathFor(jobFile);
+    if (std::filesystem::exists(well, ec)) {
+        return ReadFile(well, false);
+    }
+    return {};
+}
+
+bool CStudyFiles::Write(const std::filesystem::path& jobFile, const JobWell& well,
+                        std::string& error) {
+    const std::filesystem::path path = StudyFilePathFor(jobFile);
+    std::error_code ec;
+    if (well.IsDefault() && !std::filesystem::exists(path, ec)) {
+        return true;
+    }
+    std::string reason;
+    if (!zal::WriteFileSafely(path, StudyFileText(well), reason)) {
+        error = reason;
+        return false;
+    }
+    return true;
+}

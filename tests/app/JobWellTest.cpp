@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/JobFixture.h"
+#include "app/io/StudyFile.h"
+#include "wellpath/io/WellFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zaltest::TempFolder;
+
+WellSetup SmallSetup() {
+    WellSetup setup;
+    setup.stations = {{0, 0, 0, {}}, {1000, 10, 45, {}}, {5000, 30, 47.5, {}}};
+    setup.surveySource = "survey.csv";
+    setup.shoeDepth = 2500;
+    return setup;
+}
+
+JobWell SmallWell() {
+    JobWell well{SmallSetup(), CheckSettings{}};
+    std::string error;
+    EXPECT_TRUE(SetCheckSettings(well.check, "bit-distance=62.5,drill-pipe-distance=off", error));
+    return well;
+}
+
+// A job with its well files, working on job files in a folder of its own.
+class JobWellTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        job.installFolder = fs::path(ZAL_SOURCE_DIR) / "install";
+        job.Initialise();
+        job.SetWellFiles(&files);
+        fs::copy_file(fs::path(ZAL_EXAMPLES_DIR) / "directional.da", folder / "a.da");
+        fs::copy_file(fs::path(ZAL_EXAMPLES_DIR) / "vertical-compression.da", folder / "b.da");
+    }
+
+    TempFolder folder{"job-well"};
+    FakeSettingsStore store;
+    RecordingPrompts prompts;
+    CStudyFiles files;
+    CZalJob job{store, prompts};
+};
+
+TEST_F(JobWellTest, TheWellIsWrittenBesideTheJobFileAndReadWithIt) {
+    ASSERT_TRUE(job.LoadAssemblyFile(folder / "a.da").IsOk());
+    EXPECT_TRUE(job.Well().IsDefault());
+    job.SetModified(false);
+    job.SetWell(SmallWell());
+    EXPECT_TRUE(job.IsModified()) << "a changed well is a change of the job";
+    job.SetModified(false);
+    job.SetWell(SmallWell());
+    EXPECT_FALSE(job.IsModified()) << "the same well again is no change";
+
+    fs::create_directories(folder / "saved");
+    ASSERT_TRUE(job.StoreAssemblyFile(folder / "saved" / "job.da").ok);
+    // Beside the job file, whatever the working folder.
+    ASSERT_TRUE(fs::exists(folder / "saved" / "job.study.json"));
+    EXPECT_EQ(job.AssemblyPath(), folder / "saved" / "job.da");
+
+    // Another job in its place brings its own (none); the saved one comes back with its file.
+    ASSERT_TRUE(job.LoadAssemblyFile(folder / "b.da").IsOk());
+    EXPECT_TRUE(job.Well().IsDefault());
+    ASSERT_TRUE(job.LoadAssemblyFile(folder / "saved" / "job.da").IsOk());
+    EXPECT_EQ(job.Well().setup, SmallWell().setup);
+    EXPECT_EQ(job.Well().check, SmallWell().check);
+    EXPECT_TRUE(job.WellProblem().empty());
+
+    // A job without a well leaves no file behind.
+    ASSERT_TRUE(job.LoadAssemblyFile(folder / "b.da").IsOk());
+    ASSERT_TRUE(job.StoreAssemblyFile(folder / "c.da").ok);
+    EXPECT_FALSE(fs::exists(folder / "c.study.json"));
+}
+
+TEST_F(JobWellTest, AnOldWellFileIsReadAndNeverWritten) {
+    std::string error;
+    ASSERT_TRUE(WriteWellFile(folder / "a.well.json", SmallSetup(), error)) << error;
+    const std::string old = zaltest::ReadBytes(folder / "a.well.json");
+    ASSERT_TRUE(job.LoadAssemblyFile(folder / "a.da").IsOk());
+    ASSERT_TRUE(job.Well().setup);
+    EXPECT_EQ(*job.Well().setup, SmallSetup());
+    EXPECT_EQ(job.Well().check, CheckSettings{});
+    ASSERT_TRUE(job.StoreAssemblyFile(folder / "a.da").ok);
+    EXPECT_EQ(zaltest::ReadBytes(folder / "a.well.json"), old);
+    EXPECT_TRUE(fs::exists(folder / "a.study.json"));
+}
+
+TEST_F(JobWellTest, AnUnreadableStudyFileOpensTheJobWithoutItAndIsLeftAlone) {
+    zaltest::WriteBytes(folder / "a.study.json",
+                        "{\"format\": \"ZAL study\", \"version\": 1, "
+                        "\"check\": {\"limits\": {\"bit-distance\": -5}}}");
+    const std::string bad = zaltest::ReadBytes(folder / "a.study.json");
+    ASSERT_TRUE(job.OpenAssemblyPath(folder / "a.da"));
+    EXPECT_TRUE(job.Well().IsDefault());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_NE(prompts.boxes[0].text.find("bit-distance takes a distance"), std::string::npos)
+        << prompts.boxes[0].text;
+    EXPECT_NE(prompts.boxes[0].text.find("a.study.json"), std::string::npos);
+    ASSERT_TRUE(job.StoreAssemblyFile(folder / "a.da").ok);
+    EXPECT_EQ(zaltest::ReadBytes(folder / "a.study.json"), bad) << "nothing of it is lost";
+}
+
+TEST(StudyFile, ReadsBackWhatItWritesAndRefusesWhatItCannotUse) {
+    for (const JobWell& well : {SmallWell(), JobWell{}, JobWell{std::nullopt, SmallWell().check}}) {
+        const std::string text = StudyFileText(well);
+        const JobWellRead read = ParseStudyFile(text);
+        ASSERT_TRUE(read.IsOk()) << read.error << "\n" << text;
+        ASSERT_TRUE(read.well);
+        EXPECT_EQ(read.well->setup, well.setup);
+        EXPECT_EQ(read.well->check, well.check);
+        EXPECT_EQ(StudyFileText(*read.well), text);
+    }
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"[1, 2", "not readable JSON"},
+        {R"({"format": "ZAL well", "version": 1})", "not a ZAL study file"},
+        {R"({"format": "ZAL study", "version": 2})", "version this program does not read"},
+        {R"({"format": "ZAL study", "version": 1, "check": {"limits": {"speed": 3}}})",
+         "unknown limit \"speed\""},
+        {R"({"format": "ZAL study", "version": 1, "check": {"limits": {"crossover": 1.5}}})",
+         "crossover takes a number of joints"},
+        {R"({"format": "ZAL study", "version": 1, "check": {"off": ["jar-length"]}})",
+         "names no rule"},
+        {R"({"format": "ZAL study", "version": 1, "well": {"survey": 3}})", "\"well\": "},
+    };
+    for (const Case& c : cases) {
+        const JobWellRead read = ParseStudyFile(c.text);
+        EXPECT_FALSE(read.well) << c.text;
+        EXPECT_NE(read.error.find(c.error), std::string::npos) << c.text << ": " << read.error;
+    }
+}
+
+}  // namespace
