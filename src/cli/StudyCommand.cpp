@@ -5,9 +5,9 @@
 
 #include "advice/CheckSettings.h"
 #include "app/PrintedOutput.h"
-#include "app/io/StudyFile.h"
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
+#include "app/io/StudyFile.h"
 #include "base/Utf8Path.h"
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
