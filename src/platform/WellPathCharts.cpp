@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
+#include "drawing/EqualScale.h"
 #include "drawing/PolylineDecimation.h"
+#include "drawing/RoundTicks.h"
 #include "wellpath/DragStudy.h"
 
 namespace {
@@ -52,9 +55,39 @@ void AddSeries(QChart* chart, const QString& name, const QColor& colour,
     chart->addSeries(series);
 }
 
-// Axes over the ranges, depth (y) growing downwards when asked.
+// At most this many intervals between an axis's ticks.
+constexpr int kTickIntervals = 8;
+
+// The axis over low to high with its ticks at round values; a widened range ends on ticks.
+void ApplyTicks(QValueAxis* axis, double low, double high, TickRange mode) {
+    const AxisTicks ticks = RoundTicks(low, high, kTickIntervals, mode);
+    axis->setRange(ticks.low, ticks.high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(ticks.first);
+    axis->setTickInterval(ticks.step);
+}
+
+// Keeps a chart of lengths on both axes at one scale whatever its plot area: each new plot
+// area widens one axis about its middle (EqualScale) from the data's own ranges.
+void KeepEqualScale(QChart* chart, QValueAxis* xAxis, QValueAxis* yAxis, AxisRange x, AxisRange y) {
+    auto busy = std::make_shared<bool>(false);
+    QObject::connect(chart, &QChart::plotAreaChanged, chart,
+                     [xAxis, yAxis, x, y, busy](const QRectF& area) {
+                         if (*busy) {
+                             return;  // the new labels moved the area: this round sets it
+                         }
+                         *busy = true;
+                         const PlotRanges r = EqualScale(x, y, area.width(), area.height());
+                         ApplyTicks(xAxis, r.x.low, r.x.high, TickRange::Keep);
+                         ApplyTicks(yAxis, r.y.low, r.y.high, TickRange::Keep);
+                         *busy = false;
+                     });
+}
+
+// Axes over the ranges, depth (y) growing downwards when asked; with equalScale, one scale on
+// both axes (a vertical section, a plan view).
 void SetAxes(QChart* chart, const QString& xTitle, Range x, const QString& yTitle, Range y,
-             bool depthDown) {
+             bool depthDown, bool equalScale = false) {
     for (Range* r : {&x, &y}) {
         if (!(r->high > r->low)) {
             r->low = std::isfinite(r->low) ? r->low - 1 : 0;
@@ -63,21 +96,23 @@ void SetAxes(QChart* chart, const QString& xTitle, Range x, const QString& yTitl
     }
     auto* xAxis = new QValueAxis(chart);
     xAxis->setTitleText(xTitle);
-    xAxis->setRange(x.low, x.high);
-    xAxis->applyNiceNumbers();
+    ApplyTicks(xAxis, x.low, x.high, TickRange::Widen);
     if (depthDown && y.low > -1) {
         y.low = 0;  // depths start at the surface; lengths summed joint by joint may miss it
     }
     auto* yAxis = new QValueAxis(chart);
     yAxis->setTitleText(yTitle);
-    yAxis->setRange(y.low, y.high);
-    yAxis->applyNiceNumbers();
+    ApplyTicks(yAxis, y.low, y.high, TickRange::Widen);
     yAxis->setReverse(depthDown);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
         series->attachAxis(xAxis);
         series->attachAxis(yAxis);
+    }
+    if (equalScale) {
+        KeepEqualScale(chart, xAxis, yAxis, {xAxis->min(), xAxis->max()},
+                       {yAxis->min(), yAxis->max()});
     }
 }
 
@@ -208,7 +243,7 @@ QChart* MakeVerticalSectionChart(const DragStudy& study, const ChartUnits& units
     AddSeries(chart, QStringLiteral("Well path"), QColor(30, 90, 200), points);
     chart->legend()->hide();
     SetAxes(chart, Caption("Vertical section", units.lengthName), x,
-            Caption("True vertical depth", units.lengthName), y, true);
+            Caption("True vertical depth", units.lengthName), y, true, true);
     return chart;
 }
 
@@ -226,6 +261,6 @@ QChart* MakePlanViewChart(const DragStudy& study, const ChartUnits& units) {
     AddSeries(chart, QStringLiteral("Well path"), QColor(30, 90, 200), points);
     chart->legend()->hide();
     SetAxes(chart, Caption("East", units.lengthName), x, Caption("North", units.lengthName), y,
-            false);
+            false, true);
     return chart;
 }

@@ -36,6 +36,7 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
 // Torque against depth for rotating off bottom and drilling.
 QChart* MakeTorqueChart(const DragStudy& study, const ChartUnits& units = {});
 // Vertical depth against the displacement along the azimuth from the first station to the
-// last, and north against east.
+// last, and north against east, each at one scale on both axes in any plot area (a 35 degree
+// slant draws at 35 degrees).
 QChart* MakeVerticalSectionChart(const DragStudy& study, const ChartUnits& units = {});
 QChart* MakePlanViewChart(const DragStudy& study, const ChartUnits& units = {});

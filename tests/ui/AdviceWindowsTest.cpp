@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,11 +14,13 @@
 #include <iterator>
 
 #include "cli/JobJson.h"
+#include "study/StudyContents.h"
 #include "support/FileBytes.h"
 #include "ui/EmptyDiagramWindow.h"
 #include "ui/EnvelopeDlg.h"
 #include "ui/PlacementCheckDlg.h"
 #include "ui/WizardFixture.h"
+#include "wellpath/io/WellFile.h"
 
 namespace {
 
@@ -62,6 +65,67 @@ TEST_F(AdviceWindowsTest, TheCheckWindowListsTheCandidatesAndMarksTheRecommended
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("recommendedRange"))->text(),
               QStringLiteral("Recommended: 3 to 7 Drill Collars below the Jar"));
     EXPECT_NE(dialog.findChild<QWidget*>(QStringLiteral("rangeDiagram")), nullptr);
+}
+
+// The check window works on the job's well and limits: the survey's firing findings at each
+// position, and the rules table's limits put into the job, where the study reads them.
+TEST_F(AdviceWindowsTest, TheCheckWindowUsesTheJobsWellAndSetsItsLimits) {
+    OpenExample("horizontal-dogleg");
+    WellFileResult well =
+        ReadWellFile(fs::path(ZAL_TEST_DATA_DIR) / "surveys" / "horizontal-dogleg.well.json");
+    ASSERT_TRUE(well.IsOk()) << well.error;
+    sheet->SetWell(JobWell{well.setup, CheckSettings{}});
+    sheet->SetModified(false);
+    CPlacementCheckDlg dialog(*sheet, nullptr);
+    dialog.show();
+    Settle();
+    QTableWidget* table = dialog.Table();
+    ASSERT_GT(table->rowCount(), 2);
+    for (const char* rule : {"fire-up", "fire-down"}) {
+        EXPECT_TRUE(table->item(0, 4)->text().contains(QString::fromLatin1(rule)))
+            << rule << ": " << table->item(0, 4)->text().toStdString();
+    }
+    QLabel* recommended = dialog.findChild<QLabel*>(QStringLiteral("recommendedRange"));
+    EXPECT_TRUE(recommended->text().contains(QStringLiteral("found without drill-pipe-distance")))
+        << recommended->text().toStdString();
+
+    // A limit out of its range is refused in a box and changes nothing.
+    auto* bit = dialog.RulesTable()->findChild<QLineEdit*>(QStringLiteral("limit-bit-distance"));
+    ASSERT_NE(bit, nullptr);
+    bit->setText(QStringLiteral("-5"));
+    EXPECT_FALSE(dialog.ApplyRules());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_NE(prompts.boxes[0].text.find("bit-distance takes a distance"), std::string::npos);
+    EXPECT_EQ(sheet->Well().check, CheckSettings{});
+    EXPECT_FALSE(sheet->IsModified());
+
+    bit->setText(QStringLiteral("1200"));
+    auto* pipe =
+        dialog.RulesTable()->findChild<QCheckBox*>(QStringLiteral("on-drill-pipe-distance"));
+    ASSERT_NE(pipe, nullptr);
+    pipe->setChecked(false);
+    ASSERT_TRUE(dialog.ApplyRules());
+    EXPECT_DOUBLE_EQ(sheet->Well().check.bitDistanceFeet, 1200);
+    EXPECT_FALSE(sheet->Well().check.IsOn("drill-pipe-distance"));
+    EXPECT_TRUE(sheet->IsModified());
+    EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("recommendedRange"))
+                     ->text()
+                     .contains(QStringLiteral("found without")));
+    EXPECT_TRUE(
+        dialog.Table()->item(0, 4)->text().contains(QStringLiteral("closer than 1200.0 ft")));
+
+    // The study reads the same limits.
+    StudyRequest request;
+    request.placementFound = sheet->RunAnalysis();
+    const StudyContents study = DecideStudyContents(*sheet, request);
+    ASSERT_EQ(study.error, "");
+    bool saysTheLimit = false;
+    for (const StudyPart& part : study.parts) {
+        for (const std::string& line : part.lines) {
+            saysTheLimit = saysTheLimit || line.find("closer than 1200.0 ft") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(saysTheLimit);
 }
 
 TEST_F(AdviceWindowsTest, TheEnvelopeWindowShowsACellsResultAndRefusesABadGrid) {

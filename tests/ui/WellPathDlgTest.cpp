@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,6 +275,44 @@ TEST_F(WellPathDlgTest, SurveyLabelKeepsPercentSignsOfTheFileName) {
     const QString label = dlg->findChild<QLabel*>("surveyLabel")->text();
     EXPECT_TRUE(label.startsWith(QStringLiteral("Survey: odd %2 %5.csv, 32 stations to ")))
         << label.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+const QValueAxis* ValueAxis(const QChart* chart, Qt::Orientation orientation) {
+    return qobject_cast<const QValueAxis*>(chart->axes(orientation).front());
+}
+
+// The vertical section and the plan view draw a foot across as long as a foot down, at the
+// default size and at another, and their ticks fall on round values.
+TEST_F(WellPathDlgTest, SectionAndPlanDrawAtOneScaleOnBothAxesWithRoundTicks) {
+    const std::unique_ptr<CWellPathDlg> dlg = OpenWithSurvey("2500", "");
+    dlg->show();
+    for (const QSize size : {QSize(900, 700), QSize(1400, 760)}) {
+        dlg->resize(size);
+        for (int tab : {2, 3}) {
+            dlg->Tabs()->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            const auto* view = dynamic_cast<QChartView*>(dlg->Tabs()->widget(tab));
+            ASSERT_NE(view, nullptr);
+            const QRectF area = view->chart()->plotArea();
+            ASSERT_GT(area.width(), 50);
+            const QValueAxis* x = ValueAxis(view->chart(), Qt::Horizontal);
+            const QValueAxis* y = ValueAxis(view->chart(), Qt::Vertical);
+            const double across = (x->max() - x->min()) / area.width();
+            const double down = (y->max() - y->min()) / area.height();
+            EXPECT_NEAR(across, down, down * 1e-6) << "tab " << tab << " at " << size.width();
+            for (const QValueAxis* axis : {x, y}) {
+                const double step = axis->tickInterval();
+                const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+                EXPECT_TRUE(mantissa == 1 || mantissa == 2 || mantissa == 2.5 || mantissa == 5)
+                    << step;
+                EXPECT_NEAR(std::remainder(axis->tickAnchor(), step), 0, step * 1e-9);
+            }
+        }
+    }
 }
 
 }  // namespace
