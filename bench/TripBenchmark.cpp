@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "model/BitItem.h"
 #include "model/Connection.h"
 #include "model/DrillString.h"
@@ -30,8 +32,9 @@ struct TripJob {
     WellSetup setup;
 };
 
-TripJob MakeTripJob() {
-    TripJob job;
+std::unique_ptr<TripJob> MakeTripJob() {
+    auto owned = std::make_unique<TripJob>();
+    TripJob& job = *owned;
     AddPipe(job.string, DrillPipe, 430, 5.0, 19.5, "Drill Pipe");
     AddPipe(job.string, HeavyWeight, 30, 5.0, 49.3, "Heavy Weight");
     AddPipe(job.string, DrillCollar, 6, 6.5, 91.0, "Drill Collar");
@@ -46,11 +49,12 @@ TripJob MakeTripJob() {
         job.setup.stations.push_back({static_cast<double>(md), inc, 40, {}});
     }
     job.setup.shoeDepth = 4000;
-    return job;
+    return owned;
 }
 
 void BM_Trip(benchmark::State& state) {
-    const TripJob job = MakeTripJob();
+    const std::unique_ptr<TripJob> owned = MakeTripJob();
+    const TripJob& job = *owned;
     TripSettings settings;
     settings.to = job.string.GetTotalLength();
     settings.threads = static_cast<unsigned>(state.range(0));

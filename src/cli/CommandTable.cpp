@@ -218,7 +218,7 @@ constexpr std::array<CommandRow, 13> kCommands{{
      "of overpull, and the pull that fires the jar up against the smallest limit. Depths, forces "
      "and torques of the options follow --units (ft, lb, ft lb or m, daN, N m); the JSON is in "
      "ft, lb and ft lb.",
-     kAnalyseAndSurvey, kTripOptions, Job::Plain, RunTripCommand},
+     kAnalyseAndSurvey, kTripOptions, Job::Placement, RunTripCommand},
 }};
 
 void AddRules(std::span<const OptionHelp> options, std::vector<OptionRule>& rules) {

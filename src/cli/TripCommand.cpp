@@ -13,100 +13,49 @@
 #include "cli/TripOptions.h"
 #include "cli/TripReport.h"
 #include "model/DrillingParams.h"
-#include "wellpath/DragAtBitDepth.h"
 #include "wellpath/io/MeasuredWeightsFile.h"
 
 namespace {
 
-std::vector<TensionPoint> AlongString(const DragStudy& study,
-                                      const std::vector<SectionYield>& yields) {
-    std::vector<TensionPoint> points;
-    const CDragElements& geometry = study.model->Geometry();
-    const OperationResult& pickUp = study.Of(Motion::PickUp);
-    for (std::size_t i = 0; i < geometry.Size() && i < pickUp.forces.size(); ++i) {
-        TensionPoint p{geometry[i].piece.mdTop, pickUp.forces[i].axialForce, std::nullopt};
-        for (const SectionYield& y : yields) {
-            if (y.section == geometry[i].piece.section) {
-                p.designYield = y.designYield;
-            }
+bool BuildReport(CommandJob& command, const WellSetup& setup, const TripOptions& options,
+                 TripStudy& report, std::string& error) {
+    CZalJob& job = command.job;
+    // The analysis first: its pressure choice is the one the model takes.
+    job.RunAnalysis();
+    CPlacementJob& placement = *command.placement;
+    const PlacementOutcome outcome = placement.Run();
+    TripStudyInput input{
+        job.GetDrillString(), job.GetDrillingParams(), setup, job.PreparedWithPressure(),
+        options.trip,         options.limits};
+    if (options.measured) {
+        MeasuredWeights measured = ReadMeasuredWeightsFile(*options.measured);
+        if (!measured.IsOk()) {
+            error = measured.error;
+            return false;
         }
-        points.push_back(p);
+        input.measured = std::move(measured.points);
     }
-    return points;
-}
-
-// The limits at the deepest bit depth of the trip with the well's own friction factors, and
-// the jar's fire-up against them when the analysis placed a jar.
-bool AddLimits(CZalJob& job, bool found, const WellSetup& setup, TripReport& report,
-               std::string& error) {
-    const CDrillString& string = job.GetDrillString();
-    report.yields = DrillPipeYields(string, report.limitsSetup);
-    if (!report.yields.IsOk()) {
-        error = report.yields.error;
-        return false;
+    if (outcome.placementFound) {
+        // The candidate positions and firing loads of the placement check, so that trip, tnd
+        // and advise agree.
+        const CDragRules rules(placement.PreparedString(), placement.Params(), setup, outcome);
+        CheckInput check(placement.PreparedString(), placement.Params(), outcome, job.jarType);
+        JarPull jar;
+        for (const CheckCandidate& candidate :
+             RunPlacementCheck(check, CheckSettings{}).candidates) {
+            jar.jarTopsFeet.push_back(candidate.jarTopFeet);
+        }
+        jar.loads = rules.FiringLoads();
+        input.jar = std::move(jar);
     }
-    report.deepest = report.trip.bitDepths.back();
-    const DragStudy deepest =
-        RunDragAtBitDepth(string, job.GetDrillingParams(), setup, job.PreparedWithPressure(),
-                          report.deepest, setup.ffCased, setup.ffOpen);
-    if (!deepest.IsOk()) {
-        error = deepest.error;
-        return false;
-    }
-    const OperationResult& pickUp = deepest.Of(Motion::PickUp);
-    report.margins = OverpullMargins(*deepest.model, pickUp, report.yields.sections);
-    report.alongString = AlongString(deepest, report.yields.sections);
-    if (found) {
-        const FireUpCheck up =
-            CheckFireUp(*deepest.model, job.jarRangeBottom.feetFromBit,
-                        {job.lockUpLoad, 0, 0, job.GetDrillingParams().GetMaxOverpull()});
-        report.fireUp = CheckFireUpLimits(*deepest.model, pickUp, report.yields.sections, up,
-                                          report.limitsSetup.hookCapacity);
-    }
-    return true;
-}
-
-bool AddMeasured(CZalJob& job, const WellSetup& setup, const TripOptions& options,
-                 TripReport& report, std::string& error) {
-    if (!options.measured) {
-        return true;
-    }
-    MeasuredWeights measured = ReadMeasuredWeightsFile(*options.measured);
-    if (!measured.IsOk()) {
-        error = measured.error;
-        return false;
-    }
-    report.measured = std::move(measured.points);
-    const CalibrationInput input{
-        job.GetDrillString(),       job.GetDrillingParams(),  setup,
-        job.PreparedWithPressure(), options.trip.blockWeight, options.trip.threads};
-    report.calibration = CalibrateFriction(input, report.measured);
-    if (!report.calibration->IsOk()) {
-        error = Quoted(*options.measured) + ": " + report.calibration->error;
+    report = RunTripStudy(input);
+    if (!report.IsOk()) {
+        error = options.measured && report.error.rfind("measured", 0) == 0
+                    ? Quoted(*options.measured) + ": " + report.error
+                    : report.error;
         return false;
     }
     return true;
-}
-
-bool BuildReport(CZalJob& job, const WellSetup& setup, const TripOptions& options,
-                 TripReport& report, std::string& error) {
-    const bool found = job.RunAnalysis();
-    report.limitsSetup = options.limits;
-    report.yields = DrillPipeYields(job.GetDrillString(), options.limits);
-    if (!report.yields.IsOk()) {
-        error = report.yields.error;
-        return false;
-    }
-    TripSettings settings = options.trip;
-    settings.yields = report.yields.sections;
-    report.trip = RunTrip(job.GetDrillString(), job.GetDrillingParams(), setup,
-                          job.PreparedWithPressure(), settings);
-    if (!report.trip.IsOk()) {
-        error = report.trip.error;
-        return false;
-    }
-    return AddLimits(job, found, setup, report, error) &&
-           AddMeasured(job, setup, options, report, error);
 }
 
 }  // namespace
@@ -147,9 +96,9 @@ int RunTripCommand(const std::vector<std::string>& args, const CommandContext& c
             return kExitBadInput;
         }
     }
-    TripReport report;
+    TripStudy report;
     if (!LoadWellSetup(opened.survey, setup, error) ||
-        !BuildReport(job, setup, options, report, error)) {
+        !BuildReport(*command, setup, options, report, error)) {
         err << prefix << error << "\n";
         return kExitBadInput;
     }

@@ -38,7 +38,7 @@ Json FactorJson(const ImpliedFactor& factor) {
     return factor.status == ImpliedFactor::Status::Found ? Json(factor.ff) : Json("not reachable");
 }
 
-Json MeasuredJson(const TripReport& report) {
+Json MeasuredJson(const TripStudy& report) {
     Json measured = Json::array();
     for (std::size_t i = 0; i < report.measured.size(); ++i) {
         const MeasuredPoint& p = report.measured[i];
@@ -71,7 +71,7 @@ Json MeasuredJson(const TripReport& report) {
     return measured;
 }
 
-Json CalibrationJson(const TripReport& report) {
+Json CalibrationJson(const TripStudy& report) {
     if (!report.calibration) {
         return nullptr;
     }
@@ -84,7 +84,7 @@ Json CalibrationJson(const TripReport& report) {
             {"rmsSlackOff", Optional(fit.rmsSlackOff)}};
 }
 
-Json SectionsJson(const TripReport& report) {
+Json SectionsJson(const TripStudy& report) {
     Json sections = Json::array();
     for (const SectionYield& y : report.yields.sections) {
         Json json{{"section", y.section},
@@ -122,7 +122,7 @@ Json FireUpJson(const std::optional<FireUpLimits>& fireUp) {
             {"fires", fireUp->fires}};
 }
 
-Json LimitsJson(const TripReport& report) {
+Json LimitsJson(const TripStudy& report) {
     Json along = Json::array();
     for (const TensionPoint& p : report.alongString) {
         along.push_back(
@@ -139,7 +139,7 @@ Json LimitsJson(const TripReport& report) {
 
 }  // namespace
 
-std::string TripReportJson(const TripReport& report) {
+std::string TripReportJson(const TripStudy& report) {
     Json json;
     json["bitDepths"] = report.trip.bitDepths;
     json["runs"] = RunsJson(report.trip);
@@ -206,7 +206,7 @@ std::string ValueText(const std::optional<double>& value, double factor) {
     return value ? Format("%.0f", *value * factor) : std::string("-");
 }
 
-std::string MeasuredText(const TripReport& report, const ShownUnits& u) {
+std::string MeasuredText(const TripStudy& report, const ShownUnits& u) {
     if (report.measured.empty() || !report.calibration) {
         return {};
     }
@@ -236,7 +236,7 @@ std::string MeasuredText(const TripReport& report, const ShownUnits& u) {
     return text;
 }
 
-std::string LimitsText(const TripReport& report, const ShownUnits& u) {
+std::string LimitsText(const TripStudy& report, const ShownUnits& u) {
     std::string text;
     if (report.yields.sections.empty()) {
         text += "pipe limits: no drill pipe grade given (--pipe-grade)\n";
@@ -272,12 +272,12 @@ std::string LimitsText(const TripReport& report, const ShownUnits& u) {
 
 }  // namespace
 
-std::string TripReportText(const TripReport& report, UnitSystem units) {
+std::string TripReportText(const TripStudy& report, UnitSystem units) {
     const ShownUnits u = UnitsOf(units);
     return RunsText(report.trip, u) + MeasuredText(report, u) + LimitsText(report, u);
 }
 
-std::string TripReportCsv(const TripReport& report) {
+std::string TripReportCsv(const TripStudy& report) {
     std::string csv =
         "md_ft,ff_open,ff_cased,pick_up_lb,slack_off_lb,rotating_lb,torque_rotating_ftlb,"
         "torque_drilling_ftlb\n";

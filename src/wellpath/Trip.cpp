@@ -79,6 +79,7 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
         return trip;
     }
     trip.bitDepths = TripDepths(from, to, settings.step);
+    trip.blockWeight = settings.blockWeight;
     const std::size_t depths = trip.bitDepths.size();
     const std::size_t factors = settings.ffOpen.size();
     for (double ff : settings.ffOpen) {
@@ -119,6 +120,7 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
         if (!errors[k].empty()) {
             return {{},
                     {},
+                    0,
                     "at bit depth " + BoundsNumberText(trip.bitDepths[k / factors]) +
                         " ft: " + errors[k]};
         }

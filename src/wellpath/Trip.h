@@ -42,6 +42,7 @@ struct TripRun {
 struct TripResult {
     std::vector<double> bitDepths;
     std::vector<TripRun> runs;  // one per factor of TripSettings::ffOpen
+    double blockWeight = 0;     // lb, in every hookload
     std::string error;          // why there are no results; empty when there are
 
     bool IsOk() const { return error.empty(); }
