@@ -3,8 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include "base/Units.h"
+
 class CZalJob;
 struct OperatingEnvelope;
+struct TripStudy;
 struct WellSetup;
 
 // What the command line prints, with no window: the reports and the study of an analysed job
@@ -29,4 +32,8 @@ class PrintedOutput {
     // The envelope as a PNG picture; false with a one-line error.
     virtual bool WriteEnvelopePicture(const OperatingEnvelope& envelope,
                                       const std::filesystem::path& png, std::string& error) = 0;
+    // The trip's broomstick chart as a PNG picture in the given units; false with a one-line
+    // error.
+    virtual bool WriteTripPicture(const TripStudy& study, UnitSystem units,
+                                  const std::filesystem::path& png, std::string& error) = 0;
 };

@@ -94,7 +94,7 @@ constexpr std::array<OptionHelp, 2> kSurveyCommandOptions{{
 constexpr std::array<OptionHelp, 1> kTndOptions{{
     {"--csv", "OUT", "write the values per element as comma-separated values"},
 }};
-constexpr std::array<OptionHelp, 11> kTripOptions{{
+constexpr std::array<OptionHelp, 12> kTripOptions{{
     {"--from", "MD", "the first bit depth; default: the assembly below the drill pipe in the hole"},
     {"--to", "MD", "the last bit depth; default: the well's bit depth"},
     {"--step", "L", "the step of the bit depth; default 100 ft, 30 m in metric"},
@@ -108,6 +108,7 @@ constexpr std::array<OptionHelp, 11> kTripOptions{{
     {"--design-factor", "X", "the share of the yield the pipe may take; default 0.9"},
     {"--measured", "FILE", "the rig's measured weights (text with named columns and units)"},
     {"--csv", "OUT", "write the hookloads and torques per bit depth as comma-separated values"},
+    {"--png", "OUT.png", "draw the hookload against bit depth (the broomstick) as a picture"},
 }};
 
 using Job = CommandJobKind;
@@ -209,7 +210,7 @@ constexpr std::array<CommandRow, 13> kCommands{{
      "[analyse options] FILE.da survey options [column options] [--from MD] [--to MD] "
      "[--step L] [--ff LIST] [--block-weight F] [--hook-capacity F] [--make-up-torque T] "
      "[--pipe-grade GRADE[:CLASS[:WALL]]] [--design-factor X] [--measured FILE] [--json] "
-     "[--csv OUT]",
+     "[--csv OUT] [--png OUT.png]",
      "hookload and torque against bit depth, measured weights, friction calibration, limits",
      "Hookload picking up, slacking off and rotating off bottom, and the surface torque rotating "
      "off bottom and drilling, against the bit depth for each open-hole friction factor, the "

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "app/PrintedOutput.h"
 #include "app/ZalJob.h"
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
+#include "cli/CommandContext.h"
 #include "cli/CommandJob.h"
 #include "cli/CommandOpening.h"
 #include "cli/CommandTable.h"
@@ -50,9 +52,7 @@ bool BuildReport(CommandJob& command, const WellSetup& setup, const TripOptions&
     }
     report = RunTripStudy(input);
     if (!report.IsOk()) {
-        error = options.measured && report.error.rfind("measured", 0) == 0
-                    ? Quoted(*options.measured) + ": " + report.error
-                    : report.error;
+        error = report.error;
         return false;
     }
     return true;
@@ -89,12 +89,20 @@ int RunTripCommand(const std::vector<std::string>& args, const CommandContext& c
     if (options.measured) {
         inputs.push_back(*options.measured);
     }
-    if (options.csv) {
-        if (const std::string clash = CheckOutputPaths(inputs, {{"--csv", *options.csv}});
-            !clash.empty()) {
-            err << prefix << clash << "\n";
-            return kExitBadInput;
+    std::vector<OutputPath> outputs;
+    for (auto [name, path] : {std::pair{"--csv", &options.csv}, std::pair{"--png", &options.png}}) {
+        if (*path) {
+            outputs.push_back({name, **path});
         }
+    }
+    if (const std::string clash = CheckOutputPaths(inputs, outputs); !clash.empty()) {
+        err << prefix << clash << "\n";
+        return kExitBadInput;
+    }
+    if (options.png && context.output == nullptr) {
+        err << prefix
+            << "this program was built without its drawing layer and cannot write --png\n";
+        return kExitBadInput;
     }
     TripStudy report;
     if (!LoadWellSetup(opened.survey, setup, error) ||
@@ -104,6 +112,10 @@ int RunTripCommand(const std::vector<std::string>& args, const CommandContext& c
     }
     if (options.csv && !zal::WriteFileSafely(*options.csv, TripReportCsv(report), error)) {
         err << prefix << Quoted(*options.csv) << " cannot be written: " << error << "\n";
+        return kExitBadInput;
+    }
+    if (options.png && !context.output->WriteTripPicture(report, job.units, *options.png, error)) {
+        err << prefix << error << "\n";
         return kExitBadInput;
     }
     out << (opened.options.json ? TripReportJson(report) : TripReportText(report, job.units));

@@ -129,8 +129,14 @@ bool ReadTripOptions(const ParsedArgs& parsed, UnitSystem units, TripOptions& op
     if (const std::string* measured = parsed.Value("--measured")) {
         options.measured = Utf8Path(*measured);
     }
-    if (const std::string* csv = parsed.Value("--csv")) {
-        options.csv = Utf8Path(*csv);
+    for (auto [name, path] : {std::pair{"--csv", &options.csv}, std::pair{"--png", &options.png}}) {
+        if (const std::string* value = parsed.Value(name)) {
+            if (value->empty()) {
+                error = std::string(name) + " needs an output file";
+                return false;
+            }
+            *path = Utf8Path(*value);
+        }
     }
     return true;
 }

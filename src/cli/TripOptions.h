@@ -17,6 +17,7 @@ struct TripOptions {
     StringLimitsSetup limits;
     std::optional<std::filesystem::path> measured;
     std::optional<std::filesystem::path> csv;
+    std::optional<std::filesystem::path> png;
 };
 
 // Reads the options; false with a one-line error naming the option and its value.

@@ -57,6 +57,9 @@ Json MeasuredJson(const TripStudy& report) {
         if (report.calibration) {
             const ImpliedFactors& f = report.calibration->implied[i];
             implied["hole"] = f.cased ? "cased" : "open";
+            if (!f.unplaced.empty()) {
+                implied["notModelled"] = f.unplaced;
+            }
             const std::pair<const char*, const ImpliedFactor*> factors[] = {
                 {"pickUp", &f.pickUp}, {"slackOff", &f.slackOff}, {"torque", &f.torque}};
             for (const auto& [key, factor] : factors) {
@@ -215,6 +218,10 @@ std::string MeasuredText(const TripStudy& report, const ShownUnits& u) {
     for (std::size_t i = 0; i < report.measured.size(); ++i) {
         const MeasuredPoint& p = report.measured[i];
         const ImpliedFactors& f = report.calibration->implied[i];
+        if (!f.unplaced.empty()) {
+            text += Format("  %10.1f not modelled: %s\n", p.md * u.depth, f.unplaced.c_str());
+            continue;
+        }
         text += Format(
             "  %10.1f %-6s pick-up %10s ff %-13s slack-off %10s ff %-13s rotating %10s "
             "torque %8s ff %s\n",

@@ -11,6 +11,7 @@
 #include "platform/PdfPrinterSource.h"
 #include "platform/PlacementStudy.h"
 #include "platform/SafePdfFile.h"
+#include "platform/TripCharts.h"
 #include "study/JobReportInput.h"
 
 namespace {
@@ -117,4 +118,11 @@ bool COffscreenOutput::WriteEnvelopePicture(const OperatingEnvelope& envelope,
     Prepare();
     const QuietMessages quiet;
     return WriteEnvelopePng(envelope, png, error);
+}
+
+bool COffscreenOutput::WriteTripPicture(const TripStudy& study, UnitSystem units,
+                                        const std::filesystem::path& png, std::string& error) {
+    Prepare();
+    const QuietMessages quiet;
+    return WriteBroomstickPng(study, ChartUnitsFor(units), png, error);
 }

@@ -30,6 +30,8 @@ class COffscreenOutput : public PrintedOutput {
                     const std::filesystem::path& pdf, std::string& error) override;
     bool WriteEnvelopePicture(const OperatingEnvelope& envelope, const std::filesystem::path& png,
                               std::string& error) override;
+    bool WriteTripPicture(const TripStudy& study, UnitSystem units,
+                          const std::filesystem::path& png, std::string& error) override;
 
   private:
     // Starts the application and the message filter once; answers the report date.

@@ -38,7 +38,7 @@ double ModelValue(const CalibrationInput& in, double md, Measured what, double f
     const DragStudy study =
         RunDragAtBitDepth(in.string, in.params, in.setup, in.usePressure, md, ffCased, ffOpen);
     if (!study.IsOk()) {
-        error = "measured bit depth " + BoundsNumberText(md) + " ft: " + study.error;
+        error = study.error;
         return 0;
     }
     switch (what) {
@@ -173,11 +173,11 @@ struct OperationFit {
 };
 
 OperationFit FitOperation(const CalibrationInput& in, const std::vector<MeasuredPoint>& points,
-                          Measured what, std::string& error) {
+                          const std::vector<bool>& placed, Measured what, std::string& error) {
     std::vector<std::size_t> casedPoints;
     std::vector<std::size_t> openPoints;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        if (ValueOf(points[i], what)) {
+        if (ValueOf(points[i], what) && placed[i]) {
             (BitInCasing(in.setup, points[i].md) ? casedPoints : openPoints).push_back(i);
         }
     }
@@ -199,6 +199,10 @@ std::vector<ImpliedFactors> ImplyFactors(const CalibrationInput& in,
                                                 Measured::Torque};
     std::vector<ImpliedFactors> implied(points.size());
     std::vector<std::string> errors(points.size() * kMeasured.size());
+    ParallelFor(points.size(), in.threads, [&](std::size_t i) {
+        std::string& why = implied[i].unplaced;
+        ModelValue(in, points[i].md, Measured::PickUp, in.setup.ffCased, in.setup.ffOpen, why);
+    });
     ParallelFor(errors.size(), in.threads, [&](std::size_t k) {
         const MeasuredPoint& point = points[k / kMeasured.size()];
         const Measured what = kMeasured[k % kMeasured.size()];
@@ -206,7 +210,8 @@ std::vector<ImpliedFactors> ImplyFactors(const CalibrationInput& in,
         ImpliedFactor& factor = what == Measured::PickUp     ? factors.pickUp
                                 : what == Measured::SlackOff ? factors.slackOff
                                                              : factors.torque;
-        if (const std::optional<double> value = ValueOf(point, what)) {
+        if (const std::optional<double> value = ValueOf(point, what);
+            value && factors.unplaced.empty()) {
             factor =
                 Bisect(FreeFactorModel(in, point.md, what, in.setup.ffCased, errors[k]), *value);
         }
@@ -233,9 +238,14 @@ Calibration CalibrateFriction(const CalibrationInput& input,
         calibration.implied.clear();
         return calibration;
     }
-    const OperationFit pickUp = FitOperation(input, points, Measured::PickUp, calibration.error);
+    std::vector<bool> placed;
+    for (const ImpliedFactors& f : calibration.implied) {
+        placed.push_back(f.unplaced.empty());
+    }
+    const OperationFit pickUp =
+        FitOperation(input, points, placed, Measured::PickUp, calibration.error);
     const OperationFit slackOff =
-        FitOperation(input, points, Measured::SlackOff, calibration.error);
+        FitOperation(input, points, placed, Measured::SlackOff, calibration.error);
     if (!calibration.IsOk()) {
         calibration.implied.clear();
         return calibration;

@@ -21,6 +21,9 @@ struct ImpliedFactor {
 // friction factor in the soft-string model, so it implies none.
 struct ImpliedFactors {
     bool cased = false;  // the bit inside casing: the factors are cased-hole factors
+    // Why the model cannot put the bit at this depth (above the assembly below the drill pipe,
+    // below the survey); then the point implies nothing and is left out of the fit.
+    std::string unplaced;
     ImpliedFactor pickUp;
     ImpliedFactor slackOff;
     ImpliedFactor torque;
@@ -43,7 +46,7 @@ struct FrictionFit {
 struct Calibration {
     std::vector<ImpliedFactors> implied;  // one per measured point
     FrictionFit fit;
-    std::string error;  // a measured depth the model cannot place the bit at
+    std::string error;  // one line when the calibration could not run
 
     bool IsOk() const { return error.empty(); }
 };
@@ -59,7 +62,8 @@ struct CalibrationInput {
     unsigned threads = 0;  // 0: one per core
 };
 
-// The implied factor of each measured value by bisection on the model, monotone in the factor
+// Points at depths the model cannot put the bit at are marked and left out. The implied factor
+// of each measured value by bisection on the model, monotone in the factor
 // (0 to 1; "not reachable" when no factor in that range gives the value), and the fit by
 // golden-section search of the sum of squares on 0 to 1. Solved to 1e-4.
 Calibration CalibrateFriction(const CalibrationInput& input,

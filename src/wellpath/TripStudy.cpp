@@ -82,12 +82,12 @@ std::vector<HookloadLimit> TripStudy::HookloadLimits() const {
     std::vector<HookloadLimit> limits;
     if (!yields.sections.empty()) {
         const SectionYield& top = yields.sections.front();
-        limits.push_back({std::string("design yield of ") + PipeGradeName(top.grade) + " " +
+        limits.push_back({std::string("Design yield of ") + PipeGradeName(top.grade) + " " +
                               PipeClassName(top.pipeClass),
                           top.designYield + trip.blockWeight});
     }
     if (limitsSetup.hookCapacity) {
-        limits.push_back({"hook capacity", *limitsSetup.hookCapacity});
+        limits.push_back({"Hook capacity", *limitsSetup.hookCapacity + trip.blockWeight});
     }
     return limits;
 }

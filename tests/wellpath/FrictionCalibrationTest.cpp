@@ -113,15 +113,28 @@ TEST(FrictionCalibration, EachExactValueImpliesItsFactorAndTheImpossibleNone) {
     EXPECT_EQ(impossible.slackOff.status, Status::NotReachable);
 }
 
-TEST(FrictionCalibration, AMeasuredDepthTheStringCannotReachIsRefused) {
+TEST(FrictionCalibration, PointsTheModelCannotPlaceAreLeftOutWithTheirReason) {
     CDrillString string;
     fixtures::BuildTripString(string);
     const CDrillingParams params = fixtures::Params({});
     const WellSetup setup = fixtures::JWell();
-    const Calibration calibration =
-        CalibrateFriction({string, params, setup}, {{20000, 100000, {}, {}, {}}});
-    EXPECT_EQ(calibration.error.rfind("measured bit depth 20000 ft: ", 0), 0u) << calibration.error;
-    EXPECT_TRUE(calibration.implied.empty());
+    const DragStudy at8000 = RunDragAtBitDepth(string, params, setup, false, 8000, 0.2, 0.3);
+    const double pickUp = at8000.Of(Motion::PickUp).hookload;
+    const Calibration calibration = CalibrateFriction(
+        {string, params, setup},
+        {{500, 1e6, {}, {}, {}}, {20000, 1e6, {}, {}, {}}, {8000, pickUp, {}, {}, {}}});
+    ASSERT_TRUE(calibration.IsOk()) << calibration.error;
+    const std::vector<ImpliedFactors>& implied = calibration.implied;
+    EXPECT_NE(implied[0].unplaced.find("needs more than the whole top section"), std::string::npos);
+    EXPECT_NE(implied[1].unplaced.find("outside the survey"), std::string::npos)
+        << implied[1].unplaced;
+    for (const ImpliedFactors& f : {implied[0], implied[1]}) {
+        EXPECT_EQ(f.pickUp.status, ImpliedFactor::Status::NotMeasured);
+    }
+    EXPECT_TRUE(implied[2].unplaced.empty());
+    // The fit is that of the one point the model can place.
+    ASSERT_TRUE(calibration.fit.ffOpenPickUp.has_value());
+    EXPECT_NEAR(*calibration.fit.ffOpenPickUp, 0.3, 1e-3);
 }
 
 }  // namespace
