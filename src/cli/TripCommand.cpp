@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "advice/CheckSettings.h"
+#include "advice/DragRules.h"
+#include "advice/PlacementCheck.h"
 #include "app/PrintedOutput.h"
 #include "app/ZalJob.h"
 #include "base/Quoted.h"

@@ -65,6 +65,11 @@ TEST_F(TripCommand, TheDeepestDepthIsWhatTndGivesThere) {
     ASSERT_EQ(limits["sections"].size(), 2u);  // the two drill pipe sections
     EXPECT_NEAR(limits["sections"][0]["designYield"].get<double>(), 0.9 * 436'150, 3);
     EXPECT_EQ(limits["sections"][0]["wallFrom"], "API table");
+    // The fire-up at the worst position of the range with the well's factors, as tnd finds it.
+    const zaltest::RunResult tnd = Run("tnd", {"--json"});
+    ASSERT_EQ(tnd.status, 0) << tnd.err;
+    const double tndFireUp = Json::parse(tnd.out)["fireUp"]["hookload"].get<double>();
+    EXPECT_NEAR(limits["fireUp"]["hookload"].get<double>(), tndFireUp, 1e-6 * tndFireUp);
     EXPECT_TRUE(limits["fireUp"]["fires"].is_boolean());
     EXPECT_TRUE(json["calibration"].is_null());
 }
