@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# The job's well under a real X server and window manager (Xvfb and openbox), driven with real
+# key events (xdotool) as a user drives it:
+#   - a survey imported in the Well Path window of a loaded job is there again when the window
+#     is closed and opened again, before anything is saved;
+#   - Save String writes the job and, beside it (not in the working folder), its study file;
+#   - the wizard started again in another folder and given the job has its survey: the study
+#     it prints has the survey's firing rules and drag pages.
+#   wizard-job-well.sh ZAL SOURCE_DIR JOB.da SURVEY.csv
+# Exit status 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwd, xwininfo or pdftotext is
+# missing.
+set -euo pipefail
+zal=$(realpath "$1") top=$2 job=$(realpath "$3") survey=$(realpath "$4")
+
+for tool in Xvfb openbox xdotool xprop xwd xwininfo pdftotext; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
+        exit 77
+    fi
+done
+
+# shellcheck source=scripts/xvfb-session.sh
+source "$top/scripts/xvfb-session.sh"
+work=$(mktemp -d)
+pids=()
+trap xvfb_session_cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    if [ -n "${ZAL_REAL_EVENTS_SHOTS:-}" ] && command -v import >/dev/null; then
+        import -window root "$ZAL_REAL_EVENTS_SHOTS/failure.png" 2>/dev/null || true
+    fi
+    exit 1
+}
+
+windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+wait_until() {
+    for _ in $(seq 100); do
+        if "$@"; then return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+has_window() { [ -n "$(windows_named "$1")" ]; }
+no_window() { [ -z "$(windows_named "$1")" ]; }
+# The program's visible windows other than the wizard, its diagram and the ones given.
+dialogs() {
+    local w known
+    for w in $(xdotool search --onlyvisible --pid "$zal_pid" 2>/dev/null || true); do
+        known=0
+        for k in "$sheet" "$diagram" "$@"; do [ "$w" = "$k" ] && known=1; done
+        [ $known -eq 0 ] && echo "$w"
+    done
+    return 0
+}
+has_dialog() { [ -n "$(dialogs "$@")" ]; }
+no_dialog() { [ -z "$(dialogs "$@")" ]; }
+key() {
+    xdotool key --delay 100 "$@"
+    sleep 0.6
+}
+picture() { xwd -silent -id "$1" | md5sum; }
+differs() { [ "$(picture "$1")" != "$2" ]; }
+# Types a path into the file dialog that the last key opened, and takes it.
+answer_file_dialog() {
+    local path=$1 dialog
+    shift
+    wait_until has_dialog "$@" || fail "no file dialog opened"
+    dialog=$(dialogs "$@" | head -1)
+    sleep 1
+    xdotool type --delay 20 "$path"
+    key Return
+    wait_until gone "$dialog" || fail "the file dialog did not close"
+}
+gone() { ! xdotool search --onlyvisible --pid "$zal_pid" 2>/dev/null | grep -qx "$1"; }
+
+start_xvfb 1920x1080 || fail "the X server did not start"
+start_openbox
+zal_sandbox
+mkdir -p "$work/jobs" "$work/first" "$work/second"
+cp "$job" "$work/jobs/original.da"
+
+# The wizard started in a folder, with the job loaded and its results page reached.
+start_with_job() { # folder, job file
+    (cd "$1" && exec "$zal" >"$1/zal.log" 2>&1) &
+    zal_pid=$!
+    pids+=("$zal_pid")
+    wait_until has_window '^Z\.A\.L\.  Zal$' || fail "the wizard did not open: $(cat "$1/zal.log")"
+    sheet=$(windows_named '^Z\.A\.L\.  Zal$' | head -1)
+    diagram=$(windows_named '^Z\.A\.L\.  Drilling Assembly$' | head -1)
+    sleep 1
+    xdotool windowactivate --sync "$sheet" 2>/dev/null || true
+    key alt+l # Load Existing String
+    key alt+n
+    answer_file_dialog "$2"
+    sleep 1
+    for _ in drilling jar hole company results; do key alt+n; done
+    sleep 1
+}
+
+# Ends the program through the wizard's close box (at the right end of the window manager's
+# title bar), answering No to a save question.
+end_program() {
+    local info extents
+    info=$(xwininfo -id "$sheet")
+    extents=$(xprop -id "$sheet" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    IFS=, read -r _ right top _ <<<"${extents:-0,0,0,0}"
+    xdotool mousemove $(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") +
+        $(sed -n 's/^ *Width: *//p' <<<"$info") + right - top / 2 - 1)) \
+        $(($(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") - top / 2))
+    sleep 0.2
+    xdotool click 1
+    sleep 1
+    if has_window '^ZAL Warning$'; then key n; fi
+    for _ in $(seq 100); do
+        kill -0 "$zal_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$zal_pid" 2>/dev/null && fail "the program did not end"
+    wait "$zal_pid" || true
+}
+
+# ---- First run: import, close, open again, save ----
+
+start_with_job "$work/first" "$work/jobs/original.da"
+key alt+d # Well Path and Drag...
+wait_until has_window '^Z\.A\.L\. Well Path and Drag$' || fail "no Well Path window"
+well=$(windows_named '^Z\.A\.L\. Well Path and Drag$' | head -1)
+sleep 1
+empty=$(picture "$well")
+key alt+i # Import Survey...
+answer_file_dialog "$survey" "$well"
+wait_until has_window '^Import Survey - ' || fail "no survey preview"
+key Return # OK
+wait_until no_window '^Import Survey - ' || fail "the preview did not close"
+wait_until differs "$well" "$empty" || fail "the imported survey drew nothing"
+key Escape
+wait_until no_window '^Z\.A\.L\. Well Path and Drag$' || fail "the Well Path window did not close"
+
+key alt+d
+wait_until has_window '^Z\.A\.L\. Well Path and Drag$' || fail "the Well Path window did not open again"
+again=$(windows_named '^Z\.A\.L\. Well Path and Drag$' | head -1)
+sleep 1
+wait_until differs "$again" "$empty" || fail "opened again, the Well Path window has no survey"
+key Escape
+wait_until no_window '^Z\.A\.L\. Well Path and Drag$' || fail "the Well Path window did not close"
+echo "well path window: the survey kept by the job when the window closes"
+
+key alt+s # Save String
+answer_file_dialog "$work/jobs/job.da"
+wait_until test -f "$work/jobs/job.study.json" || fail "no study file beside the saved job"
+[ -z "$(find "$work/first" -name '*.json')" ] || fail "a study file in the working folder"
+end_program
+echo "save: the job and its study file side by side, none in the working folder"
+
+# ---- Second run, in another folder: the job has its survey ----
+
+start_with_job "$work/second" "$work/jobs/job.da"
+key alt+t # Placement Study...
+answer_file_dialog "$work/second/study.pdf"
+wait_until test -s "$work/second/study.pdf" || fail "the study was not written"
+sleep 1
+text=$(pdftotext "$work/second/study.pdf" -)
+for expected in "fire-up" "fire-down" "Axial force (tension positive)"; do
+    grep -qF "$expected" <<<"$text" || fail "the study of the job opened again has no \"$expected\""
+done
+end_program
+echo "opened in another folder: the study has the job's survey"
