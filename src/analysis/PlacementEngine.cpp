@@ -250,11 +250,30 @@ struct Candidates {
     std::int64_t lastJoint = -1;   // the highest of the passing run above it
 };
 
+// Adds one candidate's tests to the search's limits: each limit's count and least break, and the
+// candidate nearest to passing.
+void RecordMiss(SearchLimits& limits, const SearchLimits::Nearest& candidate) {
+    SearchLimits::Nearest miss = candidate;
+    for (auto [all, one] : {std::pair{&limits.overpull, &miss.overpull},
+                            std::pair{&limits.weightBelow, &miss.weightBelow},
+                            std::pair{&limits.compression, &miss.compression}}) {
+        if (one->broken > 0) {
+            all->Record(one->value, one->limit);
+            miss.shortfall += one->value - one->limit;
+        } else if (one->tested > 0) {
+            ++all->tested;
+        }
+    }
+    if (limits.nearest.sectionIndex < 0 || miss.shortfall < limits.nearest.shortfall) {
+        limits.nearest = miss;
+    }
+}
+
 // Tests the candidates from the lowest up and stops after the first run of passing ones. Their
 // positions are made only for the ones that pass.
 void TestCandidates(PlacementResult& result, const SearchFigures& f,
                     const CStringSums::Section& sums, const JarLoads& loads, double pumpOpenForce,
-                    Candidates& c, SectionFlags& flags) {
+                    Candidates& c, SectionFlags& flags, int sec) {
     bool noClose = false;
     bool noFireDown = false;
     for (std::int64_t j = c.jStart; j <= c.jEnd; ++j) {
@@ -265,13 +284,20 @@ void TestCandidates(PlacementResult& result, const SearchFigures& f,
         const double above =
             AboveJar(f.dryWeight, dryBelow, f.buoyancy, f.holeDrag, dragBelow, true);
         const double below = BelowJar(dryBelow, f.buoyancy, dragBelow);
+        SearchLimits::Nearest miss;
+        miss.sectionIndex = sec;
+        miss.jointsBelow = jointsBelow;
         if (!result.tensionPlacement) {
             const double compression = CompressionAbove(f.neutralDryBelow, dryBelow, f.buoyancy);
+            miss.compression.Record(compression - pumpOpenForce, loads.down);
             if (compression - pumpOpenForce > loads.down) {
                 pass = false;
                 flags.compressive = true;
             }
         }
+        miss.overpull.Record(above + loads.up - pumpOpenForce, f.maxOverpull);
+        miss.weightBelow.Record(below + pumpOpenForce, loads.up);
+        RecordMiss(result.limits, miss);
         if (f.maxOverpull < above + loads.up - pumpOpenForce) {
             pass = false;
             flags.overpull = true;
@@ -424,7 +450,8 @@ bool CPlacementSearch::SearchSection(SearchPoint& point) {
         const double pumpOpenForce = params_.GetDiffPressure() * jar.pumpOpenArea;
         const JarLoads loads = ChooseLockLoads(result_, jar, figures_.tk9, request_);
         c = PlaceCandidates(point);
-        TestCandidates(result_, figures_, sums_.ForSection(sec), loads, pumpOpenForce, c, flags);
+        TestCandidates(result_, figures_, sums_.ForSection(sec), loads, pumpOpenForce, c, flags,
+                       sec);
         if (c.firstJoint >= 0) {
             RecordPlacement(point, c, jar, nameImperial, nameMetric);
             return true;
@@ -555,6 +582,7 @@ const PlacementResult& CPlacementEngine::Run(const CPreparedString& prepared,
     result_.tensionPlacement = false;
     result_.lockUpLoad = request.lockUpLoad;
     result_.lockDownLoad = request.lockDownLoad;
+    result_.limits = SearchLimits{};
     StartTexts(result_, string.GetSectionCount());
     FindReferencePoints(result_, prepared, params, request.forceTension);
     if (result_.neutralPoint.sectionIndex == -1) {

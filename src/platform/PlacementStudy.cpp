@@ -6,6 +6,7 @@
 #include "drawing/AnalysisReport.h"
 #include "drawing/ReportDate.h"
 #include "drawing/StudyTextPages.h"
+#include "drawing/SummaryPage.h"
 #include "platform/DragStudyPages.h"
 #include "platform/EnvelopeChart.h"
 
@@ -53,6 +54,9 @@ bool PrintDrag(CStudyPrinter& printer, const StudyContents& contents) {
 
 bool PrintPart(CStudyPrinter& printer, const StudyContents& contents, const StudyPart& part) {
     switch (part.kind) {
+        case StudyPartKind::Summary:
+            return DrawSummaryPage(*printer.PartCanvas(PageOrientation::Portrait),
+                                   contents.summary);
         case StudyPartKind::AnalysisReport:
             return PrintReport(printer, contents.report);
         case StudyPartKind::TextPages:

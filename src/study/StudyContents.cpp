@@ -7,6 +7,7 @@
 #include "app/ZalJob.h"
 #include "drawing/TextLines.h"
 #include "study/JobReportInput.h"
+#include "study/StudySummary.h"
 
 namespace {
 
@@ -46,5 +47,7 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
     if (contents.Drag() != nullptr) {
         contents.parts.push_back({StudyPartKind::DragPages, {}, {}});
     }
+    contents.summary = MakeStudySummary(job, request, contents);
+    contents.parts.insert(contents.parts.begin(), {StudyPartKind::Summary, {}, {}});
     return contents;
 }

@@ -6,6 +6,7 @@
 
 #include "base/Units.h"
 #include "drawing/AnalysisReport.h"
+#include "drawing/SummaryPage.h"
 #include "study/StudyAdvice.h"
 
 class CZalJob;
@@ -13,6 +14,7 @@ class CZalJob;
 // The kinds of page the study is made of. The platform renders each kind; a new page of text
 // needs no new kind.
 enum class StudyPartKind {
+    Summary,         // the first page: the recommendation
     AnalysisReport,  // the analysis report of a job with a placement
     TextPages,       // a title and lines of text on portrait pages
     Envelope,        // the operating envelope's map
@@ -40,6 +42,7 @@ struct StudyContents {
     std::string error;  // why there is no study (a well setup that does not fit the string)
     UnitSystem units = Imperial;
     std::vector<StudyPart> parts;
+    SummaryPage summary;         // for the Summary part
     AnalysisReportInput report;  // for the AnalysisReport part
     StudyAdvice advice;          // the check, the envelope and the drag study
     // Where the jar is, ft above the bit, for the marks on the force chart; none without a
@@ -50,7 +53,7 @@ struct StudyContents {
     const DragStudy* Drag() const { return advice.survey ? &advice.survey->Study() : nullptr; }
 };
 
-// The study of a job whose analysis has run: the analysis report (the results text when no
-// placement was found), the placement check, the operating envelope, and with a survey the
+// The study of a job whose analysis has run: the summary, the analysis report (the results text
+// when no placement was found), the placement check, the operating envelope, and with a survey the
 // drag pages.
 StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& request);
