@@ -1,5 +1,6 @@
 #include "drawing/StudyTextPages.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string_view>
 
@@ -46,6 +47,24 @@ std::vector<std::string> Wrap(Canvas& canvas, const std::string& line, const Can
     return pieces;
 }
 
+// The lines wrapped, in groups kept on one page: a line and the lines indented deeper than
+// three blanks after it (a position and its findings).
+using Group = std::vector<std::string>;
+std::vector<Group> WrappedGroups(Canvas& canvas, const std::vector<std::string>& lines,
+                                 const CanvasRect& content) {
+    std::vector<Group> groups;
+    for (const std::string& line : lines) {
+        const bool follows = line.rfind("    ", 0) == 0 && !groups.empty();
+        if (!follows) {
+            groups.emplace_back();
+        }
+        for (std::string& piece : Wrap(canvas, line, content)) {
+            groups.back().push_back(std::move(piece));
+        }
+    }
+    return groups;
+}
+
 }  // namespace
 
 bool DrawStudyTextPages(Canvas& canvas, const std::string& title,
@@ -66,33 +85,45 @@ bool DrawStudyTextPages(Canvas& canvas, const std::string& title,
     }
     canvas.SetBackgroundTransparent(true);
     canvas.SetFont(textFont);
-    std::vector<std::string> wrapped;
-    for (const std::string& line : lines) {
-        for (std::string& piece : Wrap(canvas, line, content)) {
-            wrapped.push_back(std::move(piece));
-        }
-    }
+    const std::vector<Group> groups = WrappedGroups(canvas, lines, content);
+    const int top = content.top + titleFont.pixelHeight * 2;
+    const auto pageLines =
+        static_cast<std::size_t>(std::max(1, (content.bottom - top) / lineHeight));
     std::size_t next = 0;
     bool ok = true;
-    while (ok && (next < wrapped.size() || next == 0)) {
+    bool first = true;
+    while (ok && (next < groups.size() || first)) {
         if (!canvas.StartPage()) {
             ok = false;
             break;
         }
         canvas.SetFont(titleFont);
-        canvas.DrawText(title, content, kTextSingleLine | kTextNoClip);
+        canvas.DrawText(first ? title : title + " (continued)", content,
+                        kTextSingleLine | kTextNoClip);
         canvas.SetFont(textFont);
-        int y = content.top + titleFont.pixelHeight * 2;
-        for (; next < wrapped.size() && y + lineHeight <= content.bottom; ++next) {
-            canvas.DrawText(wrapped[next],
-                            CanvasRect{content.left, y, content.right, y + lineHeight},
-                            kTextSingleLine);
-            y += lineHeight;
+        std::size_t used = 0;
+        // A group that fits on a page is never split; a longer one fills pages of its own.
+        for (; next < groups.size(); ++next) {
+            const std::size_t size = groups[next].size();
+            if (used > 0 && used + size > pageLines) {
+                break;
+            }
+            for (const std::string& piece : groups[next]) {
+                const int y = top + static_cast<int>(used % pageLines) * lineHeight;
+                if (used > 0 && used % pageLines == 0) {
+                    canvas.EndPage();
+                    ok = canvas.StartPage();
+                    canvas.SetFont(titleFont);
+                    canvas.DrawText(title + " (continued)", content, kTextSingleLine | kTextNoClip);
+                    canvas.SetFont(textFont);
+                }
+                canvas.DrawText(piece, CanvasRect{content.left, y, content.right, y + lineHeight},
+                                kTextSingleLine);
+                ++used;
+            }
         }
         canvas.EndPage();
-        if (wrapped.empty()) {
-            break;
-        }
+        first = false;
     }
     return canvas.EndDocument() && ok;
 }

@@ -72,6 +72,13 @@ bool PrintPart(CStudyPrinter& printer, const StudyContents& contents, const Stud
 }  // namespace
 
 bool PrintStudy(CStudyPrinter& printer, const StudyContents& contents) {
+    // The pages are drawn twice: once to count them, then with "Page N of M".
+    printer.StartRehearsal(
+        StudyFrame{contents.frame.jobFile, contents.frame.wellName, contents.frame.dateText});
+    for (const StudyPart& part : contents.parts) {
+        PrintPart(printer, contents, part);
+    }
+    printer.EndRehearsal();
     bool ok = true;
     for (const StudyPart& part : contents.parts) {
         ok = PrintPart(printer, contents, part) && ok;

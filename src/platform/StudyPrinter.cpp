@@ -47,6 +47,11 @@ class CStudyCanvas : public PainterCanvas {
 };
 
 constexpr double kChartMarginInches = 0.5;
+// The running header and footer: 8 pt in bands 0.2 in high, 0.25 in from the paper's edges.
+constexpr double kFrameInches = 0.5;
+constexpr double kFrameTopInches = 0.2;
+constexpr double kFrameBandInches = 0.2;
+constexpr double kFramePoints = 8;
 
 }  // namespace
 
@@ -87,7 +92,8 @@ bool CStudyPrinter::BeginDocument() {
     if (painter_.isActive()) {
         return true;
     }
-    if (failed_ || !painter_.begin(printer_.get())) {
+    QPaintDevice* device = rehearsing_ ? static_cast<QPaintDevice*>(&rehearsal_) : printer_.get();
+    if (failed_ || !painter_.begin(device)) {
         failed_ = true;
         return false;
     }
@@ -103,11 +109,61 @@ bool CStudyPrinter::StartPage(PageOrientation orientation) {
     }
     printer_->setPageOrientation(LayoutOrientation(orientation));
     ++pages_;
+    if (rehearsing_) {
+        return true;
+    }
     if (pages_ > 1 && !printer_->newPage()) {
         failed_ = true;
         return false;
     }
+    if (pages_ > 1) {
+        DrawFrame();
+    }
     return true;
+}
+
+void CStudyPrinter::StartRehearsal(StudyFrame frame) {
+    frame_ = std::move(frame);
+    rehearsing_ = true;
+    pages_ = 0;
+}
+
+int CStudyPrinter::EndRehearsal() {
+    if (painter_.isActive()) {
+        painter_.end();
+    }
+    rehearsal_ = QPicture();
+    rehearsing_ = false;
+    total_ = pages_;
+    pages_ = 0;
+    return total_;
+}
+
+void CStudyPrinter::DrawFrame() {
+    const QRectF paper = printer_->paperRect(QPrinter::DevicePixel);
+    const double dpi = printer_->resolution();
+    const QRectF band(kFrameInches * dpi, 0, paper.width() - 2 * kFrameInches * dpi,
+                      kFrameBandInches * dpi);
+    const QRectF header = band.translated(0, kFrameTopInches * dpi);
+    const QRectF footer =
+        band.translated(0, paper.height() - (kFrameTopInches + kFrameBandInches) * dpi);
+    painter_.save();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(static_cast<int>(kFramePoints * dpi / 72));
+    painter_.setFont(font);
+    painter_.setPen(Qt::black);
+    const auto text = [](const std::string& t) {
+        return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size()));
+    };
+    painter_.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, text(frame_.jobFile));
+    painter_.drawText(header, Qt::AlignHCenter | Qt::AlignVCenter, text(frame_.wellName));
+    painter_.drawText(header, Qt::AlignRight | Qt::AlignVCenter, text(frame_.dateText));
+    painter_.drawText(footer, Qt::AlignLeft | Qt::AlignVCenter,
+                      QStringLiteral("ZAL placement study"));
+    const QString page = total_ > 0 ? QStringLiteral("Page %1 of %2").arg(pages_).arg(total_)
+                                    : QStringLiteral("Page %1").arg(pages_);
+    painter_.drawText(footer, Qt::AlignRight | Qt::AlignVCenter, page);
+    painter_.restore();
 }
 
 QPainter* CStudyPrinter::StartPainterPage(PageOrientation orientation) {

@@ -1,13 +1,23 @@
 #pragma once
 
 #include <QPainter>
+#include <QPicture>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "drawing/Canvas.h"
 #include "drawing/PrinterSource.h"
 
 class QPrinter;
+
+// What identifies every page of the study after the first: the job file, the well's name and
+// the date, with "Page N of M".
+struct StudyFrame {
+    std::string jobFile;
+    std::string wellName;
+    std::string dateText;
+};
 
 // One printed document made of several parts, each on pages of its own orientation: the
 // placement study. A part draws either through a canvas (the reports and the text pages) or
@@ -37,9 +47,21 @@ class CStudyPrinter {
     bool BeginDocument();
     bool StartPage(PageOrientation orientation);
 
+    // A rehearsal: until EndRehearsal, pages are drawn into a picture that is thrown away and
+    // only counted, so that the pages printed after it can say how many there are.
+    void StartRehearsal(StudyFrame frame);
+    // Ends the rehearsal; answers the number of pages it drew.
+    int EndRehearsal();
+
   private:
+    void DrawFrame();
+
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
+    QPicture rehearsal_;
+    bool rehearsing_ = false;
+    StudyFrame frame_;
+    int total_ = 0;  // of the document, once a rehearsal counted them
     int pages_ = 0;
     bool failed_ = false;
 };

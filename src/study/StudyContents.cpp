@@ -6,6 +6,7 @@
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
 #include "drawing/TextLines.h"
+#include "model/DrillingParams.h"
 #include "study/JobReportInput.h"
 #include "study/StudySummary.h"
 
@@ -30,6 +31,9 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
     }
     const UnitSystem units = job.units == Metric ? Metric : Imperial;
     contents.units = units;
+    contents.frame = {
+        job.assemblyFileName.empty() ? std::string("not saved") : job.assemblyFileName,
+        job.GetDrillingParams().GetRigInfo().wellName, request.dateText};
     if (request.placementFound) {
         contents.report =
             MakeAnalysisReportInput(job, job.units, request.stringListing, request.dateText);

@@ -36,11 +36,19 @@ struct StudyRequest {
     std::string dateText;
 };
 
+// What names every page after the first.
+struct StudyPageFrame {
+    std::string jobFile;  // the job file's name, or "not saved"
+    std::string wellName;
+    std::string dateText;
+};
+
 // Everything the study prints, decided from the job: the parts in their order and what
 // each draws from. Only the platform's rendering is left.
 struct StudyContents {
     std::string error;  // why there is no study (a well setup that does not fit the string)
     UnitSystem units = Imperial;
+    StudyPageFrame frame;
     std::vector<StudyPart> parts;
     SummaryPage summary;         // for the Summary part
     AnalysisReportInput report;  // for the AnalysisReport part

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `zal study` and `zal envelope --png` through the program itself: the report as a landscape
-# page 1, the check on portrait pages, the envelope on a landscape page; a PNG of the map.
+# `zal study` and `zal envelope --png` through the program itself: the summary as a portrait
+# page 1, the report on a landscape page, the check on portrait pages, the envelope on a
+# landscape page, every page after the first numbered; a PNG of the map.
 #   study-command.sh ZAL INSTALL_DIR EXAMPLE.da NO-PLACEMENT.da
 set -euo pipefail
 zal=$1 install=$2 job=$3 none=$4
@@ -9,10 +10,15 @@ trap 'rm -rf "$out"' EXIT
 run() { env -u DISPLAY ZAL_SETTINGS="$out/none.ini" "$zal" "$@"; }
 
 run study --install "$install" "$job" --pdf "$out/study.pdf"
-sizes=$(pdfinfo -f 1 -l 3 "$out/study.pdf" | grep -E '^Page +[0-9]+ size' | awk '{print $4 "x" $6}')
-[ "$sizes" = $'792x612\n612x792\n792x612' ] || { echo "study: pages are $sizes"; exit 1; }
+sizes=$(pdfinfo -f 1 -l 4 "$out/study.pdf" | grep -E '^Page +[0-9]+ size' | awk '{print $4 "x" $6}')
+[ "$sizes" = $'612x792\n792x612\n612x792\n792x612' ] || { echo "study: pages are $sizes"; exit 1; }
+pages=$(pdfinfo "$out/study.pdf" | awk '/^Pages:/ {print $2}')
+for ((p = 2; p <= pages; p++)); do
+    grep -qF "Page $p of $pages" <<<"$(pdftotext -f $p -l $p "$out/study.pdf" -)" ||
+        { echo "study: page $p is not numbered"; exit 1; }
+done
 text=$(pdftotext "$out/study.pdf" -)
-for expected in "Z.A.L. Report" "Placement check" "Recommended: 3 to 7 Drill Collars below the Jar" \
+for expected in "Placement study: the recommendation" "Z.A.L. Report" "Placement check" "Recommended: 3 to 7 Drill Collars below the Jar" \
     "Operating envelope" "Weight on bit (lb)"; do
     grep -qF "$expected" <<<"$text" || { echo "study: \"$expected\" missing"; exit 1; }
 done
@@ -25,6 +31,8 @@ set -e
 [ "$status" = 1 ] || { echo "study without placement: exit $status"; exit 1; }
 grep -qF "No Placement Found" <<<"$(pdftotext "$out/none.pdf" -)" ||
     { echo "study without placement: no notice"; exit 1; }
+grep -qF "The limit that binds" <<<"$(pdftotext -l 1 "$out/none.pdf" -)" ||
+    { echo "study without placement: no binding limit on its first page"; exit 1; }
 
 run envelope --install "$install" "$job" --wob 10000:60000:2500 --mud 8:14:0.5 \
     --png "$out/map.png" >/dev/null

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,31 +29,69 @@ StudyContents Decide(zaltest::ExampleJob& example, const WellSetup* well = nullp
     return DecideStudyContents(example.job, request);
 }
 
-TEST(StudyContents, APlacementGivesTheReportCheckAndEnvelope) {
+// The value of the summary's row, or "" when it has none.
+std::string Row(const StudyContents& contents, const std::string& label) {
+    for (const SummaryBlock& block : contents.summary.blocks) {
+        for (const SummaryRow& row : block.rows) {
+            if (row.label == label) {
+                return row.value;
+            }
+        }
+    }
+    return "";
+}
+
+TEST(StudyContents, APlacementGivesTheSummaryReportCheckAndEnvelope) {
     zaltest::ExampleJob example("vertical-compression");
     const StudyContents contents = Decide(example);
     ASSERT_EQ(contents.error, "");
     EXPECT_EQ(Kinds(contents),
-              (std::vector<StudyPartKind>{StudyPartKind::AnalysisReport, StudyPartKind::TextPages,
-                                          StudyPartKind::Envelope}));
+              (std::vector<StudyPartKind>{StudyPartKind::Summary, StudyPartKind::AnalysisReport,
+                                          StudyPartKind::TextPages, StudyPartKind::Envelope}));
     EXPECT_EQ(contents.report.dateText, "Thursday, December 31, 2026");
+    EXPECT_EQ(contents.frame.jobFile, "vertical-compression.da");
     ASSERT_TRUE(contents.jarBottomFeet && contents.jarTopFeet);
     EXPECT_LT(*contents.jarBottomFeet, *contents.jarTopFeet);
-    EXPECT_EQ(contents.parts[1].title, "Placement check");
-    EXPECT_EQ(contents.parts[1].lines.back(), "Recommended: 3 to 7 Drill Collars below the Jar");
+    EXPECT_EQ(contents.parts[2].title, "Placement check");
+    EXPECT_EQ(contents.parts[2].lines.back(), "Recommended: 3 to 7 Drill Collars below the Jar");
     EXPECT_EQ(contents.Drag(), nullptr);
 }
 
-TEST(StudyContents, NoPlacementPrintsTheResultsTextAndNoJarMarks) {
+// The summary's figures follow from the check: the depths of the recommended positions from
+// the bit depth, the rules that narrowed the engine's range, and the firing margin.
+TEST(StudyContents, TheSummaryStatesWhereTheJarGoesAndWhy) {
+    zaltest::ExampleJob example("vertical-compression");
+    const StudyContents contents = Decide(example);
+    EXPECT_EQ(Row(contents, "Recommended"), "3 to 7 Drill Collars below the Jar");
+    EXPECT_EQ(Row(contents, "Analysis's range"), "1 to 10 Drill Collars below the Jar");
+    EXPECT_EQ(Row(contents, "Lowest position"),
+              "jar 98 ft to 129 ft above the bit, top at 9,869 ft MD, bottom at 9,900 ft MD");
+    // Positions 1, 2 and 8 to 10 are outside the recommended range, each for its rule.
+    EXPECT_NE(Row(contents, "Why they differ").find("bit-distance at 1, 2"), std::string::npos);
+    EXPECT_NE(Row(contents, "Why they differ").find("neutral-point-margin at 8, 9, 10"),
+              std::string::npos);
+    EXPECT_EQ(Row(contents, "bit-distance"), "pass");
+    EXPECT_EQ(Row(contents, "Fire-up"),
+              "a pull of 304,438 lb fires it at the lowest position, 45,562 lb below the Max "
+              "Pull of 350,000 lb");
+}
+
+TEST(StudyContents, NoPlacementNamesTheBindingLimitsWithTheirNumbers) {
     zaltest::ExampleJob example("no-placement");
     const StudyContents contents = Decide(example);
     ASSERT_EQ(contents.error, "");
-    ASSERT_FALSE(contents.parts.empty());
-    EXPECT_EQ(contents.parts[0].kind, StudyPartKind::TextPages);
-    EXPECT_EQ(contents.parts[0].title, "Analysis: no placement");
-    const std::vector<std::string>& lines = contents.parts[0].lines;
+    ASSERT_GE(contents.parts.size(), 2u);
+    EXPECT_EQ(contents.parts[1].kind, StudyPartKind::TextPages);
+    EXPECT_EQ(contents.parts[1].title, "Analysis: no placement");
+    const std::vector<std::string>& lines = contents.parts[1].lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "No Placement Found"), lines.end());
     EXPECT_FALSE(contents.jarBottomFeet);
+    const std::string limit = Row(contents, "The limit that binds");
+    EXPECT_NE(limit.find("the pull to fire up breaks the Max Pull at 95 of 443"), std::string::npos)
+        << limit;
+    EXPECT_NE(limit.find("207,529 lb against 205,000 lb"), std::string::npos) << limit;
+    EXPECT_NE(Row(contents, "What would change it").find("a Max Pull of at least 207,529 lb"),
+              std::string::npos);
 }
 
 }  // namespace
