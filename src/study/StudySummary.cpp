@@ -262,14 +262,6 @@ SummaryBlock FiringBlock(const SummaryInput& in, const CheckCandidate& low,
 // string as a whole.
 SummaryBlock RulesBlock(const SummaryInput& in) {
     const CheckResult& check = in.contents.advice.check;
-    std::vector<std::string_view> rules = {kRuleNeutralPointMargin, kRuleBitDistance,
-                                           kRuleStabilizerDistance, kRuleShockTool,
-                                           kRuleDrillPipeDistance,  kRuleCrossover,
-                                           kRuleNeighbourOd,        kRuleDrillPipeInCompression,
-                                           kRuleJarFamily};
-    if (in.contents.Drag() != nullptr) {
-        rules.insert(rules.end(), {kRuleBuckling, kRuleFireUp, kRuleFireDown});
-    }
     std::vector<const Finding*> findings;
     for (const CheckCandidate& c : check.candidates) {
         if (check.recommendedRange && InRange(*check.recommendedRange, c)) {
@@ -282,17 +274,25 @@ SummaryBlock RulesBlock(const SummaryInput& in) {
         findings.push_back(&f);
     }
     SummaryBlock block{"The rules at the recommended positions", {}};
-    for (std::string_view rule : rules) {
+    const CheckSettings& settings = in.job.Well().check;
+    for (const CheckRule& rule : CheckRules()) {
+        if (!rule.switchable || (rule.needsSurvey && in.contents.Drag() == nullptr)) {
+            continue;
+        }
         const Finding* worst = nullptr;
         for (const Finding* f : findings) {
-            if (f->rule == rule && (worst == nullptr || f->severity == FindingSeverity::Warning)) {
+            if (f->rule == rule.name &&
+                (worst == nullptr || f->severity == FindingSeverity::Warning)) {
                 worst = f;
             }
         }
-        block.rows.push_back(
-            {std::string(rule),
-             worst == nullptr ? "pass"
-                              : std::string(SeverityName(worst->severity)) + ": " + worst->text});
+        std::string result = "pass";
+        if (!settings.IsOn(rule.name)) {
+            result = "off";
+        } else if (worst != nullptr) {
+            result = std::string(SeverityName(worst->severity)) + ": " + worst->text;
+        }
+        block.rows.push_back({std::string(rule.name), result});
     }
     return block;
 }
@@ -308,8 +308,8 @@ SummaryBlock InputsBlock(const SummaryInput& in) {
          {"Max Pull", GroupedForce(params.GetMaxOverpull(), in.units)},
          {"Hole drag", GroupedForce(params.GetHoleDrag(), in.units)},
          {"Bit depth", GroupedLength(in.bitDepthFeet, in.units) + " MD"}}};
-    const WellSetup* well = in.request.well;
-    if (well == nullptr) {
+    const std::optional<WellSetup>& well = in.job.Well().setup;
+    if (!well) {
         block.rows.push_back({"Survey", "none: a vertical hole, the drag as the hole drag figure"});
         return block;
     }
@@ -340,9 +340,10 @@ SummaryBlock NoPlacementBlock(const SummaryInput& in) {
     return block;
 }
 
-double BitDepthFeet(const CZalJob& job, const StudyRequest& request) {
-    if (request.well != nullptr && !request.well->stations.empty()) {
-        return request.well->BitDepth();
+double BitDepthFeet(const CZalJob& job) {
+    const std::optional<WellSetup>& well = job.Well().setup;
+    if (well && !well->stations.empty()) {
+        return well->BitDepth();
     }
     return job.GetDrillString().GetTotalLength();
 }
@@ -365,7 +366,7 @@ std::string GroupedLength(double feet, UnitSystem units) {
 
 SummaryPage MakeStudySummary(const CZalJob& job, const StudyRequest& request,
                              const StudyContents& contents) {
-    const SummaryInput in{job, request, contents, contents.units, BitDepthFeet(job, request)};
+    const SummaryInput in{job, request, contents, contents.units, BitDepthFeet(job)};
     SummaryPage page{"Placement study: the recommendation", {JobBlock(in), JarBlock(in)}};
     const CheckResult& check = contents.advice.check;
     if (!request.placementFound) {

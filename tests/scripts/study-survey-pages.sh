@@ -50,9 +50,12 @@ count=$(grep -o "warning drill-pipe-distance" <<<"$text" | wc -l)
 [ "$count" = 1 ] || { echo "study: the drill-pipe finding $count times"; exit 1; }
 grep -qF "found without drill-pipe-distance" <<<"$text" || { echo "study: range not said found without the rule"; exit 1; }
 run study --install "$install" "$job" --check drill-pipe-distance=off --pdf "$out/off.pdf"
-text=$(pdftotext "$out/off.pdf" -)
+text=$(pdftotext -f 2 "$out/off.pdf" -)
 grep -qF "Recommended: 34 to 123 Drill Pipes below the Jar" <<<"$text" || { echo "study --check: no range"; exit 1; }
 ! grep -qF "drill-pipe-distance" <<<"$text" || { echo "study --check: the rule switched off is listed"; exit 1; }
+# The summary's table of every rule says it is off.
+grep -qE "^drill-pipe-distance +off$" <<<"$(pdftotext -l 1 -layout "$out/off.pdf" -)" ||
+    { echo "study --check: the summary does not say the rule is off"; exit 1; }
 
 # The check settings saved beside the job reach the study: a stricter margin, in its words.
 cp "$job" "$out/saved.da"
