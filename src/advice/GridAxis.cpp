@@ -70,18 +70,27 @@ bool ParseGridAxis(std::string_view text, GridAxis& axis, std::string& error) {
     return true;
 }
 
+GridAxis AxisThrough(double value, double step, int pointsBelow, int pointsAbove, double lowest) {
+    const int below =
+        std::clamp(static_cast<int>(std::floor((value - lowest) / step + 1e-9)), 0, pointsBelow);
+    const double from = value - below * step;
+    return {from, from + (below + pointsAbove) * step, step};
+}
+
 EnvelopeGrid DefaultEnvelopeGrid(double jobWob, double jobMud) {
     constexpr double kWobRounding = 100.0;
     constexpr double kWobSteps = 40.0;
-    constexpr double kMudSpan = 3.0;
+    constexpr int kMudPointsEitherSide = 12;
     constexpr double kMudStep = 0.25;
     constexpr double kLightestMud = 1.0;
     EnvelopeGrid grid;
     const double wobStep =
         std::max(kWobRounding, std::round(2.0 * jobWob / kWobSteps / kWobRounding) * kWobRounding);
-    grid.wob = {wobStep, wobStep * kWobSteps, wobStep};
-    const double lightest =
-        std::max(kLightestMud, std::floor((jobMud - kMudSpan) / kMudStep) * kMudStep);
-    grid.mud = {lightest, lightest + 2.0 * kMudSpan, kMudStep};
+    // Forty points from the lightest one step or more above nothing; the job's own among them.
+    const int wobBelow = static_cast<int>(kWobSteps) - 1;
+    grid.wob = AxisThrough(std::max(jobWob, 0.0), wobStep, wobBelow, 0, wobStep);
+    grid.wob.to = grid.wob.from + (kWobSteps - 1) * wobStep;
+    grid.mud =
+        AxisThrough(jobMud, kMudStep, kMudPointsEitherSide, kMudPointsEitherSide, kLightestMud);
     return grid;
 }

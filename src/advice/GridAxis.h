@@ -23,9 +23,14 @@ inline constexpr std::size_t kMaxEnvelopeCells = 250000;
 // number that is not finite, a step of 0 or below, or TO below FROM.
 bool ParseGridAxis(std::string_view text, GridAxis& axis, std::string& error);
 
-// The grid the study and the envelope window start with around a job's own point: weight on
-// bit from a twentieth of twice the job's to twice it, in 40 steps rounded to 100 lb; mud
-// weight 3 lb/gal either side of the job's, no lighter than 1 lb/gal, in steps of 0.25 lb/gal.
+// An axis through the value in steps of step: up to pointsBelow points below it, none below
+// lowest, and pointsAbove points above it. The value itself is one of its points.
+GridAxis AxisThrough(double value, double step, int pointsBelow, int pointsAbove, double lowest);
+
+// The grid the study and the envelope window start with around a job's own point, which is
+// one of its points: weight on bit in 40 points of a fortieth of twice the job's, rounded to
+// 100 lb, from at least one step; mud weight in 0.25 lb/gal steps up to 3 lb/gal either side of
+// the job's, no lighter than 1 lb/gal.
 struct EnvelopeGrid {
     GridAxis wob;
     GridAxis mud;

@@ -27,8 +27,9 @@
 namespace {
 
 constexpr std::string_view kEnvelopeTitle = "Z.A.L. Envelope";
-constexpr double kMetricMudStep = 30.0;  // kg/m3, about 0.25 lb/gal
-constexpr double kMetricMudRounding = 10.0;
+constexpr double kMetricMudStep = 30.0;       // kg/m3, about 0.25 lb/gal
+constexpr int kMetricMudPoints = 12;          // either side of the job's
+constexpr double kMetricLightestMud = 120.0;  // kg/m3, about 1 lb/gal
 constexpr int kProgressSteps = 1000;
 
 QString AxisText(const GridAxis& axis) {
@@ -43,10 +44,8 @@ EnvelopeGrid StartingGrid(const CDrillingParams& params, bool metric) {
     }
     EnvelopeGrid grid = DefaultEnvelopeGrid(params.GetWeightOnBit() * LB_TO_DAN,
                                             params.GetMudWeight() * PPG_TO_KGM3);
-    const GridAxis imperial = DefaultEnvelopeGrid(0, params.GetMudWeight()).mud;
-    const double from =
-        std::round(imperial.from * PPG_TO_KGM3 / kMetricMudRounding) * kMetricMudRounding;
-    grid.mud = {from, from + 24 * kMetricMudStep, kMetricMudStep};
+    grid.mud = AxisThrough(params.GetMudWeight() * PPG_TO_KGM3, kMetricMudStep, kMetricMudPoints,
+                           kMetricMudPoints, kMetricLightestMud);
     return grid;
 }
 
@@ -105,6 +104,8 @@ CEnvelopeDlg::CEnvelopeDlg(CZalSheet& sheet, QWidget* parent) : QDialog(parent),
         buttons->addButton(QStringLiteral("Save &PNG..."), QDialogButtonBox::ActionRole);
     QPushButton* csv =
         buttons->addButton(QStringLiteral("Save C&SV..."), QDialogButtonBox::ActionRole);
+    png->setObjectName(QStringLiteral("savePngButton"));
+    csv->setObjectName(QStringLiteral("saveCsvButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [this] { sheet_.Help().ShowTopic(sheet_.installFolder, "zalenvelope.htm"); });
@@ -117,6 +118,10 @@ CEnvelopeDlg::CEnvelopeDlg(CZalSheet& sheet, QWidget* parent) : QDialog(parent),
     layout->addWidget(view_, 1);
     layout->addWidget(hover_);
     layout->addWidget(cellText_);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("statusLine"));
+    status_->setWordWrap(true);
+    layout->addWidget(status_);
     layout->addWidget(buttons);
     resize(900, 720);
     Compute();
@@ -133,6 +138,8 @@ bool CEnvelopeDlg::Compute() {
     std::string error;
     if (!ParseGridAxis(wob_->text().toStdString(), wob, error) ||
         !ParseGridAxis(mud_->text().toStdString(), mud, error)) {
+    } else if (wob.from < 0) {
+        error = "the weight on bit cannot be negative";
     } else if (wob.Count() > kMaxEnvelopeCells || mud.Count() > kMaxEnvelopeCells / wob.Count()) {
         error = "the grid would hold more than 250000 cells; take larger steps";
     }
@@ -162,6 +169,8 @@ bool CEnvelopeDlg::Compute() {
     view_->setChart(chart->Chart());
     chart_ = std::move(chart);
     cellText_->clear();
+    hover_->clear();
+    status_->clear();
     return true;
 }
 
@@ -204,10 +213,17 @@ void CEnvelopeDlg::SavePng() {
     }
     const auto path = sheet_.Prompts().AskSavePath(
         SaveFileRequest{{{"PNG picture (*.png)", {"*.png"}}}, "png", {}, true});
-    std::string error;
-    if (path && !WriteEnvelopePng(chart_->Envelope(), *path, error)) {
-        sheet_.Prompts().Message(kEnvelopeTitle, error, MessageButtons::Ok, MessageIcon::Error);
+    if (!path) {
+        return;
     }
+    std::string error;
+    if (!WriteEnvelopePng(chart_->Envelope(), *path, error)) {
+        status_->clear();
+        sheet_.Prompts().Message(kEnvelopeTitle, error, MessageButtons::Ok, MessageIcon::Error);
+        return;
+    }
+    status_->setText(QStringLiteral("The envelope's picture was written to %1")
+                         .arg(QString::fromStdString(path->string())));
 }
 
 void CEnvelopeDlg::SaveCsv() {
@@ -221,6 +237,10 @@ void CEnvelopeDlg::SaveCsv() {
     }
     std::string error;
     if (!zal::WriteFileSafely(*path, EnvelopeCsv(chart_->Envelope()), error)) {
+        status_->clear();
         sheet_.Prompts().Message(kEnvelopeTitle, error, MessageButtons::Ok, MessageIcon::Error);
+        return;
     }
+    status_->setText(QStringLiteral("The envelope's cells were written to %1")
+                         .arg(QString::fromStdString(path->string())));
 }

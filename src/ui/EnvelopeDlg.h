@@ -58,5 +58,6 @@ class CEnvelopeDlg : public QDialog {
     QLineEdit* mud_;
     CEnvelopeView* view_;
     QLabel* hover_;
+    QLabel* status_;  // what Save PNG or Save CSV wrote, and where
     QPlainTextEdit* cellText_;
 };

@@ -46,7 +46,8 @@ bool InRange(const CheckResult& result, const CheckCandidate& c) {
            c.jointsBelow <= result.recommendedRange->lastJointsBelow;
 }
 
-// The diagram's input with the recommended range in place of the analysis's range.
+// The diagram's input with the recommended range in place of the analysis's range; without a
+// recommended range, the analysis's own range.
 DiagramInput RangeDiagramInput(const CZalJob& job, const CheckResult& result) {
     DiagramInput input = MakeDiagramInput(job.GetDrillString(), job.GetPlacementEngine(),
                                           job.jarRangeTop, job.jarRangeBottom);
@@ -151,8 +152,7 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     left->addWidget(apply, 0, Qt::AlignLeft);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
-    diagram_ = new CRangeDiagram(RangeDiagramInput(sheet, result_),
-                                 result_.recommendedRange.has_value(), this);
+    diagram_ = new CRangeDiagram(RangeDiagramInput(sheet, result_), result_.placementFound, this);
     columns->addWidget(diagram_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
@@ -249,7 +249,7 @@ bool CPlacementCheckDlg::ApplyRules() {
     RunCheck();
     FillTable();
     FillRules();
-    diagram_->SetInput(RangeDiagramInput(sheet_, result_), result_.recommendedRange.has_value());
+    diagram_->SetInput(RangeDiagramInput(sheet_, result_), result_.placementFound);
     return true;
 }
 
@@ -297,5 +297,8 @@ void CPlacementCheckDlg::FillTable() {
     stringFindings_->setText(notes.join(QLatin1Char('\n')));
     stringFindings_->setVisible(!notes.isEmpty());
     recommended_->setText(QStringLiteral("Recommended: ") +
-                          Text(RecommendedRangeText(result_, sheet_.GetDrillString())));
+                          Text(RecommendedRangeText(result_, sheet_.GetDrillString())) +
+                          (result_.placementFound && !result_.recommendedRange
+                               ? QStringLiteral(" (the diagram shows the analysis's range)")
+                               : QString()));
 }

@@ -10,10 +10,12 @@ class CZalSheet;
 class QLabel;
 class QTableWidget;
 
-// The diagram of the string with the recommended range drawn as the jar range.
+// The diagram of the string with the recommended range drawn as the jar range (the analysis's
+// range when nothing is recommended), and the neutral point.
 class CRangeDiagram : public QWidget {
   public:
     CRangeDiagram(DiagramInput input, bool showRange, QWidget* parent);
+    bool ShowsRange() const { return showRange_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +48,7 @@ class CPlacementCheckDlg : public QDialog {
     const CheckResult& Result() const { return result_; }
     QTableWidget* Table() const { return table_; }
     QTableWidget* RulesTable() const { return rules_; }
+    const CRangeDiagram* Diagram() const { return diagram_; }
     // Reads the rules table into the job's check settings and checks again; false, with a box
     // naming the rule, for a limit that is refused (the job's settings then stay as they were).
     bool ApplyRules();

@@ -1,6 +1,7 @@
 #include "advice/OperatingEnvelope.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,33 @@ TEST(GridAxis, ReadsFromToStepAndCountsTheEndWithinAMillionthOfAStep) {
         } else {
             EXPECT_FALSE(error.empty()) << c.text;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EnvelopeGrid, TheDefaultGridHoldsTheJobsOwnPoint) {
+    struct Case {
+        double wob, mud;
+    };
+    for (const Case& c : {Case{30000, 10.0}, Case{35000, 9.7}, Case{12345, 8.33}, Case{0, 1.2},
+                          Case{250000, 19.1}, Case{900, 3.0}}) {
+        const EnvelopeGrid grid = DefaultEnvelopeGrid(c.wob, c.mud);
+        const std::vector<double> wob = grid.wob.Values();
+        const std::vector<double> mud = grid.mud.Values();
+        EXPECT_EQ(wob.size(), 40u) << c.wob;
+        EXPECT_GE(wob.front(), 0) << c.wob;
+        EXPECT_TRUE(std::any_of(wob.begin(), wob.end(), [&](double w) {
+            return std::abs(w - c.wob) < 1e-6;
+        })) << c.wob;
+        EXPECT_TRUE(std::any_of(mud.begin(), mud.end(), [&](double m) {
+            return std::abs(m - c.mud) < 1e-9;
+        })) << c.mud;
+        EXPECT_GE(mud.front(), 1.0 - 1e-9) << c.mud;
+        EXPECT_LE(mud.back(), c.mud + 3.0 + 1e-9) << c.mud;
+        EXPECT_GE(mud.back(), c.mud + 3.0 - 1e-9) << "3 lb/gal above the job's" << c.mud;
     }
 }
 

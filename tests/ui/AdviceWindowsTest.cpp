@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/JobFixture.h"
 #include "cli/JobJson.h"
 #include "study/StudyContents.h"
 #include "support/FileBytes.h"
@@ -128,8 +129,26 @@ TEST_F(AdviceWindowsTest, TheCheckWindowUsesTheJobsWellAndSetsItsLimits) {
     EXPECT_TRUE(saysTheLimit);
 }
 
+// With nothing recommended the diagram still draws the string, the neutral point and the
+// analysis's range, not the watermark over the string.
+TEST_F(AdviceWindowsTest, TheCheckDiagramShowsTheAnalysisRangeWhenNothingIsRecommended) {
+    OpenExample("vertical-compression");
+    JobWell strict;
+    std::string error;
+    ASSERT_TRUE(SetCheckSettings(strict.check, "bit-distance=400", error)) << error;
+    sheet->SetWell(strict);
+    CPlacementCheckDlg dialog(*sheet, nullptr);
+    ASSERT_FALSE(dialog.Result().recommendedRange);
+    ASSERT_NE(dialog.Diagram(), nullptr);
+    EXPECT_TRUE(dialog.Diagram()->ShowsRange());
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("recommendedRange"))
+                    ->text()
+                    .endsWith(QStringLiteral("(the diagram shows the analysis's range)")));
+}
+
 TEST_F(AdviceWindowsTest, TheEnvelopeWindowShowsACellsResultAndRefusesABadGrid) {
     OpenExample("vertical-compression");
+    const zaltest::TempFolder folder("envelope-window");
     CEnvelopeDlg dialog(*sheet, nullptr);
     dialog.show();
     Settle();
@@ -138,6 +157,20 @@ TEST_F(AdviceWindowsTest, TheEnvelopeWindowShowsACellsResultAndRefusesABadGrid) 
     const OperatingEnvelope& envelope = *dialog.Envelope();
     EXPECT_LE(envelope.wob.front(), 30000.0);
     EXPECT_GE(envelope.wob.back(), 30000.0);
+    // The job's own weight on bit and mud weight are points of the grid.
+    const double jobMud = sheet->GetDrillingParams().GetMudWeight();
+    EXPECT_NE(std::find(envelope.wob.begin(), envelope.wob.end(), 30000.0), envelope.wob.end());
+    EXPECT_TRUE(std::any_of(envelope.mud.begin(), envelope.mud.end(), [&](double m) {
+        return std::abs(m - jobMud) < 1e-9;
+    })) << jobMud;
+
+    // Save CSV says what it wrote, and where.
+    prompts.savePaths.push_back(folder / "cells.csv");
+    dialog.findChild<QPushButton*>(QStringLiteral("saveCsvButton"))->click();
+    ASSERT_TRUE(fs::exists(folder / "cells.csv"));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("statusLine"))
+                    ->text()
+                    .contains(QString::fromStdString((folder / "cells.csv").string())));
 
     QLineEdit* wob = dialog.findChild<QLineEdit*>(QStringLiteral("wobAxis"));
     QLineEdit* mud = dialog.findChild<QLineEdit*>(QStringLiteral("mudAxis"));
@@ -157,6 +190,13 @@ TEST_F(AdviceWindowsTest, TheEnvelopeWindowShowsACellsResultAndRefusesABadGrid) 
     ASSERT_FALSE(prompts.boxes.empty());
     EXPECT_NE(prompts.boxes.back().text.find("is 0"), std::string::npos);
     EXPECT_EQ(dialog.Envelope()->cells.size(), 3u);  // the last grid stays
+
+    wob->setText(QStringLiteral("-10000:40000:10000"));
+    mud->setText(QStringLiteral("10:10:1"));
+    EXPECT_FALSE(dialog.Compute());
+    EXPECT_NE(prompts.boxes.back().text.find("weight on bit cannot be negative"),
+              std::string::npos);
+    EXPECT_EQ(dialog.Envelope()->cells.size(), 3u);
 }
 
 // A grid that would take long shows a progress bar, and its Cancel keeps the map shown.
