@@ -123,6 +123,27 @@ TEST(DragRules, BucklingNearTheJarWhileSlidingIsAWarningAndCanBeSwitchedOff) {
     }
 }
 
+TEST(DragRules, HeavyWeightBucklingBesideTheJarIsAWarning) {
+    // The horizontal example's 30 heavy weights buckle in the curve while drilling and sliding.
+    // The range is put in them, three joints up or more, so that nothing but heavy weight lies
+    // within two joints of the jar: its buckling is the pipe's, a warning.
+    const ExampleJob example("horizontal-dogleg");
+    const auto placement = example.Placement();
+    PlacementOutcome outcome = placement->Run();
+    ASSERT_TRUE(outcome.placementFound);
+    ASSERT_EQ(example.job.GetDrillString().GetSectionKind(1), HeavyWeight);
+    outcome.rangeBottom.sectionIndex = outcome.rangeTop.sectionIndex = 1;
+    outcome.rangeBottom.jointsBelow = 3;
+    outcome.rangeTop.jointsBelow = 25;
+    const CheckResult result = Check(*placement, placement->Params(), outcome, HorizontalSurvey());
+    ASSERT_EQ(result.candidates.size(), 23u);
+    for (const CheckCandidate& c : result.candidates) {
+        SCOPED_TRACE(c.jointsBelow);
+        EXPECT_TRUE(RulesOf(c, FindingSeverity::Warning).count("buckling"));
+        EXPECT_FALSE(RulesOf(c, FindingSeverity::Info).count("buckling"));
+    }
+}
+
 TEST(DragRules, MarginTakesTheWorseOfDrillingAndSliding) {
     const ExampleJob example("horizontal-dogleg");
     const auto placement = example.Placement();

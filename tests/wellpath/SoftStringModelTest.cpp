@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "wellpath/SoftStringModel.h"
@@ -114,6 +115,67 @@ TEST(SoftStringModel, CasedFrictionAboveTheShoe) {
     const double drag =
         model.Run(Motion::PickUp, {}).hookload - model.Run(Motion::Rotating, {}).hookload;
     EXPECT_NEAR(drag, 10 * sinA * (0.1 * 500 + 0.4 * 1500), 1e-6);
+}
+
+TEST(SoftStringModel, AJarInsideAnElementTakesTheFrictionOfTheHoleAroundThePartAbove) {
+    // A straight 60 degree hole from surface, cased at 0.1 down to the shoe and open at 0.4
+    // below; 10 ft elements. Picked up or slacked off from a jar at md, each foot of 10 lb/ft
+    // pipe above the jar adds 10 (cos a +/- mu sin a) with the friction of the hole at that foot.
+    const CWellPath path({{0, 60, 0, {}}, {10000, 60, 0, {}}});
+    const double cosA = std::cos(60 * kDeg);
+    const double sinA = std::sin(60 * kDeg);
+    struct Case {
+        double shoe;
+        double md;
+        double casedFeet;  // of the string above the jar
+    };
+    const Case cases[] = {
+        {5000, 3015, 3015},  // in an element wholly above the shoe
+        {5000, 5015, 5000},  // in an element wholly below it
+        {5005, 5002, 5002},  // in the element of the shoe (5000 to 5010), above the shoe
+    };
+    for (const Case& c : cases) {
+        const CSoftStringModel model(path, Uniform(10000, 0, 1000, 10), {0.1, 0.4, c.shoe});
+        for (const auto& [motion, force, k] : {std::tuple{Motion::PickUp, 40000.0, 1.0},
+                                               std::tuple{Motion::SlackOff, -20000.0, -1.0}}) {
+            SCOPED_TRACE(testing::Message()
+                         << "shoe " << c.shoe << ", jar " << c.md << ", " << MotionKey(motion));
+            const double expected = force + 10 * c.casedFeet * (cosA + k * 0.1 * sinA) +
+                                    10 * (c.md - c.casedFeet) * (cosA + k * 0.4 * sinA);
+            EXPECT_NEAR(model.ForceAtTop(c.md, force, motion), expected, 1e-6);
+        }
+    }
+}
+
+TEST(SoftStringModel, AnElementBucklesWhenItsMostCompressedEndPassesTheLimit) {
+    // Drilling in a vertical hole the bit end is the most compressed; sliding in a horizontal
+    // one friction adds compression going up, so the upper end is. The weight on bit puts the
+    // limit halfway along the first element, which counts as buckled either way.
+    struct Case {
+        const char* name;
+        double inclination;
+        Motion motion;
+    };
+    const Case cases[] = {
+        {"vertical, drilling", 0, Motion::Drilling},
+        {"horizontal, sliding", 90, Motion::Sliding},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CWellPath path({{0, c.inclination, 0, {}}, {3000, c.inclination, 0, {}}});
+        const CSoftStringModel model(path, Uniform(3000, 0, 100, 20), {0.3, 0.3, std::nullopt});
+        const double limit = model.Geometry()[0].limits.sinusoidal;
+        ASSERT_GT(limit, 0);
+        // The change of force along the first element, from an unloaded run.
+        const double change = model.Run(c.motion, {limit, 0}).forces[0].axialForce + limit;
+        ASSERT_GT(std::fabs(change), 1);
+        const double weightOnBit = limit + change / 2;
+        const OperationResult result = model.Run(c.motion, {weightOnBit, 0});
+        const double top = -result.forces[0].axialForce;
+        EXPECT_GT(std::max(top, weightOnBit), limit);
+        EXPECT_LT(std::min(top, weightOnBit), limit);
+        EXPECT_NE(result.forces[0].buckling, BucklingState::None);
+    }
 }
 
 TEST(SoftStringModel, StringAHairLongerThanASlantSurveyTakesNoKinkAtTheTop) {

@@ -44,6 +44,43 @@ TEST(WitsmlSurveyReader, ReadsStationsWithTheirUnits) {
     EXPECT_FALSE(result.stations[2].tvd.has_value());
 }
 
+TEST(WitsmlSurveyReader, EveryLengthUnitIsConvertedToFeet) {
+#if !ZAL_HAVE_PUGIXML
+    GTEST_SKIP() << "built without pugixml";
+#endif
+    // A US survey foot is 1200/3937 m, an international foot 0.3048 m.
+    struct Case {
+        const char* uom;
+        double feet;  // of 10,000 of the unit
+    };
+    const Case cases[] = {
+        {"ft", 10000},
+        {"m", 10000 / 0.3048},
+        {"ftUS", 10000 * 1200.0 / 3937 / 0.3048},  // 10,000.02 ft
+        {"usft", 10000 * 1200.0 / 3937 / 0.3048},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.uom);
+        const std::string uom = std::string("uom=\"") + c.uom + "\"";
+        const SurveyReadResult result = ReadWitsmlTrajectory(Trajectory(
+            Station("a",
+                    "<md " + uom + ">0</md><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi>") +
+            Station("b", "<md " + uom + ">10000</md><tvd " + uom +
+                             ">10000</tvd><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi>")));
+        ASSERT_TRUE(result.IsOk()) << result.error;
+        ASSERT_EQ(result.stations.size(), 2u);
+        EXPECT_NEAR(result.stations[1].md, c.feet, 1e-8);
+        EXPECT_NEAR(result.stations[1].tvd.value_or(-1), c.feet, 1e-8);
+    }
+    EXPECT_NEAR(10000 * 1200.0 / 3937 / 0.3048, 10000.02, 1e-4);
+    const SurveyReadResult inches = ReadWitsmlTrajectory(Trajectory(
+        Station("a", "<md uom=\"in\">0</md><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi>") +
+        Station("b",
+                "<md uom=\"in\">100</md><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi>")));
+    EXPECT_FALSE(inches.IsOk());
+    EXPECT_NE(inches.error.find("unit \"in\""), std::string::npos) << inches.error;
+}
+
 TEST(WitsmlSurveyReader, RefusesBadTrajectoriesNamingTheStation) {
 #if !ZAL_HAVE_PUGIXML
     GTEST_SKIP() << "built without pugixml";
