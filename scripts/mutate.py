@@ -159,7 +159,7 @@ def failed_tests(ctest_output):
 
 
 def run_tests(args, build_dir, regex, log):
-    command = ["ctest", "--test-dir", build_dir, "-j", str(args.test_jobs),
+    command = ["ctest", "--test-dir", build_dir, "--output-on-failure", "-j", str(args.test_jobs),
                "--timeout", str(args.timeout)]
     if regex:
         command += ["-R", regex]

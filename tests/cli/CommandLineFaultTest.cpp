@@ -241,6 +241,9 @@ TEST(CommandLineFault, AFileSizeLimitIsReportedInOneLineAndKeepsTheOldFile) {
           out.string()},
          true},
 #ifdef ZAL_PROGRAM_PRINTS
+        {{"envelope", "--install", install, kJob.string(), "--wob", "5000:40000:500", "--mud",
+          "8:16:0.5", "--png", out.string()},
+         true},
         {{"report", "--install", install, kJob.string(), "--pdf", out.string()}, false},
         {{"study", "--install", install, kJob.string(), "--pdf", out.string()}, false},
 #endif
