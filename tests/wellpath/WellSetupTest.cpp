@@ -1,0 +1,33 @@
+#include "wellpath/WellSetup.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/AnalysisFixtures.h"
+#include "wellpath/DragStudy.h"
+
+namespace {
+
+TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
+    // 20 collars over a 1 ft bit: 601 ft, and a survey ending there.
+    CDrillString string;
+    fixtures::AddCollars(string, 20, 100);
+    fixtures::AddBit(string, 12, 0);
+    WellSetup setup;
+    setup.stations = {{0, 0, 0, {}}, {300, 10, 45, {}}, {601, 20, 45, {}}};
+    struct Case {
+        double bitDepth;
+        bool accepted;
+    };
+    const Case cases[] = {{601, true}, {600.99, true}, {0, false}, {-601, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bitDepth);
+        setup.bitDepth = c.bitDepth;
+        EXPECT_EQ(CheckWellSetup(setup).empty(), c.accepted) << CheckWellSetup(setup);
+    }
+    setup.bitDepth = 601;
+    const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false);
+    ASSERT_TRUE(study.IsOk()) << study.error;
+    EXPECT_DOUBLE_EQ(study.model->BitDepth(), 601);
+}
+
+}  // namespace
