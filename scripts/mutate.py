@@ -7,8 +7,9 @@ Copies the checkout (its tracked files and the untracked ones git does not ignor
 yet committed is included) into a work folder, builds it there, runs the tests once as they
 are, and then for each mutant of the list: changes the one place, builds incrementally, runs
 the tests, and puts the place back. A mutant is killed when a test that passed unchanged now
-fails (a timeout counts), survives when every test still passes, and is set aside when it does
-not build. The report names the tests that killed each mutant; a parameterised test is named
+fails (a timeout counts) or when the build's own run of the program fails (it builds the
+example jobs and the catalogue), survives when every test still passes, and is set aside when
+it does not compile. The report names the tests that killed each mutant; a parameterised test is named
 without the `# GetParam() = ...` that ctest shows after it, and its parameter given apart.
 
 This is a tool for looking at the tests, not a test stage: it gates nothing and its figures are
@@ -40,6 +41,8 @@ from dataclasses import dataclass, field
 PARAM_MARK = "  # GetParam() = "
 # "  12 - Suite.Name  # GetParam() = 4 (Failed)" in ctest's list of failed tests.
 FAILED_LINE = re.compile(r"^\s*\d+ - (.*) \(([^()]*)\)\s*$")
+# A compiler's or linker's error, as against a failing build step that runs the program.
+COMPILER_ERROR = re.compile(r":\d+(:\d+)?: (fatal )?error:|undefined reference|collect2: error")
 
 
 @dataclass
@@ -192,12 +195,10 @@ def apply(tree, mutant):
 
 
 def restore(tree, mutant, original):
-    path = os.path.join(tree, mutant.file)
-    with open(path, "w", encoding="utf-8") as stream:
+    # Written after the mutant's objects were built, so newer than them: the next build
+    # compiles the file again.
+    with open(os.path.join(tree, mutant.file), "w", encoding="utf-8") as stream:
         stream.write(original)
-    # Newer than the objects built from the mutant, whatever the clock's resolution.
-    later = time.time() + 2
-    os.utime(path, (later, later))
 
 
 def try_mutant(args, tree, build_dir, mutant, baseline_failures, logs):
@@ -206,8 +207,17 @@ def try_mutant(args, tree, build_dir, mutant, baseline_failures, logs):
     if original is None:
         return Outcome(mutant, "not applied", detail=problem)
     try:
-        if not build(args, build_dir, os.path.join(logs, mutant.ident + ".build.log")):
-            return Outcome(mutant, "does not build", seconds=time.monotonic() - started)
+        build_log = os.path.join(logs, mutant.ident + ".build.log")
+        if not build(args, build_dir, build_log):
+            seconds = time.monotonic() - started
+            with open(build_log, encoding="utf-8", errors="replace") as stream:
+                compiled = not COMPILER_ERROR.search(stream.read())
+            if compiled:
+                # The build runs the program itself (the examples, the catalogue): the mutant
+                # made it refuse the shipped files.
+                return Outcome(mutant, "killed", [("the build's own run of the program", "",
+                                                   "build step")], seconds=seconds)
+            return Outcome(mutant, "does not build", seconds=seconds)
         failures, count = run_tests(args, build_dir, mutant.tests,
                                     os.path.join(logs, mutant.ident + ".test.log"))
     finally:
