@@ -137,9 +137,18 @@ TEST(DragRules, HeavyWeightBucklingBesideTheJarIsAWarning) {
     outcome.rangeTop.jointsBelow = 25;
     const CheckResult result = Check(*placement, placement->Params(), outcome, HorizontalSurvey());
     ASSERT_EQ(result.candidates.size(), 23u);
+    // A warning at every candidate is listed once, among the string's findings.
+    const bool everywhere =
+        std::count(result.brokenEverywhere.begin(), result.brokenEverywhere.end(), "buckling") > 0;
+    if (everywhere) {
+        EXPECT_TRUE(std::any_of(
+            result.stringFindings.begin(), result.stringFindings.end(), [](const Finding& f) {
+                return f.rule == "buckling" && f.severity == FindingSeverity::Warning;
+            }));
+    }
     for (const CheckCandidate& c : result.candidates) {
         SCOPED_TRACE(c.jointsBelow);
-        EXPECT_TRUE(RulesOf(c, FindingSeverity::Warning).count("buckling"));
+        EXPECT_TRUE(everywhere || RulesOf(c, FindingSeverity::Warning).count("buckling"));
         EXPECT_FALSE(RulesOf(c, FindingSeverity::Info).count("buckling"));
     }
 }
