@@ -9,9 +9,9 @@
 
 namespace {
 
-// Charts lay themselves out in screen pixels; the page is drawn at a tenth of the printer's
-// resolution and scaled up, so their fonts and lines keep their proportions.
-constexpr double kScale = 10.0;
+constexpr double kScale = kStudyChartScale;
+// The summary lines over the torque page's charts, in the charts' pixels (9 pt on paper).
+constexpr int kSummaryPixels = 12;
 
 QString SummaryLine(const DragStudy& study, Motion operation, const ChartUnits& units) {
     const OperationResult& result = study.Of(operation);
@@ -61,7 +61,7 @@ bool PrintTorquePage(CStudyPrinter& printer, const DragStudy& study, const Chart
     painter->scale(kScale, kScale);
     const double textHeight = size.height() * 0.22;
     QFont font = painter->font();
-    font.setPixelSize(9);
+    font.setPixelSize(kSummaryPixels);
     painter->setFont(font);
     QString text = QStringLiteral(
         "Torque and drag along the survey (soft-string model of "

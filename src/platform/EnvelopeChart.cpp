@@ -15,10 +15,12 @@
 #include "advice/EnvelopeCsv.h"
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
+#include "drawing/RoundTicks.h"
 
 namespace {
 
 constexpr double kJobMarker = 14.0;
+constexpr int kTickIntervals = 8;
 const QColor kCompressionColour(46, 125, 50);
 const QColor kTensionColour(239, 140, 0);
 const QColor kNoneColour(200, 200, 200);
@@ -32,14 +34,17 @@ QScatterSeries* MakeSeries(const QString& name, const QColor& colour) {
     return series;
 }
 
-// The axis over grid values, half a step beyond the first and the last.
+// The axis from the grid's first value to its last, ticked at round values.
 QValueAxis* MakeAxis(const std::vector<double>& values, const QString& title) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     const double first = values.empty() ? 0.0 : values.front();
-    const double last = values.empty() ? 1.0 : values.back();
-    const double half = values.size() > 1 ? (last - first) / (values.size() - 1) / 2 : 0.5;
-    axis->setRange(first - half, last + half);
+    const double last = values.size() > 1 ? values.back() : first + 1.0;
+    const AxisTicks ticks = RoundTicks(first, last, kTickIntervals, TickRange::Keep);
+    axis->setRange(ticks.low, ticks.high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(ticks.first);
+    axis->setTickInterval(ticks.step);
     return axis;
 }
 
@@ -109,15 +114,23 @@ CEnvelopeChart::~CEnvelopeChart() {
 }
 
 void CEnvelopeChart::FitMarkers() {
-    // The axes reach half a step beyond the grid at each side, so the cells fill the plot area
-    // exactly: the picture of the cells, stretched to it, is its background.
+    // The axes run from the first grid value to the last, so the cells at the edges show half
+    // of themselves: the picture of the cells, one cell larger than the plot area and moved
+    // half a cell up and left, is its background.
     const QRectF area = chart_->plotArea();
     if (area.width() < 1 || area.height() < 1) {
         return;
     }
-    QBrush brush(
-        cells_.scaled(area.size().toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    brush.setTransform(QTransform::fromTranslate(area.left(), area.top()));
+    const int columns = cells_.width();
+    const int rows = cells_.height();
+    const double cellWidth = columns > 1 ? area.width() / (columns - 1) : area.width();
+    const double cellHeight = rows > 1 ? area.height() / (rows - 1) : area.height();
+    const QSize size(static_cast<int>(std::ceil(cellWidth * columns)),
+                     static_cast<int>(std::ceil(cellHeight * rows)));
+    QBrush brush(cells_.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const double shiftX = columns > 1 ? cellWidth / 2 : 0;
+    const double shiftY = rows > 1 ? cellHeight / 2 : 0;
+    brush.setTransform(QTransform::fromTranslate(area.left() - shiftX, area.top() - shiftY));
     chart_->setPlotAreaBackgroundBrush(brush);
     chart_->setPlotAreaBackgroundPen(Qt::NoPen);
 }

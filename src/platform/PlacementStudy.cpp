@@ -22,20 +22,32 @@ bool PrintTextPages(CStudyPrinter& printer, const StudyPart& part) {
     return DrawStudyTextPages(*canvas, part.title, part.lines);
 }
 
-bool PrintEnvelope(CStudyPrinter& printer, const OperatingEnvelope& envelope) {
+// The map, and under it the envelope in words.
+bool PrintEnvelope(CStudyPrinter& printer, const OperatingEnvelope& envelope,
+                   const std::vector<std::string>& lines) {
     QPainter* painter = printer.StartPainterPage(PageOrientation::Landscape);
     if (painter == nullptr) {
         return false;
     }
-    // The chart lays itself out in screen pixels; the page is drawn at a tenth of the
-    // printer's resolution and scaled up, so its fonts and lines keep their proportions.
     const QRectF page = printer.PageContent();
-    constexpr double kScale = 10.0;
+    constexpr double kScale = kStudyChartScale;
+    constexpr int kTextPixels = 12;  // 9 pt on paper
+    const QSizeF size = page.size() / kScale;
+    const double textHeight = kTextPixels * 1.4 * (static_cast<double>(lines.size()) + 0.5);
     painter->save();
     painter->translate(page.topLeft());
     painter->scale(kScale, kScale);
     CEnvelopeChart chart(envelope);
-    chart.Render(*painter, QRectF(QPointF(0, 0), page.size() / kScale));
+    chart.Render(*painter, QRectF(0, 0, size.width(), size.height() - textHeight));
+    QFont font = painter->font();
+    font.setPixelSize(kTextPixels);
+    painter->setFont(font);
+    QString text;
+    for (const std::string& line : lines) {
+        text += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())) + '\n';
+    }
+    painter->drawText(QRectF(0, size.height() - textHeight, size.width(), textHeight),
+                      Qt::AlignHCenter | Qt::AlignTop, text);
     painter->restore();
     return true;
 }
@@ -62,7 +74,7 @@ bool PrintPart(CStudyPrinter& printer, const StudyContents& contents, const Stud
         case StudyPartKind::TextPages:
             return PrintTextPages(printer, part);
         case StudyPartKind::Envelope:
-            return PrintEnvelope(printer, contents.advice.envelope);
+            return PrintEnvelope(printer, contents.advice.envelope, part.lines);
         case StudyPartKind::DragPages:
             return PrintDrag(printer, contents);
     }

@@ -11,6 +11,10 @@
 
 class QPrinter;
 
+// Charts lay themselves out in screen pixels; a study page draws them at this fraction of the
+// printer's resolution and scales them up, so that their text comes out at 8 pt or more.
+inline constexpr double kStudyChartScale = 12.5;
+
 // What identifies every page of the study after the first: the job file, the well's name and
 // the date, with "Page N of M".
 struct StudyFrame {

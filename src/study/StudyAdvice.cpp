@@ -1,10 +1,34 @@
 #include "study/StudyAdvice.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "advice/GridAxis.h"
 #include "advice/PlacementJob.h"
 #include "app/JobChoices.h"
 #include "app/ZalJob.h"
 #include "model/DrillingParams.h"
+
+EnvelopeGrid StudyEnvelopeGrid(double jobWob, double jobMud, UnitSystem units) {
+    constexpr double kWobRounding = 100.0;
+    constexpr double kWobSteps = 40.0;
+    constexpr double kMudSpan = 3.0;  // lb/gal above the job's, and twice that above water
+    constexpr double kMudSteps = 24.0;
+    constexpr double kWaterKgM3 = 1000.0;
+    const bool metric = units == Metric;
+    const double wob = metric ? jobWob * LB_TO_DAN : jobWob;
+    const double wobStep =
+        std::max(kWobRounding, std::round(2.0 * wob / kWobSteps / kWobRounding) * kWobRounding);
+    const double waterPpg = kWaterKgM3 * KGM3_TO_PPG;
+    const double heaviestPpg = std::max(jobMud + kMudSpan, waterPpg + 2 * kMudSpan);
+    const double shown = metric ? PPG_TO_KGM3 : 1.0;
+    const double from = metric ? kWaterKgM3 : waterPpg;
+    const double to = heaviestPpg * shown;
+    EnvelopeGrid grid;
+    grid.wob = {0.0, wobStep * kWobSteps, wobStep};
+    grid.mud = {from, to, (to - from) / kMudSteps};
+    return grid;
+}
 
 StudyAdvice MakeStudyAdvice(const CZalJob& job) {
     const std::optional<WellSetup>& well = job.Well().setup;
@@ -24,8 +48,9 @@ StudyAdvice MakeStudyAdvice(const CZalJob& job) {
         advice.survey->Apply(input);
     }
     advice.check = RunPlacementCheck(input, job.Well().check);
-    const EnvelopeGrid grid = DefaultEnvelopeGrid(job.GetDrillingParams().GetWeightOnBit(),
-                                                  job.GetDrillingParams().GetMudWeight());
-    advice.envelope = ComputeEnvelope(placement, grid.wob.Values(), grid.mud.Values());
+    const UnitSystem units = job.units == Metric ? Metric : Imperial;
+    const EnvelopeGrid grid = StudyEnvelopeGrid(job.GetDrillingParams().GetWeightOnBit(),
+                                                job.GetDrillingParams().GetMudWeight(), units);
+    advice.envelope = ComputeEnvelope(placement, grid.wob.Values(), grid.mud.Values(), units);
     return advice;
 }

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "advice/DragRules.h"
+#include "advice/GridAxis.h"
 #include "advice/OperatingEnvelope.h"
 #include "advice/PlacementCheck.h"
+#include "base/Units.h"
 
 class CZalJob;
 
@@ -18,4 +20,9 @@ struct StudyAdvice {
     std::unique_ptr<CDragRules> survey;
     std::string error;  // the well setup does not fit the job's string
 };
+// The study's envelope grid in the job's units (lb and lb/gal, or daN and kg/m3): weight on
+// bit from zero to twice the job's in 40 steps rounded to 100, mud weight from water to 3
+// lb/gal above the job's (at least 6 lb/gal above water) in 24 steps.
+EnvelopeGrid StudyEnvelopeGrid(double jobWob, double jobMud, UnitSystem units);
+
 StudyAdvice MakeStudyAdvice(const CZalJob& job);

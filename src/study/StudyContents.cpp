@@ -2,12 +2,13 @@
 
 #include <string_view>
 
-#include "advice/CheckText.h"
 #include "app/ResultsText.h"
 #include "app/ZalJob.h"
 #include "drawing/TextLines.h"
 #include "model/DrillingParams.h"
+#include "study/EnvelopeSentence.h"
 #include "study/JobReportInput.h"
+#include "study/StudyCheckText.h"
 #include "study/StudySummary.h"
 
 namespace {
@@ -46,10 +47,13 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
             {StudyPartKind::TextPages, "Analysis: no placement", ResultsLines(results.text)});
     }
     contents.parts.push_back({StudyPartKind::TextPages, "Placement check",
-                              CheckTextLines(contents.advice.check, job.GetDrillString(), units)});
-    contents.parts.push_back({StudyPartKind::Envelope, {}, {}});
+                              StudyCheckLines(contents.advice.check, job.GetDrillString(), units)});
+    contents.parts.push_back(
+        {StudyPartKind::Envelope, {}, EnvelopeSentences(contents.advice.envelope)});
     if (contents.Drag() != nullptr) {
         contents.parts.push_back({StudyPartKind::DragPages, {}, {}});
+        contents.parts.push_back({StudyPartKind::TextPages, "Buckling along the survey",
+                                  BuckledIntervalLines(*contents.Drag(), units)});
     }
     contents.summary = MakeStudySummary(job, request, contents);
     contents.parts.insert(contents.parts.begin(), {StudyPartKind::Summary, {}, {}});

@@ -53,7 +53,20 @@ TEST(StudyContents, APlacementGivesTheSummaryReportCheckAndEnvelope) {
     ASSERT_TRUE(contents.jarBottomFeet && contents.jarTopFeet);
     EXPECT_LT(*contents.jarBottomFeet, *contents.jarTopFeet);
     EXPECT_EQ(contents.parts[2].title, "Placement check");
-    EXPECT_EQ(contents.parts[2].lines.back(), "Recommended: 3 to 7 Drill Collars below the Jar");
+    const std::vector<std::string>& check = contents.parts[2].lines;
+    ASSERT_FALSE(check.empty());
+    EXPECT_EQ(check.front(), "Recommended: 3 to 7 Drill Collars below the Jar");
+    // The recommended positions are marked, the others not.
+    const auto marked = [&](const std::string& start) {
+        const auto it = std::find_if(check.begin(), check.end(), [&](const std::string& line) {
+            return line.rfind(start, 0) == 0;
+        });
+        return it != check.end() && it->find("[recommended]") != std::string::npos;
+    };
+    EXPECT_FALSE(marked("  2 Drill Collars below"));
+    EXPECT_TRUE(marked("  3 Drill Collars below"));
+    EXPECT_TRUE(marked("  7 Drill Collars below"));
+    EXPECT_FALSE(marked("  8 Drill Collars below"));
     EXPECT_EQ(contents.Drag(), nullptr);
 }
 
