@@ -221,7 +221,10 @@ std::string CheckLimitText(double value) {
 std::string CheckSettingsText(const CheckSettings& settings) {
     std::string text;
     const auto add = [&text](std::string_view name, const std::string& value) {
-        text += (text.empty() ? "" : ",") + std::string(name) + "=" + value;
+        if (!text.empty()) {
+            text += ',';
+        }
+        text.append(name).append("=").append(value);
     };
     for (const CheckRule& rule : kRules) {
         const bool jarLength = rule.name == kSettingJarLength;

@@ -60,11 +60,14 @@ bool RemoveUnlessLocked(const fs::path& path) {
 }  // namespace
 
 std::string TemporaryName(const fs::path& target, std::string_view hexDigits) {
-    return "." + Stem(target) + "." + std::string(hexDigits) + std::string(kSuffix);
+    std::string name = ".";
+    name.append(Stem(target)).append(".").append(hexDigits).append(kSuffix);
+    return name;
 }
 
 bool IsTemporaryNameOf(std::string_view name, const fs::path& target) {
-    const std::string lead = "." + Stem(target) + ".";
+    std::string lead = ".";
+    lead.append(Stem(target)).append(".");
     if (!name.starts_with(lead) || !name.ends_with(kSuffix)) {
         return false;
     }

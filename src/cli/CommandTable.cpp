@@ -231,9 +231,10 @@ void AddRules(std::span<const OptionHelp> options, std::vector<OptionRule>& rule
 }  // namespace
 
 std::string CommandRow::Usage() const {
-    std::string usage = "zal " + std::string(name);
+    std::string usage = "zal ";
+    usage.append(name);
     if (!synopsis.empty()) {
-        usage += " " + std::string(synopsis);
+        usage.append(" ").append(synopsis);
     }
     return usage;
 }

@@ -24,9 +24,10 @@ void WriteEntry(std::ostream& out, const std::string& left, std::string_view tex
 
 void WriteOptions(std::ostream& out, std::span<const OptionHelp> options) {
     for (const OptionHelp& option : options) {
-        std::string left = "      " + std::string(option.name);
+        std::string left = "      ";
+        left.append(option.name);
         if (!option.value.empty()) {
-            left += " " + std::string(option.value);
+            left.append(" ").append(option.value);
         }
         WriteEntry(out, left, option.help);
     }
