@@ -170,7 +170,9 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
         AddSeries(chart, QString::fromLatin1(MotionName(kMotions[o])), kOperationColours[o],
                   points);
     }
-    const double shownLimit = std::max(-x.low, 1.0) * 2;
+    // The force axis spans the forces (widened to round ticks); a limit beyond it is left off,
+    // so the limit lines stay inside the chart.
+    const double shownLimit = -RoundTicks(x.low, x.high, kTickIntervals, TickRange::Widen).low;
     std::vector<PlotPoint> sinusoidal;
     std::vector<PlotPoint> helical;
     for (std::size_t i = 0; i < elements.Size(); ++i) {
@@ -178,7 +180,7 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
         const double bottom = elements[i].bottom.md * units.length;
         for (auto [points, limit] :
              {std::pair{&sinusoidal, limits.sinusoidal}, std::pair{&helical, limits.helical}}) {
-            if (limit < kLargestLimitShown && kilo(limit) < shownLimit) {
+            if (limit < kLargestLimitShown && kilo(limit) <= shownLimit) {
                 points->push_back({-kilo(limit), bottom});
                 points->push_back({-kilo(limit), elements[i].top.md * units.length});
             }

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "advice/BuckledIntervals.h"
 #include "app/ZalJob.h"
 #include "app/io/StudyFile.h"
 #include "base/Quoted.h"
@@ -82,6 +83,13 @@ bool ReadScaled(const QLineEdit* edit, EditScale scale, std::optional<double>& v
     return true;
 }
 
+QLabel* NewWrappedLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
 QLineEdit* NewEdit(QWidget* parent, const QString& name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -136,9 +144,7 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     top->addLayout(form);
     top->addLayout(buttons);
 
-    summary_ = new QLabel(this);
-    summary_->setObjectName(QStringLiteral("dragSummary"));
-    summary_->setWordWrap(true);
+    summary_ = NewWrappedLabel(this, QStringLiteral("dragSummary"));
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("chartTabs"));
     tabs_->setMinimumSize(760, 480);
@@ -148,9 +154,9 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     layout->addLayout(top);
     layout->addWidget(summary_);
     layout->addWidget(tabs_, 1);
-    status_ = new QLabel(this);
-    status_->setObjectName(QStringLiteral("statusLine"));
-    status_->setWordWrap(true);
+    buckled_ = NewWrappedLabel(this, QStringLiteral("buckledIntervals"));
+    layout->addWidget(buckled_);
+    status_ = NewWrappedLabel(this, QStringLiteral("statusLine"));
     status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* closeAndHelp =
         new QDialogButtonBox(QDialogButtonBox::Close | QDialogButtonBox::Help, this);
@@ -278,6 +284,18 @@ void CWellPathDlg::ShowCharts() {
         summary += QStringLiteral(".  ");
     }
     summary_->setText(summary.trimmed());
+    QStringList buckled;
+    for (const BuckledInterval& b : BuckledIntervals(*study_)) {
+        buckled << QStringLiteral("%1 to %2 %3 %4, %5")
+                       .arg(b.fromMd * shown_.length, 0, 'f', 0)
+                       .arg(b.toMd * shown_.length, 0, 'f', 0)
+                       .arg(length, QString::fromLatin1(MotionName(b.operation)).toLower(),
+                            QString::fromLatin1(BucklingName(b.state)));
+    }
+    buckled_->setText(buckled.isEmpty()
+                          ? QStringLiteral("Buckled: nowhere.")
+                          : QStringLiteral("Buckled (measured depth): ") +
+                                buckled.join(QStringLiteral("; ")) + QLatin1Char('.'));
 
     const int current = tabs_->currentIndex();
     while (tabs_->count() > 0) {

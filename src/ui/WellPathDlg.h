@@ -79,4 +79,5 @@ class CWellPathDlg : public QDialog {
     QTabWidget* tabs_;
     QPushButton* saveButton_;
     QLabel* status_;
+    QLabel* buckled_;  // the buckled intervals under the charts
 };

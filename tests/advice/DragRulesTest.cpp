@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "advice/AdviceFixtures.h"
+#include "advice/BuckledIntervals.h"
 #include "advice/CheckSettings.h"
 #include "advice/PlacementCheck.h"
 #include "model/DrillString.h"
@@ -174,6 +175,47 @@ TEST(DragRules, MarginTakesTheWorseOfDrillingAndSliding) {
     EXPECT_DOUBLE_EQ(*compression.NeutralHeight(),
                      survey.Study().Of(Motion::Sliding).neutralPoints.back());
     EXPECT_DOUBLE_EQ(drilling.ForceAt(0), survey.Study().weightOnBit);
+}
+
+}  // namespace
+
+namespace {
+
+// The intervals cover exactly the buckled elements of each operation, in runs of one state.
+TEST(BuckledIntervals, CoverEveryBuckledElementOnceInRunsOfOneState) {
+    const ExampleJob example("horizontal-dogleg");
+    const auto placement = example.Placement();
+    const DragStudy study = RunDragStudy(placement->PreparedString().String(), placement->Params(),
+                                         HorizontalSurvey(), true);
+    ASSERT_TRUE(study.IsOk()) << study.error;
+    const std::vector<BuckledInterval> intervals = BuckledIntervals(study);
+    ASSERT_FALSE(intervals.empty()) << "the horizontal example buckles while sliding";
+    const CDragElements& elements = study.model->Geometry();
+    for (Motion operation : kMotions) {
+        double buckled = 0;
+        for (std::size_t i = 0; i < elements.Size(); ++i) {
+            if (study.Of(operation).forces[i].buckling != BucklingState::None) {
+                buckled += elements[i].bottom.md - elements[i].top.md;
+            }
+        }
+        double listed = 0;
+        const BuckledInterval* previous = nullptr;
+        for (const BuckledInterval& interval : intervals) {
+            if (interval.operation != operation) {
+                continue;
+            }
+            EXPECT_LT(interval.fromMd, interval.toMd);
+            if (previous != nullptr) {
+                EXPECT_LE(previous->toMd, interval.fromMd) << "from the top down, apart";
+                if (previous->toMd == interval.fromMd) {
+                    EXPECT_NE(previous->state, interval.state) << "touching runs of one state";
+                }
+            }
+            listed += interval.toMd - interval.fromMd;
+            previous = &interval;
+        }
+        EXPECT_NEAR(listed, buckled, 1e-6) << MotionName(operation);
+    }
 }
 
 }  // namespace

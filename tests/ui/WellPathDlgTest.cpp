@@ -316,3 +316,32 @@ TEST_F(WellPathDlgTest, SectionAndPlanDrawAtOneScaleOnBothAxesWithRoundTicks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The buckling limit lines lie inside the force chart's range, and the buckled intervals are
+// listed under the charts.
+TEST_F(WellPathDlgTest, BucklingLimitsStayInsideTheForceChartAndTheBuckledIntervalsAreListed) {
+    const std::unique_ptr<CWellPathDlg> dlg = OpenWithSurvey("2500", "");
+    const auto* force = dynamic_cast<QChartView*>(dlg->Tabs()->widget(0));
+    ASSERT_NE(force, nullptr);
+    const QValueAxis* x = ValueAxis(force->chart(), Qt::Horizontal);
+    int limitPoints = 0;
+    for (QAbstractSeries* series : force->chart()->series()) {
+        if (!series->name().contains(QStringLiteral("buckling"))) {
+            continue;
+        }
+        for (const QPointF& p : qobject_cast<QLineSeries*>(series)->points()) {
+            EXPECT_GE(p.x(), x->min()) << series->name().toStdString();
+            EXPECT_LE(p.x(), x->max()) << series->name().toStdString();
+            ++limitPoints;
+        }
+    }
+    EXPECT_GT(limitPoints, 0);
+    const QString buckled = dlg->findChild<QLabel*>("buckledIntervals")->text();
+    EXPECT_TRUE(buckled.startsWith(QStringLiteral("Buckled (measured depth): ")))
+        << buckled.toStdString();
+    EXPECT_TRUE(buckled.contains(QStringLiteral(" ft sliding, "))) << buckled.toStdString();
+}
+
+}  // namespace
