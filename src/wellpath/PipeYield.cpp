@@ -8,8 +8,8 @@
 
 namespace {
 
-// API RP 7G and API Spec 5DP, the dimensions of new drill pipe: size, nominal weight and wall
-// thickness of the body.
+// API RP 7G and API 5DP (drill pipe), the dimensions of new drill pipe: size, nominal weight and
+// wall thickness of the body.
 constexpr std::array<DrillPipeBody, 24> kDrillPipeBodies{{
     {2.375, 4.85, 0.190},  {2.375, 6.65, 0.280},  {2.875, 6.85, 0.217},  {2.875, 10.40, 0.362},
     {3.5, 9.50, 0.254},    {3.5, 13.30, 0.368},   {3.5, 15.50, 0.449},   {4.0, 11.85, 0.262},
