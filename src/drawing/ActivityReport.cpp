@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/TextFormat.h"
+#include "drawing/ColumnPages.h"
 #include "drawing/FittedLine.h"
 #include "drawing/PrinterSource.h"
 #include "drawing/ReportDate.h"
@@ -122,6 +123,33 @@ std::vector<std::vector<std::string>> SpreadLog(Canvas& canvas, std::string_view
     return pages;
 }
 
+// The log with each line wider than the column broken at its blanks, the pieces after the
+// first indented by four blanks; the log itself when every line fits.
+std::string WrapLog(Canvas& canvas, const std::string& log, int width) {
+    const std::vector<std::string_view> lines = SplitTextLines(log);
+    const bool fits = std::all_of(lines.begin(), lines.end(), [&](std::string_view line) {
+        return canvas.DrawText(line, CanvasRect{}, kTextMeasureOnly).Width() <= width;
+    });
+    if (fits) {
+        return log;
+    }
+    constexpr std::string_view kIndent = "    ";
+    const int indent = canvas.DrawText(kIndent, CanvasRect{}, kTextMeasureOnly).Width();
+    std::string wrapped;
+    for (std::string_view line : lines) {
+        if (canvas.DrawText(line, CanvasRect{}, kTextMeasureOnly).Width() <= width) {
+            wrapped.append(line).append("\r\n");
+            continue;
+        }
+        bool first = true;
+        for (const std::string& piece : WrapLine(canvas, line, std::max(1, width - indent))) {
+            wrapped.append(first ? "" : kIndent).append(piece).append("\r\n");
+            first = false;
+        }
+    }
+    return wrapped;
+}
+
 void DrawPageFrame(Canvas& canvas, const ReportPage& page, const Fonts& fonts,
                    const ActivityReportInput& in) {
     const int L = page.content.left;
@@ -219,8 +247,8 @@ bool DrawActivityReport(Canvas& canvas, const ActivityReportInput& in) {
         columns = {CanvasRect{bodyLeft, bodyTop, page.AcrossSum(mid, -kInset), bodyBottom},
                    CanvasRect{page.AcrossSum(mid, kInset), bodyTop, bodyRight, bodyBottom}};
     }
-    const std::vector<std::vector<std::string>> pages =
-        SpreadLog(canvas, in.logText, columns, footer);
+    const std::string log = WrapLog(canvas, in.logText, columns.front().Width());
+    const std::vector<std::vector<std::string>> pages = SpreadLog(canvas, log, columns, footer);
 
     if (!canvas.StartDocument(kDocumentName)) {
         return false;
@@ -236,8 +264,7 @@ bool DrawActivityReport(Canvas& canvas, const ActivityReportInput& in) {
         const bool asOneText = pages.size() == 1 && pages[0].size() == 1 &&
                                measured.Height() <= h;  // the whole log as it is
         for (std::size_t c = 0; c < pages[p].size(); ++c) {
-            canvas.DrawText(asOneText ? std::string_view(in.logText) : pages[p][c], columns[c],
-                            kTextLeft);
+            canvas.DrawText(asOneText ? std::string_view(log) : pages[p][c], columns[c], kTextLeft);
         }
         if (twoColumns && pages[p].size() > 1) {
             canvas.MoveTo(mid, bodyTop);

@@ -236,6 +236,33 @@ TEST(ActivityReport, BodyEndsAboveTheFooterAndPageNumbersStandBelowIt) {
     EXPECT_EQ(numbers[0].modes, kTextSingleLine | kTextRight);
 }
 
+// A section line wider than the body goes on in indented lines instead of being clipped; the
+// lines that fit stay as they are.
+TEST(ActivityReport, ALineWiderThanTheBodyWrapsIndented) {
+    std::string words;
+    for (int i = 0; i < 30; ++i) {
+        words += (i == 0 ? "" : " ") + std::string("Section") + std::to_string(i);
+    }
+    const std::string log = "Search for Neutral Point\r\n" + words + "\r\nDone\r\n";
+    const auto pages = Pages(Print(Input(log)));
+    ASSERT_EQ(pages.size(), 1u);
+    ASSERT_EQ(pages[0].body.size(), 1u);
+    const std::vector<std::string_view> lines = SplitTextLines(pages[0].body[0].text);
+    ASSERT_GT(lines.size(), 3u);
+    EXPECT_EQ(lines.front(), "Search for Neutral Point");
+    EXPECT_EQ(lines.back(), "Done");
+    std::string joined;
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        EXPECT_LE(RecordingCanvas::TextWidth(kBodyFont, lines[i]), (R - 150) - (L + 150))
+            << lines[i];
+        EXPECT_EQ(lines[i].rfind("    ", 0) == 0, i > 1) << lines[i];
+        std::string_view piece = lines[i];
+        piece.remove_prefix(i > 1 ? 4 : 0);
+        joined += (i > 1 ? " " : "") + std::string(piece);
+    }
+    EXPECT_EQ(joined, words);  // every word, in order
+}
+
 TEST(ActivityReport, TallLogOfShortLinesPrintsInTwoColumns) {
     // 75 lines are 1.5 times the body: k = n x h / th = 75 x 9000 / 13500 = 50 lines.
     const std::string log = Log(75, 20);
