@@ -1,5 +1,6 @@
 #include "study/StudyCheckText.h"
 
+#include "advice/BuckledIntervals.h"
 #include "advice/CheckText.h"
 #include "advice/FindingText.h"
 #include "advice/PlacementCheck.h"
@@ -66,26 +67,10 @@ std::vector<std::string> StudyCheckLines(const CheckResult& result, const CDrill
 
 std::vector<std::string> BuckledIntervalLines(const DragStudy& study, UnitSystem units) {
     std::vector<std::string> lines;
-    if (!study.model) {
-        return lines;
-    }
-    const CDragElements& elements = study.model->Geometry();
-    for (Motion motion : kMotions) {
-        const std::vector<ElementForces>& forces = study.Of(motion).forces;
-        for (std::size_t i = 0; i < forces.size() && i < elements.Size();) {
-            const BucklingState state = forces[i].buckling;
-            std::size_t end = i;
-            while (end < forces.size() && end < elements.Size() && forces[end].buckling == state) {
-                ++end;
-            }
-            if (state != BucklingState::None) {
-                // Elements run from the bit upwards: the last one of the run is the shallowest.
-                lines.push_back(std::string(MotionName(motion)) + ": " + BucklingName(state) +
-                                " from " + GroupedLength(elements[end - 1].top.md, units) + " to " +
-                                GroupedLength(elements[i].bottom.md, units) + " MD");
-            }
-            i = end;
-        }
+    for (const BuckledInterval& b : BuckledIntervals(study)) {
+        lines.push_back(std::string(MotionName(b.operation)) + ": " + BucklingName(b.state) +
+                        " from " + GroupedLength(b.fromMd, units) + " to " +
+                        GroupedLength(b.toMd, units) + " MD");
     }
     if (lines.empty()) {
         lines.push_back("No element of the string buckles in any of the five motions.");
