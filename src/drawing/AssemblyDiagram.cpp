@@ -220,6 +220,11 @@ CanvasRect DiagramColumn(CanvasSize client) {
                       (h - columnH) / 2 + columnH - kColumnBottomInset};
 }
 
+CanvasSize DiagramAreaFor(CanvasSize area) {
+    const int highest = kColumnRatio * std::max(0, area.width - 2 * kDiagramLabelRoom);
+    return CanvasSize{area.width, std::min(area.height, highest)};
+}
+
 void DrawAssemblyDiagram(Canvas& canvas, const DiagramInput& input, bool showPlacement) {
     const CanvasSize client = canvas.PrintableSize();
     const CanvasRect column = DiagramColumn(client);

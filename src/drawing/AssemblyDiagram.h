@@ -38,6 +38,12 @@ CanvasRect DiagramColumn(CanvasSize client);
 // the scales are undefined, and only the frame and the watermark are drawn.
 void DrawAssemblyDiagram(Canvas& canvas, const DiagramInput& input, bool showPlacement);
 
+// The part of an area of that size (its top) to draw the diagram in so that the labels beside
+// the column stay whole: the column, six times as high as wide, leaves kDiagramLabelRoom on
+// each side. The area itself when it is narrow enough for that anyway.
+inline constexpr int kDiagramLabelRoom = 50;
+CanvasSize DiagramAreaFor(CanvasSize area);
+
 // The input from the string and the results of its last analysis.
 DiagramInput MakeDiagramInput(const CDrillString& string, const CPlacementEngine& engine,
                               const StringPosition& jarRangeTop,

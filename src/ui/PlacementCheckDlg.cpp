@@ -27,7 +27,7 @@ namespace {
 
 const QColor kRecommended(220, 240, 220);
 const QColor kWarned(255, 236, 204);
-constexpr int kDiagramWidth = 140;
+constexpr int kDiagramWidth = 240;
 
 QString Text(const std::string& bytes) {
     return FromBytesForDisplay(bytes);
@@ -107,8 +107,8 @@ CRangeDiagram::CRangeDiagram(DiagramInput input, bool showRange, QWidget* parent
 
 void CRangeDiagram::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    PainterCanvas canvas(&painter, logicalDpiX(), logicalDpiY(), CanvasSize{width(), height()},
-                         CanvasPoint{});
+    PainterCanvas canvas(&painter, logicalDpiX(), logicalDpiY(),
+                         DiagramAreaFor(CanvasSize{width(), height()}), CanvasPoint{});
     DrawAssemblyDiagram(canvas, input_, showRange_);
 }
 
@@ -122,6 +122,11 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     heading_->setWordWrap(true);
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("candidateTable"));
+    details_ = new QLabel(this);
+    details_->setObjectName(QStringLiteral("findingDetails"));
+    details_->setWordWrap(true);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    connect(table_, &QTableWidget::currentCellChanged, this, [this](int row) { ShowDetails(row); });
     stringFindings_ = new QLabel(this);
     stringFindings_->setWordWrap(true);
     recommended_ = new QLabel(this);
@@ -145,6 +150,7 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     auto* left = new QVBoxLayout;
     left->addWidget(heading_);
     left->addWidget(table_, 1);
+    left->addWidget(details_);
     left->addWidget(stringFindings_);
     left->addWidget(recommended_);
     left->addWidget(new QLabel(QStringLiteral("Rules of the check (the job's settings):"), this));
@@ -158,6 +164,15 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
     resize(1040, 720);
+}
+
+void CPlacementCheckDlg::ShowDetails(int row) {
+    if (row < 0 || row >= static_cast<int>(result_.candidates.size())) {
+        details_->setText(QStringLiteral("Select a position to read its findings in full."));
+        return;
+    }
+    const CheckCandidate& c = result_.candidates[static_cast<std::size_t>(row)];
+    details_->setText(QStringLiteral("%1 joints below: ").arg(c.jointsBelow) + FindingsText(c));
 }
 
 void CPlacementCheckDlg::RunCheck() {
@@ -289,6 +304,7 @@ void CPlacementCheckDlg::FillTable() {
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
+    ShowDetails(table_->currentRow());
 
     QStringList notes;
     for (const Finding& f : result_.stringFindings) {

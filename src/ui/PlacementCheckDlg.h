@@ -57,12 +57,15 @@ class CPlacementCheckDlg : public QDialog {
     void RunCheck();
     void FillTable();
     void FillRules();
+    // The findings of the candidate in that row in full, under the table.
+    void ShowDetails(int row);
 
     CZalSheet& sheet_;
     CheckResult result_;
     std::string surveyError_;  // why the job's well could not be used
     QTableWidget* table_;
     QTableWidget* rules_;
+    QLabel* details_;
     CRangeDiagram* diagram_ = nullptr;
     QLabel* heading_;
     QLabel* stringFindings_;

@@ -202,3 +202,29 @@ TEST(AssemblyDiagram, NothingToScaleDrawsOnlyFrameAndWatermark) {
 }
 
 }  // namespace
+
+namespace {
+
+// In the check window's diagram, at its default size and maximised, and in a narrow area, the
+// labels beside the column lie wholly inside the area.
+TEST(AssemblyDiagram, LabelsStayWholeInTheAreaGivenByDiagramAreaFor) {
+    for (const CanvasSize area : {CanvasSize{240, 660}, CanvasSize{240, 1040},
+                                  CanvasSize{300, 2000}, CanvasSize{120, 600}}) {
+        const CanvasSize drawn = DiagramAreaFor(area);
+        EXPECT_LE(drawn.height, area.height);
+        RecordingCanvas canvas(kScreenDpi, drawn);
+        DrawAssemblyDiagram(canvas, PipeAndCollars(), true);
+        const auto labels = canvas.Of(Kind::DrawText);
+        if (area.width > 2 * kDiagramLabelRoom) {
+            ASSERT_EQ(labels.size(), 2u) << area.width << "x" << area.height;
+        }
+        for (const auto& label : labels) {
+            EXPECT_GE(label.rect.left, 0)
+                << label.text << " in " << area.width << "x" << area.height;
+            EXPECT_LE(label.rect.right, area.width) << label.text << " in " << area.width;
+            EXPECT_LE(label.rect.bottom, area.height) << label.text;
+        }
+    }
+}
+
+}  // namespace

@@ -66,6 +66,14 @@ TEST_F(AdviceWindowsTest, TheCheckWindowListsTheCandidatesAndMarksTheRecommended
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("recommendedRange"))->text(),
               QStringLiteral("Recommended: 3 to 7 Drill Collars below the Jar"));
     EXPECT_NE(dialog.findChild<QWidget*>(QStringLiteral("rangeDiagram")), nullptr);
+    // A finding too long for its cell is read whole in its tooltip and the details pane.
+    table->setCurrentCell(9, 0);
+    const QString details = dialog.findChild<QLabel*>(QStringLiteral("findingDetails"))->text();
+    EXPECT_TRUE(details.startsWith(QStringLiteral("10 joints below: neutral-point-margin: ")))
+        << details.toStdString();
+    EXPECT_TRUE(details.endsWith(QStringLiteral("may move the neutral point onto the jar.")))
+        << details.toStdString();
+    EXPECT_EQ(table->item(9, 0)->toolTip(), table->item(9, 4)->text());
 }
 
 // The check window works on the job's well and limits: the survey's firing findings at each
