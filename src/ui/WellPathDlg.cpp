@@ -23,6 +23,7 @@
 #include "platform/Latin1Text.h"
 #include "platform/WellPathCharts.h"
 #include "ui/SurveyPreviewDlg.h"
+#include "ui/TripTab.h"
 #include "wellpath/io/SurveyFile.h"
 
 namespace {
@@ -148,6 +149,7 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("chartTabs"));
     tabs_->setMinimumSize(760, 480);
+    trip_ = NewTripTab();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(surveyLabel_);
@@ -176,6 +178,24 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
 }
 
 CWellPathDlg::~CWellPathDlg() = default;
+
+CTripTab* CWellPathDlg::NewTripTab() {
+    // The fitted factors go into the edits, then into the setup as a recalculation puts them.
+    auto* trip = new CTripTab(
+        job_, shown_,
+        [this](std::optional<double> cased, std::optional<double> open) {
+            if (cased) {
+                casedEdit_->setText(Number(*cased));
+            }
+            if (open) {
+                openEdit_->setText(Number(*open));
+            }
+            Recompute();
+        },
+        tabs_);
+    trip->setObjectName(QStringLiteral("tripTab"));
+    return trip;
+}
 
 std::optional<std::filesystem::path> CWellPathDlg::WellFilePath() const {
     if (job_.AssemblyPath().empty()) {
@@ -301,7 +321,9 @@ void CWellPathDlg::ShowCharts() {
     while (tabs_->count() > 0) {
         QWidget* page = tabs_->widget(0);
         tabs_->removeTab(0);
-        delete page;
+        if (page != trip_) {
+            delete page;
+        }
     }
     const std::pair<QChart*, QString> charts[] = {
         {MakeAxialForceChart(*study_, jar_, shown_), QStringLiteral("Axial force")},
@@ -313,6 +335,8 @@ void CWellPathDlg::ShowCharts() {
         view->setRenderHint(QPainter::Antialiasing);
         tabs_->addTab(view, name);
     }
+    tabs_->addTab(trip_, QStringLiteral("Trip"));
+    trip_->Show(*setup_);
     tabs_->setCurrentIndex(std::max(current, 0));
 }
 

@@ -14,6 +14,7 @@
 class CZalJob;
 class HelpViewer;
 class CSurveyPreviewDlg;
+class CTripTab;
 class QChartView;
 class QLabel;
 class QLineEdit;
@@ -23,11 +24,11 @@ class QTabWidget;
 // "Well Path and Drag...": the survey view of the job. Imports a survey (after a preview of
 // its columns and units), takes the shoe, the friction factors and the casing, and plots the
 // soft-string model's axial force and torque along the string and the well path in vertical
-// section and plan view. The window edits the job's well: it shows it when it opens, and each
-// setup that computes is put into the job. Save Well File writes the job's well and check
-// settings to the study file beside the job (asking where for a job without a file) and says
-// in its status line where. The window shows the job's unit system as it was when it opened;
-// the setup and the study file stay in feet and inches.
+// section and plan view, and the trip along the bit depth (the Trip tab). The window edits the
+// job's well: it shows it when it opens, and each setup that computes is put into the job. Save
+// Well File writes the job's well and check settings to the study file beside the job (asking where
+// for a job without a file) and says in its status line where. The window shows the job's unit
+// system as it was when it opened; the setup and the study file stay in feet and inches.
 class CWellPathDlg : public QDialog {
     Q_OBJECT
 
@@ -53,6 +54,7 @@ class CWellPathDlg : public QDialog {
     const DragStudy* Study() const { return study_ ? &*study_ : nullptr; }
     QTabWidget* Tabs() const { return tabs_; }
     QLabel* SummaryLabel() const { return summary_; }
+    CTripTab* TripTab() const { return trip_; }
 
   private:
     // The job's well into the edits and the charts.
@@ -60,6 +62,7 @@ class CWellPathDlg : public QDialog {
     // Reads the edits into the setup and runs the model again; false with a box on bad input.
     bool Recompute();
     void ShowCharts();
+    CTripTab* NewTripTab();
     std::optional<std::filesystem::path> WellFilePath() const;
 
     CZalJob& job_;
@@ -80,4 +83,5 @@ class CWellPathDlg : public QDialog {
     QPushButton* saveButton_;
     QLabel* status_;
     QLabel* buckled_;  // the buckled intervals under the charts
+    CTripTab* trip_;   // kept across recalculations, with its measured weights
 };

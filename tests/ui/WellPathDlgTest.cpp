@@ -87,7 +87,8 @@ TEST_F(WellPathDlgTest, ImportsASurveyAfterThePreviewAndPlotsTheModel) {
     EXPECT_TRUE(prompts.boxes.empty());
 
     QTabWidget* tabs = dlg->Tabs();
-    ASSERT_EQ(tabs->count(), 4);
+    ASSERT_EQ(tabs->count(), 5);
+    EXPECT_EQ(tabs->tabText(4), "Trip");
     const auto* force = dynamic_cast<QChartView*>(tabs->widget(0));
     ASSERT_NE(force, nullptr);
     // Five operations, the two buckling limits and the two marks of the jar range.
