@@ -1,6 +1,7 @@
 #include "platform/StudyPrinter.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -152,8 +153,12 @@ void CStudyPrinter::DrawFrame() {
     font.setPixelSize(static_cast<int>(kFramePoints * dpi / 72));
     painter_.setFont(font);
     painter_.setPen(Qt::black);
-    const auto text = [](const std::string& t) {
-        return QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size()));
+    // Each text keeps to its third of the band, shortened with an ellipsis when longer.
+    const QFontMetricsF metrics(font, printer_.get());
+    const double third = header.width() / 3;
+    const auto text = [&](const std::string& t) {
+        return metrics.elidedText(QString::fromLatin1(t.data(), static_cast<qsizetype>(t.size())),
+                                  Qt::ElideRight, third - metrics.averageCharWidth());
     };
     painter_.drawText(header, Qt::AlignLeft | Qt::AlignVCenter, text(frame_.jobFile));
     painter_.drawText(header, Qt::AlignHCenter | Qt::AlignVCenter, text(frame_.wellName));

@@ -59,9 +59,20 @@ void AddSeries(QChart* chart, const QString& name, const QColor& colour,
 constexpr int kTickIntervals = 8;
 
 // The axis over low to high with its ticks at round values; a widened range ends on ticks.
-void ApplyTicks(QValueAxis* axis, double low, double high, TickRange mode) {
+// The labels carry as many decimals as the step needs. With bottomGap, the axis runs half a
+// step past its tick at the chart's bottom, so that the last label of an upright axis stands
+// clear of the first of the axis across the bottom.
+void ApplyTicks(QValueAxis* axis, double low, double high, TickRange mode, bool bottomGap = false) {
     const AxisTicks ticks = RoundTicks(low, high, kTickIntervals, mode);
-    axis->setRange(ticks.low, ticks.high);
+    int decimals = 0;
+    while (decimals < 3 && std::fabs(ticks.step * std::pow(10.0, decimals) -
+                                     std::round(ticks.step * std::pow(10.0, decimals))) > 1e-6) {
+        ++decimals;
+    }
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
+    const double gap = bottomGap ? ticks.step / 2 : 0.0;
+    axis->setRange(ticks.low - (axis->isReverse() ? 0.0 : gap),
+                   ticks.high + (axis->isReverse() ? gap : 0.0));
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(ticks.first);
     axis->setTickInterval(ticks.step);
@@ -102,8 +113,8 @@ void SetAxes(QChart* chart, const QString& xTitle, Range x, const QString& yTitl
     }
     auto* yAxis = new QValueAxis(chart);
     yAxis->setTitleText(yTitle);
-    ApplyTicks(yAxis, y.low, y.high, TickRange::Widen);
     yAxis->setReverse(depthDown);
+    ApplyTicks(yAxis, y.low, y.high, TickRange::Widen, true);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
