@@ -66,7 +66,14 @@ inline RunResult RunProgram(const std::vector<std::string>& args,
     // cmd.exe takes away the outer quotes of a line that starts with one: quote it once more.
     // The line is UTF-8; the wide call keeps every character of a file name.
     const std::u8string line(reinterpret_cast<const char8_t*>(command.data()), command.size());
-    const int status = ::_wsystem(std::filesystem::path(u8"\"" + line + u8"\"").c_str());
+    const std::filesystem::path shellLine(u8"\"" + line + u8"\"");
+    int status = ::_wsystem(shellLine.c_str());
+    // -1 says that the command interpreter itself did not start, before the program ran:
+    // under Wine that happens now and then, and is the harness's fault, so it is tried once
+    // more. Any status of the program itself is taken as it is.
+    if (status == -1) {
+        status = ::_wsystem(shellLine.c_str());
+    }
 #else
     const int status = std::system(command.c_str());
 #endif
