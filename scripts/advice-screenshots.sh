@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots under Xvfb with openbox of the placement check and the envelope windows, opened
-# from the results page of an example job as a user opens them, and PNG renders of the pages of
-# that job's placement study. Writes docs/advice-check.png, docs/advice-envelope.png and
-# docs/study-page-N.png. Needs a built program and its examples:
+# from the results page of an example job as a user opens them, then the study's renders
+# (scripts/study-renders.sh). Writes docs/advice-check.png, docs/advice-envelope.png and the
+# study's pictures. Needs a built program and its examples:
 #   scripts/advice-screenshots.sh [BUILD_DIR] [EXAMPLE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,13 +52,5 @@ bash -c '
     wait "$pid" 2>/dev/null || true
 '
 
-out=$work/study
-mkdir "$out"
-env -u DISPLAY ZAL_SETTINGS="$out/none.ini" "$zal" study --install "$top/install" "$job" \
-    --pdf "$out/study.pdf" || true
-pdftoppm -r 60 -png "$out/study.pdf" "$out/page"
-for page in "$out"/page-*.png; do
-    n=$(basename "$page" .png); n=${n#page-}; n=$((10#$n))
-    cp "$page" "$DOCS/study-page-$n.png"
-done
+"$top/scripts/study-renders.sh" "$build"
 echo "advice-screenshots: written to $DOCS"

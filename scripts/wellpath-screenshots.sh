@@ -62,7 +62,8 @@ mkdir "$out"
 env -u DISPLAY ZAL_SETTINGS="$out/none.ini" "$zal" study --install "$top/install" "$job" \
     --survey "$survey" --shoe 2500 --pdf "$out/study.pdf" || true
 pages=$(pdfinfo "$out/study.pdf" | awk '/^Pages:/ {print $2}')
-pdftoppm -r 60 -f $((pages - 1)) -l "$pages" -png "$out/study.pdf" "$out/page"
+# The two drag pages stand before the last, the buckled intervals.
+pdftoppm -r 60 -f $((pages - 2)) -l $((pages - 1)) -png "$out/study.pdf" "$out/page"
 n=1
 for page in "$out"/page-*.png; do
     cp "$page" "$DOCS/study-drag-page-$n.png"

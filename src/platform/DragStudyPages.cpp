@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QGraphicsScene>
+#include <QLocale>
 #include <QPainter>
 
 #include "wellpath/DragStudy.h"
@@ -13,20 +14,24 @@ constexpr double kScale = kStudyChartScale;
 // The summary lines over the torque page's charts, in the charts' pixels (9 pt on paper).
 constexpr int kSummaryPixels = 12;
 
+// "154,404": thousands separated, no decimals, as the study's own pages print numbers.
+QString Grouped(double value) {
+    return QLocale(QLocale::English).toString(value, 'f', 0);
+}
+
 QString SummaryLine(const DragStudy& study, Motion operation, const ChartUnits& units) {
     const OperationResult& result = study.Of(operation);
-    QString line = QStringLiteral("%1: hookload %2 %3, surface torque %4 %5, neutral points: ")
-                       .arg(QString::fromLatin1(MotionName(operation)),
-                            QString::number(result.hookload * units.force, 'f', 0),
-                            QString::fromUtf8(units.forceName),
-                            QString::number(result.surfaceTorque * units.torque, 'f', 0),
-                            QString::fromUtf8(units.torqueName));
+    QString line =
+        QStringLiteral("%1: hookload %2 %3, surface torque %4 %5, neutral points: ")
+            .arg(QString::fromLatin1(MotionName(operation)), Grouped(result.hookload * units.force),
+                 QString::fromUtf8(units.forceName), Grouped(result.surfaceTorque * units.torque),
+                 QString::fromUtf8(units.torqueName));
     if (result.neutralPoints.empty()) {
         return line + QStringLiteral("none");
     }
     QStringList heights;
     for (double height : result.neutralPoints) {
-        heights << QString::number(height * units.length, 'f', 0);
+        heights << Grouped(height * units.length);
     }
     return line + heights.join(QStringLiteral(", ")) +
            QStringLiteral(" %1 above the bit").arg(QString::fromUtf8(units.lengthName));

@@ -57,13 +57,16 @@ void AddSeries(QChart* chart, const QString& name, const QColor& colour,
 
 // At most this many intervals between an axis's ticks.
 constexpr int kTickIntervals = 8;
+// The room one tick label needs along an axis, in the chart's pixels.
+constexpr double kLabelPixels = 45.0;
 
 // The axis over low to high with its ticks at round values; a widened range ends on ticks.
 // The labels carry as many decimals as the step needs. With bottomGap, the axis runs half a
 // step past its tick at the chart's bottom, so that the last label of an upright axis stands
 // clear of the first of the axis across the bottom.
-void ApplyTicks(QValueAxis* axis, double low, double high, TickRange mode, bool bottomGap = false) {
-    const AxisTicks ticks = RoundTicks(low, high, kTickIntervals, mode);
+void ApplyTicks(QValueAxis* axis, double low, double high, TickRange mode, bool bottomGap = false,
+                int maxIntervals = kTickIntervals) {
+    const AxisTicks ticks = RoundTicks(low, high, maxIntervals, mode);
     int decimals = 0;
     while (decimals < 3 && std::fabs(ticks.step * std::pow(10.0, decimals) -
                                      std::round(ticks.step * std::pow(10.0, decimals))) > 1e-6) {
@@ -82,17 +85,22 @@ void ApplyTicks(QValueAxis* axis, double low, double high, TickRange mode, bool 
 // area widens one axis about its middle (EqualScale) from the data's own ranges.
 void KeepEqualScale(QChart* chart, QValueAxis* xAxis, QValueAxis* yAxis, AxisRange x, AxisRange y) {
     auto busy = std::make_shared<bool>(false);
-    QObject::connect(chart, &QChart::plotAreaChanged, chart,
-                     [xAxis, yAxis, x, y, busy](const QRectF& area) {
-                         if (*busy) {
-                             return;  // the new labels moved the area: this round sets it
-                         }
-                         *busy = true;
-                         const PlotRanges r = EqualScale(x, y, area.width(), area.height());
-                         ApplyTicks(xAxis, r.x.low, r.x.high, TickRange::Keep);
-                         ApplyTicks(yAxis, r.y.low, r.y.high, TickRange::Keep);
-                         *busy = false;
-                     });
+    QObject::connect(
+        chart, &QChart::plotAreaChanged, chart, [xAxis, yAxis, x, y, busy](const QRectF& area) {
+            if (*busy) {
+                return;  // the new labels moved the area: this round sets it
+            }
+            *busy = true;
+            const PlotRanges r = EqualScale(x, y, area.width(), area.height());
+            // No more ticks than labels fit along the plot area: a narrow chart
+            // would shorten its labels to an ellipsis.
+            const auto fit = [](double length) {
+                return std::clamp(static_cast<int>(length / kLabelPixels), 2, kTickIntervals);
+            };
+            ApplyTicks(xAxis, r.x.low, r.x.high, TickRange::Keep, false, fit(area.width()));
+            ApplyTicks(yAxis, r.y.low, r.y.high, TickRange::Keep, false, fit(area.height()));
+            *busy = false;
+        });
 }
 
 // Axes over the ranges, depth (y) growing downwards when asked; with equalScale, one scale on
