@@ -1,8 +1,10 @@
 #include "platform/DragStudyPages.h"
 
+#include <QAbstractAxis>
 #include <QApplication>
 #include <QChart>
 #include <QGraphicsScene>
+#include <QLegend>
 #include <QLocale>
 #include <QPainter>
 
@@ -65,7 +67,7 @@ bool PrintTorquePage(CStudyPrinter& printer, const DragStudy& study, const Chart
     painter->translate(printer.PageContent().topLeft());
     painter->scale(kScale, kScale);
     const double textHeight = size.height() * 0.22;
-    QFont font = painter->font();
+    QFont font(kStudyFontFamily);
     font.setPixelSize(kSummaryPixels);
     painter->setFont(font);
     QString text = QStringLiteral(
@@ -90,7 +92,21 @@ bool PrintTorquePage(CStudyPrinter& printer, const DragStudy& study, const Chart
 
 }  // namespace
 
+void UseStudyFont(QChart& chart) {
+    const auto family = [](QFont font) {
+        font.setFamily(kStudyFontFamily);
+        return font;
+    };
+    chart.setTitleFont(family(chart.titleFont()));
+    chart.legend()->setFont(family(chart.legend()->font()));
+    for (QAbstractAxis* axis : chart.axes()) {
+        axis->setLabelsFont(family(axis->labelsFont()));
+        axis->setTitleFont(family(axis->titleFont()));
+    }
+}
+
 void RenderChart(QChart& chart, QPainter& painter, const QRectF& target) {
+    UseStudyFont(chart);
     QGraphicsScene scene;
     scene.addItem(&chart);
     chart.resize(target.size());

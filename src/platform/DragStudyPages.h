@@ -14,5 +14,9 @@ struct DragStudy;
 bool PrintDragStudyPages(CStudyPrinter& printer, const DragStudy& study,
                          const std::optional<JarRange>& jar, const ChartUnits& units);
 
-// Draws a chart into the target rectangle of a painter, laid out for the target's size.
+// Sets every text of the chart in the study's font family, keeping its size.
+void UseStudyFont(QChart& chart);
+
+// Draws a chart into the target rectangle of a painter, laid out for the target's size, in the
+// study's font family.
 void RenderChart(QChart& chart, QPainter& painter, const QRectF& target);

@@ -38,8 +38,9 @@ bool PrintEnvelope(CStudyPrinter& printer, const OperatingEnvelope& envelope,
     painter->translate(page.topLeft());
     painter->scale(kScale, kScale);
     CEnvelopeChart chart(envelope);
+    UseStudyFont(*chart.Chart());
     chart.Render(*painter, QRectF(0, 0, size.width(), size.height() - textHeight));
-    QFont font = painter->font();
+    QFont font(kStudyFontFamily);
     font.setPixelSize(kTextPixels);
     painter->setFont(font);
     QString text;

@@ -149,7 +149,7 @@ void CStudyPrinter::DrawFrame() {
     const QRectF footer =
         band.translated(0, paper.height() - (kFrameTopInches + kFrameBandInches) * dpi);
     painter_.save();
-    QFont font(QStringLiteral("Arial"));
+    QFont font(kStudyFontFamily);
     font.setPixelSize(static_cast<int>(kFramePoints * dpi / 72));
     painter_.setFont(font);
     painter_.setPen(Qt::black);

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPicture>
+#include <QString>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@ class QPrinter;
 // Charts lay themselves out in screen pixels; a study page draws them at this fraction of the
 // printer's resolution and scales them up, so that their text comes out at 8 pt or more.
 inline constexpr double kStudyChartScale = 12.5;
+// The one family of the study's text: the reports' Arial (Liberation Sans on Linux).
+inline const QString kStudyFontFamily = QStringLiteral("Arial");
 
 // What identifies every page of the study after the first: the job file, the well's name and
 // the date, with "Page N of M".
