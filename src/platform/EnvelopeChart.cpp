@@ -5,6 +5,9 @@
 #include <QChart>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -168,6 +171,30 @@ QString CEnvelopeChart::CellText(std::size_t mudIndex, std::size_t wobIndex) con
                .arg(cell.bottomJointsBelow)
                .arg(cell.topJointsBelow)
                .arg(cell.sectionIndex);
+}
+
+void CEnvelopeChart::AddBand(const QList<QPointF>& left, const QList<QPointF>& right,
+                             const QString& name) {
+    const QList<QAbstractAxis*> axes = chart_->axes();
+    bool first = true;
+    for (const QList<QPointF>* edge : {&left, &right}) {
+        auto* series = new QLineSeries;
+        series->setName(name);
+        series->append(*edge);
+        series->setPen(QPen(Qt::black, 2, Qt::DashLine));
+        chart_->addSeries(series);
+        for (QAbstractAxis* axis : axes) {
+            series->attachAxis(axis);
+        }
+        if (!first) {
+            // One legend entry for the two edges.
+            const QList<QLegendMarker*> markers = chart_->legend()->markers(series);
+            for (QLegendMarker* marker : markers) {
+                marker->setVisible(false);
+            }
+        }
+        first = false;
+    }
 }
 
 void CEnvelopeChart::Render(QPainter& painter, const QRectF& target) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QSizeF>
@@ -36,6 +37,10 @@ class CEnvelopeChart : public QObject {
     std::optional<std::pair<std::size_t, std::size_t>> CellAt(QPointF value) const;
     // "30000 lb, 10 lb/gal: compression, 1 to 10 joints below in section 2".
     QString CellText(std::size_t mudIndex, std::size_t wobIndex) const;
+
+    // Marks a band on the map: its left and right edges as dashed lines through the points
+    // (weight on bit, mud weight), in the axes' values, under the given legend name.
+    void AddBand(const QList<QPointF>& left, const QList<QPointF>& right, const QString& name);
 
     // Draws the chart into a rectangle of a painter (a printer page, an image).
     void Render(QPainter& painter, const QRectF& target);

@@ -23,8 +23,9 @@ bool PrintTextPages(CStudyPrinter& printer, const StudyPart& part) {
 }
 
 // The map, and under it the envelope in words.
-bool PrintEnvelope(CStudyPrinter& printer, const OperatingEnvelope& envelope,
+bool PrintEnvelope(CStudyPrinter& printer, const StudyContents& contents,
                    const std::vector<std::string>& lines) {
+    const OperatingEnvelope& envelope = contents.advice.envelope;
     QPainter* painter = printer.StartPainterPage(PageOrientation::Landscape);
     if (painter == nullptr) {
         return false;
@@ -38,6 +39,15 @@ bool PrintEnvelope(CStudyPrinter& printer, const OperatingEnvelope& envelope,
     painter->translate(page.topLeft());
     painter->scale(kScale, kScale);
     CEnvelopeChart chart(envelope);
+    if (!contents.recommendedBand.empty()) {
+        QList<QPointF> left;
+        QList<QPointF> right;
+        for (const StudyContents::BandRow& row : contents.recommendedBand) {
+            left.append(QPointF(row.wobFrom, row.mud));
+            right.append(QPointF(row.wobTo, row.mud));
+        }
+        chart.AddBand(left, right, QStringLiteral("The recommended range holds"));
+    }
     UseStudyFont(*chart.Chart());
     chart.Render(*painter, QRectF(0, 0, size.width(), size.height() - textHeight));
     QFont font(kStudyFontFamily);
@@ -75,7 +85,7 @@ bool PrintPart(CStudyPrinter& printer, const StudyContents& contents, const Stud
         case StudyPartKind::TextPages:
             return PrintTextPages(printer, part);
         case StudyPartKind::Envelope:
-            return PrintEnvelope(printer, contents.advice.envelope, part.lines);
+            return PrintEnvelope(printer, contents, part.lines);
         case StudyPartKind::DragPages:
             return PrintDrag(printer, contents);
     }

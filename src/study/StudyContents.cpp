@@ -1,5 +1,6 @@
 #include "study/StudyContents.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "app/ResultsText.h"
@@ -19,6 +20,26 @@ std::vector<std::string> ResultsLines(const std::string& text) {
         lines.emplace_back(line);
     }
     return lines;
+}
+
+// Where both ends of the recommended range stay inside the engine's range, per mud weight.
+std::vector<StudyContents::BandRow> RecommendedBand(const StudyAdvice& advice) {
+    std::vector<StudyContents::BandRow> band;
+    const std::optional<RecommendedRange>& range = advice.check.recommendedRange;
+    if (!range) {
+        return band;
+    }
+    const OperatingEnvelope& e = advice.envelope;
+    const auto low = FixedPositionIntervals(e, range->sectionIndex, range->firstJointsBelow);
+    const auto high = FixedPositionIntervals(e, range->sectionIndex, range->lastJointsBelow);
+    for (std::size_t m = 0; m < e.mud.size() && m < low.size() && m < high.size(); ++m) {
+        const std::size_t from = std::max(low[m].fromIndex, high[m].fromIndex);
+        const std::size_t to = std::min(low[m].toIndex, high[m].toIndex);
+        if (low[m].inside && high[m].inside && from <= to) {
+            band.push_back({e.shownMud[m], e.shownWob[from], e.shownWob[to]});
+        }
+    }
+    return band;
 }
 
 }  // namespace
@@ -55,6 +76,7 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
         contents.parts.push_back({StudyPartKind::TextPages, "Buckling along the survey",
                                   BuckledIntervalLines(*contents.Drag(), units)});
     }
+    contents.recommendedBand = RecommendedBand(contents.advice);
     contents.summary = MakeStudySummary(job, request, contents);
     contents.parts.insert(contents.parts.begin(), {StudyPartKind::Summary, {}, {}});
     return contents;

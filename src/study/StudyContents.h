@@ -53,6 +53,14 @@ struct StudyContents {
     SummaryPage summary;         // for the Summary part
     AnalysisReportInput report;  // for the AnalysisReport part
     StudyAdvice advice;          // the check, the envelope and the drag study
+    // Per mud weight of the envelope (its shown units), the weights on bit between which the
+    // whole recommended range stays inside the engine's range; empty without a range.
+    struct BandRow {
+        double mud = 0;
+        double wobFrom = 0;
+        double wobTo = 0;
+    };
+    std::vector<BandRow> recommendedBand;
     // Where the jar is, ft above the bit, for the marks on the force chart; none without a
     // placement.
     std::optional<double> jarBottomFeet;

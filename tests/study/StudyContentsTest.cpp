@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,25 @@ TEST(StudyContents, TheSummaryStatesWhereTheJarGoesAndWhy) {
     EXPECT_EQ(Row(contents, "Fire-up"),
               "a pull of 304,438 lb fires it at the lowest position, 45,562 lb below the Max "
               "Pull of 350,000 lb");
+}
+
+// The envelope's band of the recommended range holds the job's own point, where the range was
+// found, and starts at zero weight on bit and water.
+TEST(StudyContents, TheRecommendedBandHoldsTheJobsPoint) {
+    zaltest::ExampleJob example("vertical-compression");
+    const StudyContents contents = Decide(example);
+    const OperatingEnvelope& envelope = contents.advice.envelope;
+    ASSERT_FALSE(envelope.shownWob.empty());
+    EXPECT_EQ(envelope.shownWob.front(), 0.0);
+    EXPECT_NEAR(envelope.shownMud.front(), 8.34, 0.01);  // water, lb/gal
+    ASSERT_FALSE(contents.recommendedBand.empty());
+    const auto nearest = std::min_element(
+        contents.recommendedBand.begin(), contents.recommendedBand.end(),
+        [&](const auto& a, const auto& b) {
+            return std::abs(a.mud - envelope.jobMud) < std::abs(b.mud - envelope.jobMud);
+        });
+    EXPECT_LE(nearest->wobFrom, envelope.jobWob);
+    EXPECT_GE(nearest->wobTo, envelope.jobWob);
 }
 
 TEST(StudyContents, NoPlacementNamesTheBindingLimitsWithTheirNumbers) {
