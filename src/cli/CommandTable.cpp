@@ -70,8 +70,9 @@ constexpr std::array<OptionHelp, 1> kAdviseOptions{{
     {"--check", "NAME=VALUE,...", "set limits of the check by name"},
 }};
 constexpr std::array<OptionHelp, 5> kEnvelopeOptions{{
-    {"--wob", "FROM:TO:STEP", "the weights on bit of the grid, in pounds"},
-    {"--mud", "FROM:TO:STEP", "the mud weights of the grid, in pounds per US gallon"},
+    {"--wob", "FROM:TO:STEP", "the weights on bit of the grid, in lb (daN with --units metric)"},
+    {"--mud", "FROM:TO:STEP",
+     "the mud weights of the grid, in lb/US gal (kg/m3 with --units metric)"},
     {"--csv", "OUT.csv", "write the grid as comma-separated values"},
     {"--png", "OUT.png", "draw the envelope as a picture"},
     {"--position", "SECTION:JOINTS",
@@ -139,15 +140,17 @@ constexpr std::array<CommandRow, 13> kCommands{{
     {"envelope",
      "[analyse options] FILE.da --wob FROM:TO:STEP --mud FROM:TO:STEP [--json] [--csv OUT.csv] "
      "[--png OUT.png] [--position SECTION:JOINTS]",
-     "the placement over a grid of weight on bit (lb) and mud weight (lb/gal)",
-     "Runs the placement over a grid of weight on bit (lb) and mud weight (lb/gal).", kAnalyse,
-     kEnvelopeOptions, Job::Placement, RunEnvelopeCommand},
+     "the placement over a grid of weight on bit and mud weight",
+     "Runs the placement over a grid of weight on bit and mud weight, in lb and lb/US gal, or "
+     "in daN and kg/m3 with --units metric.",
+     kAnalyse, kEnvelopeOptions, Job::Placement, RunEnvelopeCommand},
     {"study",
      "[analyse options] FILE.da [survey options] [column options] [--check NAME=VALUE,...] "
      "--pdf OUT.pdf",
-     "the report, the check and the envelope as one PDF",
-     "The report, the placement check and the envelope as one PDF; with survey options, also "
-     "the pages of torque and drag along the survey.",
+     "the summary, report, check and envelope as one PDF",
+     "The recommendation on a first page, then the report, the placement check and the envelope "
+     "as one PDF; with survey options, also the pages of torque and drag along the survey and "
+     "the buckled intervals.",
      kAnalyseAndSurvey, kStudyOptions, Job::Plain, RunStudyCommand},
     {"dump",
      "FILE.da",
