@@ -1,5 +1,6 @@
 #include "platform/PlacementStudy.h"
 
+#include <QChart>
 #include <QPainter>
 #include <QPrinter>
 
@@ -9,6 +10,7 @@
 #include "drawing/SummaryPage.h"
 #include "platform/DragStudyPages.h"
 #include "platform/EnvelopeChart.h"
+#include "platform/TripCharts.h"
 
 namespace {
 
@@ -63,6 +65,37 @@ bool PrintEnvelope(CStudyPrinter& printer, const StudyContents& contents,
     return true;
 }
 
+// The broomstick on one landscape page, its caption under it.
+bool PrintBroomstick(CStudyPrinter& printer, const StudyContents& contents,
+                     const std::vector<std::string>& lines) {
+    QPainter* painter = printer.StartPainterPage(PageOrientation::Landscape);
+    if (painter == nullptr || !contents.trip) {
+        return false;
+    }
+    const QRectF page = printer.PageContent();
+    constexpr double kScale = kStudyChartScale;
+    constexpr int kTextPixels = 12;  // 9 pt on paper
+    const QSizeF size = page.size() / kScale;
+    const double textHeight = kTextPixels * 1.4 * (static_cast<double>(lines.size()) + 0.5);
+    painter->save();
+    painter->translate(page.topLeft());
+    painter->scale(kScale, kScale);
+    const std::unique_ptr<QChart> chart(
+        MakeBroomstickChart(*contents.trip, ChartUnitsFor(contents.units)));
+    RenderChart(*chart, *painter, QRectF(0, 0, size.width(), size.height() - textHeight));
+    QFont font = painter->font();
+    font.setPixelSize(kTextPixels);
+    painter->setFont(font);
+    QString text;
+    for (const std::string& line : lines) {
+        text += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())) + '\n';
+    }
+    painter->drawText(QRectF(0, size.height() - textHeight, size.width(), textHeight),
+                      Qt::AlignHCenter | Qt::AlignTop, text);
+    painter->restore();
+    return true;
+}
+
 bool PrintDrag(CStudyPrinter& printer, const StudyContents& contents) {
     const DragStudy* drag = contents.Drag();
     if (drag == nullptr) {
@@ -88,6 +121,8 @@ bool PrintPart(CStudyPrinter& printer, const StudyContents& contents, const Stud
             return PrintEnvelope(printer, contents, part.lines);
         case StudyPartKind::DragPages:
             return PrintDrag(printer, contents);
+        case StudyPartKind::Broomstick:
+            return PrintBroomstick(printer, contents, part.lines);
     }
     return false;
 }

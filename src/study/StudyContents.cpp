@@ -1,6 +1,7 @@
 #include "study/StudyContents.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string_view>
 
 #include "app/ResultsText.h"
@@ -42,6 +43,26 @@ std::vector<StudyContents::BandRow> RecommendedBand(const StudyAdvice& advice) {
     return band;
 }
 
+// The broomstick's caption, and why there is none when the trip cannot run along the well.
+std::vector<std::string> TripLines(const TripStudy& trip) {
+    if (!trip.IsOk()) {
+        return {"The trip along the bit depth could not run: " + trip.error};
+    }
+    std::string factors;
+    for (const TripRun& run : trip.trip.runs) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%s%.2f", factors.empty() ? "" : ", ", run.ffOpen);
+        factors += text;
+    }
+    const double cased = trip.trip.runs.empty() ? 0 : trip.trip.runs.front().ffCased;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Hookload picking up (solid) and slacking off (dashed) for open-hole friction "
+                  "factors %s, cased %.2f; rotating off bottom dotted.",
+                  factors.c_str(), cased);
+    return {line, "The drill pipe is shortened at each bit depth to reach surface."};
+}
+
 }  // namespace
 
 StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& request) {
@@ -75,6 +96,12 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
         contents.parts.push_back({StudyPartKind::DragPages, {}, {}});
         contents.parts.push_back({StudyPartKind::TextPages, "Buckling along the survey",
                                   BuckledIntervalLines(*contents.Drag(), units)});
+        contents.trip = RunTripStudy({job.GetDrillString(), job.GetDrillingParams(),
+                                      *job.Well().setup, job.PreparedWithPressure()});
+        std::vector<std::string> lines = TripLines(*contents.trip);
+        contents.parts.push_back(
+            {contents.trip->IsOk() ? StudyPartKind::Broomstick : StudyPartKind::TextPages,
+             "Trip along the bit depth", std::move(lines)});
     }
     contents.recommendedBand = RecommendedBand(contents.advice);
     contents.summary = MakeStudySummary(job, request, contents);

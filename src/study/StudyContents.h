@@ -8,6 +8,7 @@
 #include "drawing/AnalysisReport.h"
 #include "drawing/SummaryPage.h"
 #include "study/StudyAdvice.h"
+#include "wellpath/TripStudy.h"
 
 class CZalJob;
 
@@ -19,6 +20,7 @@ enum class StudyPartKind {
     TextPages,       // a title and lines of text on portrait pages
     Envelope,        // the operating envelope's map
     DragPages,       // the well path's force chart, then torque, section and plan
+    Broomstick,      // the trip: hookload against bit depth for several friction factors
 };
 
 struct StudyPart {
@@ -66,10 +68,13 @@ struct StudyContents {
     std::optional<double> jarBottomFeet;
     std::optional<double> jarTopFeet;
 
+    // The trip along the bit depth, with a survey (for the Broomstick part and its lines).
+    std::optional<TripStudy> trip;
+
     const DragStudy* Drag() const { return advice.survey ? &advice.survey->Study() : nullptr; }
 };
 
 // The study of a job whose analysis has run: the summary, the analysis report (the results text
 // when no placement was found), the placement check, the operating envelope, and with a survey the
-// drag pages.
+// drag pages and the broomstick.
 StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& request);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `zal study` with a survey through the program itself: two landscape drag pages follow the
 # envelope, with the force chart and the hookloads, then the buckled intervals on a portrait
-# page; the check holds the survey's rules; a survey that does not fit the string is refused in
+# page and the broomstick on a landscape page; the check holds the survey's rules; a survey that does not fit the string is refused in
 # one line.
 #   study-survey-pages.sh ZAL INSTALL_DIR HORIZONTAL.da SURVEY.csv
 set -euo pipefail
@@ -16,12 +16,15 @@ plain=$(pdfinfo "$out/plain.pdf" | awk '/^Pages:/ {print $2}')
 pages=$(pdfinfo "$out/survey.pdf" | awk '/^Pages:/ {print $2}')
 # The check's findings of the survey's rules take pages of their own too.
 [ "$pages" -ge $((plain + 3)) ] || { echo "study: $pages pages with a survey, $plain without"; exit 1; }
-sizes=$(pdfinfo -f $((pages - 2)) -l "$pages" "$out/survey.pdf" | grep -E '^Page +[0-9]+ size' |
+sizes=$(pdfinfo -f $((pages - 3)) -l "$pages" "$out/survey.pdf" | grep -E '^Page +[0-9]+ size' |
     awk '{print $4 "x" $6}')
-[ "$sizes" = $'792x612\n792x612\n612x792' ] || { echo "study: drag pages are $sizes"; exit 1; }
+[ "$sizes" = $'792x612\n792x612\n612x792\n792x612' ] || { echo "study: drag pages are $sizes"; exit 1; }
 grep -qE "^Sliding: (sinusoidal|helical) from [0-9,]+ ft to [0-9,]+ ft MD$" \
-    <<<"$(pdftotext -f "$pages" "$out/survey.pdf" -)" || { echo "study: no buckled interval"; exit 1; }
-text=$(pdftotext -f $((pages - 2)) -l $((pages - 1)) "$out/survey.pdf" -)
+    <<<"$(pdftotext -f $((pages - 1)) -l $((pages - 1)) "$out/survey.pdf" -)" ||
+    { echo "study: no buckled interval"; exit 1; }
+grep -qF "Hookload against bit depth" <<<"$(pdftotext -f "$pages" "$out/survey.pdf" -)" ||
+    { echo "study: no broomstick page"; exit 1; }
+text=$(pdftotext -f $((pages - 3)) -l $((pages - 2)) "$out/survey.pdf" -)
 for expected in "Axial force (tension positive)" "Johancsik, Friesen and Dawson" "Sliding: hookload" \
     "Vertical section" "Plan view"; do
     grep -qF "$expected" <<<"$text" || { echo "study: \"$expected\" missing"; exit 1; }
@@ -33,7 +36,7 @@ grep -qF " ft above the bit" <<<"$text" || { echo "study: neutral points not in 
 run study --install "$install" "$job" --survey "$survey" --shoe 2500 --units metric \
     --pdf "$out/metric.pdf"
 metric=$(pdfinfo "$out/metric.pdf" | awk '/^Pages:/ {print $2}')
-text=$(pdftotext -f $((metric - 2)) "$out/metric.pdf" -)
+text=$(pdftotext -f $((metric - 3)) "$out/metric.pdf" -)
 for expected in "Measured depth (m)" "Sliding: hookload" " daN, surface torque" " m above the bit"; do
     grep -qF "$expected" <<<"$text" || { echo "study, metric: \"$expected\" missing"; exit 1; }
 done

@@ -9,6 +9,7 @@
 
 #include "advice/AdviceFixtures.h"
 #include "app/ZalJob.h"
+#include "wellpath/io/SurveyFile.h"
 
 namespace {
 
@@ -125,6 +126,36 @@ TEST(StudyContents, NoPlacementNamesTheBindingLimitsWithTheirNumbers) {
     EXPECT_NE(limit.find("207,529 lb against 205,000 lb"), std::string::npos) << limit;
     EXPECT_NE(Row(contents, "What would change it").find("a Max Pull of at least 207,529 lb"),
               std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// With a well the study ends with the drag pages, the buckled intervals and the broomstick of
+// the trip along the bit depth, on the job's well and factors.
+TEST(StudyContents, AWellAddsTheDragPagesAndTheBroomstick) {
+    zaltest::ExampleJob example("horizontal-dogleg");
+    WellSetup well;
+    well.stations = ReadSurveyFile(std::filesystem::path(ZAL_TEST_DATA_DIR) / "surveys" /
+                                   "horizontal-dogleg.csv")
+                        .stations;
+    well.shoeDepth = 2000;
+    well.ffCased = 0.2;
+    const StudyContents contents = Decide(example, &well);
+    ASSERT_EQ(contents.error, "");
+    const std::vector<StudyPartKind> kinds = Kinds(contents);
+    ASSERT_GE(kinds.size(), 3u);
+    EXPECT_EQ(std::vector<StudyPartKind>(kinds.end() - 3, kinds.end()),
+              (std::vector<StudyPartKind>{StudyPartKind::DragPages, StudyPartKind::TextPages,
+                                          StudyPartKind::Broomstick}));
+    ASSERT_TRUE(contents.trip && contents.trip->IsOk()) << contents.trip->error;
+    ASSERT_EQ(contents.trip->trip.runs.size(), 5u);
+    EXPECT_DOUBLE_EQ(contents.trip->trip.runs[0].ffCased, 0.2);
+    EXPECT_NE(contents.parts.back().lines.at(0).find("factors 0.10, 0.20, 0.30, 0.40, 0.50, "
+                                                     "cased 0.20"),
+              std::string::npos)
+        << contents.parts.back().lines.at(0);
 }
 
 }  // namespace
