@@ -17,6 +17,7 @@
 
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
+#include "platform/ChartTicks.h"
 #include "wellpath/TripStudy.h"
 
 namespace {
@@ -73,13 +74,11 @@ void SetAxes(QChart* chart, const QString& xTitle, Range x, const QString& yTitl
     }
     auto* xAxis = new QValueAxis(chart);
     xAxis->setTitleText(xTitle);
-    xAxis->setRange(x.low, x.high);
-    xAxis->applyNiceNumbers();
+    ApplyTicks(xAxis, x.low, x.high, TickRange::Widen);
     auto* yAxis = new QValueAxis(chart);
     yAxis->setTitleText(yTitle);
-    yAxis->setRange(y.low, y.high);
-    yAxis->applyNiceNumbers();
     yAxis->setReverse(true);
+    ApplyTicks(yAxis, y.low, y.high, TickRange::Widen, true);
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {

@@ -14,6 +14,7 @@
 #include "drawing/EqualScale.h"
 #include "drawing/PolylineDecimation.h"
 #include "drawing/RoundTicks.h"
+#include "platform/ChartTicks.h"
 #include "wellpath/DragStudy.h"
 
 namespace {
@@ -55,31 +56,8 @@ void AddSeries(QChart* chart, const QString& name, const QColor& colour,
     chart->addSeries(series);
 }
 
-// At most this many intervals between an axis's ticks.
-constexpr int kTickIntervals = 8;
 // The room one tick label needs along an axis, in the chart's pixels.
 constexpr double kLabelPixels = 45.0;
-
-// The axis over low to high with its ticks at round values; a widened range ends on ticks.
-// The labels carry as many decimals as the step needs. With bottomGap, the axis runs half a
-// step past its tick at the chart's bottom, so that the last label of an upright axis stands
-// clear of the first of the axis across the bottom.
-void ApplyTicks(QValueAxis* axis, double low, double high, TickRange mode, bool bottomGap = false,
-                int maxIntervals = kTickIntervals) {
-    const AxisTicks ticks = RoundTicks(low, high, maxIntervals, mode);
-    int decimals = 0;
-    while (decimals < 3 && std::fabs(ticks.step * std::pow(10.0, decimals) -
-                                     std::round(ticks.step * std::pow(10.0, decimals))) > 1e-6) {
-        ++decimals;
-    }
-    axis->setLabelFormat(QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f"));
-    const double gap = bottomGap ? ticks.step / 2 : 0.0;
-    axis->setRange(ticks.low - (axis->isReverse() ? 0.0 : gap),
-                   ticks.high + (axis->isReverse() ? gap : 0.0));
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(ticks.first);
-    axis->setTickInterval(ticks.step);
-}
 
 // Keeps a chart of lengths on both axes at one scale whatever its plot area: each new plot
 // area widens one axis about its middle (EqualScale) from the data's own ranges.
@@ -95,7 +73,7 @@ void KeepEqualScale(QChart* chart, QValueAxis* xAxis, QValueAxis* yAxis, AxisRan
             // No more ticks than labels fit along the plot area: a narrow chart
             // would shorten its labels to an ellipsis.
             const auto fit = [](double length) {
-                return std::clamp(static_cast<int>(length / kLabelPixels), 2, kTickIntervals);
+                return std::clamp(static_cast<int>(length / kLabelPixels), 2, kChartTickIntervals);
             };
             ApplyTicks(xAxis, r.x.low, r.x.high, TickRange::Keep, false, fit(area.width()));
             ApplyTicks(yAxis, r.y.low, r.y.high, TickRange::Keep, false, fit(area.height()));
@@ -191,7 +169,7 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
     }
     // The force axis spans the forces (widened to round ticks); a limit beyond it is left off,
     // so the limit lines stay inside the chart.
-    const double shownLimit = -RoundTicks(x.low, x.high, kTickIntervals, TickRange::Widen).low;
+    const double shownLimit = -RoundTicks(x.low, x.high, kChartTickIntervals, TickRange::Widen).low;
     std::vector<PlotPoint> sinusoidal;
     std::vector<PlotPoint> helical;
     for (std::size_t i = 0; i < elements.Size(); ++i) {
