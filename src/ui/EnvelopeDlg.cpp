@@ -18,6 +18,7 @@
 #include "advice/PlacementJob.h"
 #include "app/JobChoices.h"
 #include "base/SafeFileWriter.h"
+#include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "platform/EnvelopeChart.h"
 #include "platform/HelpViewer.h"
@@ -47,6 +48,21 @@ EnvelopeGrid StartingGrid(const CDrillingParams& params, bool metric) {
     grid.mud = AxisThrough(params.GetMudWeight() * PPG_TO_KGM3, kMetricMudStep, kMetricMudPoints,
                            kMetricMudPoints, kMetricLightestMud);
     return grid;
+}
+
+// The chart's text of a cell with its section named as the string list names it ("in the
+// 6 1/2" - 91.00 lb/ft Drill Collar"), not by its index.
+QString NamedCellText(const CEnvelopeChart& chart, const CDrillString& string, UnitSystem units,
+                      std::size_t mudIndex, std::size_t wobIndex) {
+    QString text = chart.CellText(mudIndex, wobIndex);
+    const EnvelopeCell& cell = chart.Envelope().At(mudIndex, wobIndex);
+    const QString byIndex = QStringLiteral(" in section %1").arg(cell.sectionIndex);
+    if (cell.placementFound && text.endsWith(byIndex)) {
+        text.chop(byIndex.size());
+        text += QStringLiteral(" in the ") +
+                FromBytesForDisplay(string.GetSectionName(cell.sectionIndex, units));
+    }
+    return text;
 }
 
 }  // namespace
@@ -188,8 +204,10 @@ void CEnvelopeDlg::ShowCell(std::size_t mudIndex, std::size_t wobIndex) {
         job_->RunWith(envelope.wob[wobIndex], envelope.mud[mudIndex], true);
     const std::string& summary =
         sheet_.units == Metric ? outcome.summaryMetric : outcome.summaryImperial;
-    cellText_->setPlainText(chart_->CellText(mudIndex, wobIndex) + QStringLiteral("\n") +
-                            FromBytesForDisplay(summary).trimmed());
+    const UnitSystem units = sheet_.units == Metric ? Metric : Imperial;
+    cellText_->setPlainText(
+        NamedCellText(*chart_, sheet_.GetDrillString(), units, mudIndex, wobIndex) +
+        QStringLiteral("\n") + FromBytesForDisplay(summary).trimmed());
 }
 
 void CEnvelopeDlg::OnPoint(QPointF value, bool clicked) {
@@ -203,7 +221,9 @@ void CEnvelopeDlg::OnPoint(QPointF value, bool clicked) {
     if (clicked) {
         ShowCell(cell->first, cell->second);
     } else {
-        hover_->setText(chart_->CellText(cell->first, cell->second));
+        hover_->setText(NamedCellText(*chart_, sheet_.GetDrillString(),
+                                      sheet_.units == Metric ? Metric : Imperial, cell->first,
+                                      cell->second));
     }
 }
 

@@ -189,7 +189,8 @@ TEST_F(AdviceWindowsTest, TheEnvelopeWindowShowsACellsResultAndRefusesABadGrid) 
     dialog.ShowCell(0, 1);
     const QString text = dialog.CellTextShown();
     EXPECT_TRUE(text.startsWith(
-        QStringLiteral("30000 lb, 10 lb/gal: compression, 1 to 10 joints below in section 2")))
+        QStringLiteral("30000 lb, 10 lb/gal: compression, 1 to 10 joints below in the 6 1/2\" "
+                       "- 91.00 lb/ft Drill Collar\n")))
         << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("ZAL has determined that the"))) << text.toStdString();
 
