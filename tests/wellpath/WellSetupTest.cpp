@@ -24,6 +24,9 @@ TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
         setup.bitDepth = c.bitDepth;
         EXPECT_EQ(CheckWellSetup(setup).empty(), c.accepted) << CheckWellSetup(setup);
     }
+    // Just beyond the last station: refused in one line that states the survey's range.
+    setup.bitDepth = 601.01;
+    EXPECT_EQ(CheckWellSetup(setup), "bit depth 601.01 ft is outside the survey (0 to 601 ft)");
     setup.bitDepth = 601;
     const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false);
     ASSERT_TRUE(study.IsOk()) << study.error;
