@@ -220,9 +220,18 @@ TEST(CommandLineFault, AnEndlessPipeIsReadOnlyUpToTheLimit) {
 // temporary file left.
 TEST(CommandLineFault, AFileSizeLimitIsReportedInOneLineAndKeepsTheOldFile) {
     TempFolder folder("cli-file-size");
+    // The font library keeps a cache of its own in the user's cache folder, and on a fresh
+    // machine writes it on the first picture: in a folder beside the test's, filled by one run
+    // without the limit, so that only the program's own writes meet the limit.
+    const TempFolder tools("cli-file-size-tools");
+    const std::string cache = "XDG_CACHE_HOME=" + zaltest::ShellQuoted((tools / "cache").string());
+    const fs::path unlimited = tools / "unlimited-zal";
+    WriteBytes(unlimited, "#!/bin/sh\n" + cache + " exec " + zaltest::ShellQuoted(ZAL_EXECUTABLE) +
+                              " \"$@\"\n");
     const fs::path limited = folder / "limited-zal";
-    WriteBytes(limited, "#!/bin/sh\nulimit -f 4\nexec " + zaltest::ShellQuoted(ZAL_EXECUTABLE) +
-                            " \"$@\"\n");
+    WriteBytes(limited, "#!/bin/sh\nulimit -f 4\n" + cache + " exec " +
+                            zaltest::ShellQuoted(ZAL_EXECUTABLE) + " \"$@\"\n");
+    fs::permissions(unlimited, fs::perms::owner_all);
     fs::permissions(limited, fs::perms::owner_all);
     const fs::path out = folder / "out";
     const std::string survey =
@@ -248,6 +257,11 @@ TEST(CommandLineFault, AFileSizeLimitIsReportedInOneLineAndKeepsTheOldFile) {
         {{"study", "--install", install, kJob.string(), "--pdf", out.string()}, false},
 #endif
     };
+#ifdef ZAL_PROGRAM_PRINTS
+    zaltest::RunProgram({"envelope", "--install", install, kJob.string(), "--wob", "5000:6000:500",
+                         "--mud", "8:9:1", "--png", (tools / "warm.png").string()},
+                        tools.Path(), tools / "none.ini", unlimited);
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
         WriteBytes(out, "old");
