@@ -98,19 +98,7 @@ bool COffscreenOutput::PrintStudy(const CZalJob& job, bool placementFound,
                                   const std::filesystem::path& pdf, std::string& error) {
     Prepare();
     const QuietMessages quiet;
-    // Printed beside the target and put in place only when whole.
-    CSafePdfFile file(pdf);
-    const bool printed =
-        file.Open() && WriteStudyPdf(job, placementFound, stringListing, file.PrintPath(), error);
-    if (!file.Commit(printed)) {
-        // A study that could not be made (a survey that does not fit) keeps its own reason.
-        if (printed || error.empty()) {
-            error = "cannot write \"" + pdf.string() + "\": " + file.Error() +
-                    "; an existing file of that name was left unchanged";
-        }
-        return false;
-    }
-    return true;
+    return WriteStudyPdf(job, placementFound, stringListing, pdf, error);
 }
 
 bool COffscreenOutput::WriteEnvelopePicture(const OperatingEnvelope& envelope,

@@ -10,6 +10,7 @@
 #include "drawing/SummaryPage.h"
 #include "platform/DragStudyPages.h"
 #include "platform/EnvelopeChart.h"
+#include "platform/SafePdfFile.h"
 #include "platform/TripCharts.h"
 
 namespace {
@@ -155,9 +156,20 @@ bool WriteStudyPdf(const CZalJob& job, bool placementFound, const std::string& s
         error = contents.error;
         return false;
     }
-    CStudyPrinter printer(CStudyPrinter::PdfPrinter(path));
-    if (!PrintStudy(printer, contents)) {
-        error = "cannot write \"" + path.string() + "\"";
+    CSafePdfFile file(path);
+    if (!file.Open()) {
+        error = "cannot write \"" + path.string() + "\": " + file.Error();
+        return false;
+    }
+    bool printed = false;
+    {
+        // The printer finishes the document when it goes, before the file is checked.
+        CStudyPrinter printer(CStudyPrinter::PdfPrinter(file.PrintPath()));
+        printed = PrintStudy(printer, contents);
+    }
+    if (!file.Commit(printed)) {
+        error = "cannot write \"" + path.string() + "\": " + file.Error() +
+                "; an existing file of that name was left unchanged";
         return false;
     }
     return true;

@@ -158,8 +158,12 @@ echo "save: the job and its study file side by side, none in the working folder"
 start_with_job "$work/second" "$work/jobs/job.da"
 key alt+t # Placement Study...
 answer_file_dialog "$work/second/study.pdf"
-wait_until test -s "$work/second/study.pdf" || fail "the study was not written"
-sleep 1
+# The study is put in place only when whole; a sanitized build takes a while to print it.
+for _ in $(seq 60); do
+    [ -s "$work/second/study.pdf" ] && break
+    sleep 1
+done
+[ -s "$work/second/study.pdf" ] || fail "the study was not written"
 text=$(pdftotext "$work/second/study.pdf" -)
 for expected in "fire-up" "fire-down" "Axial force (tension positive)"; do
     grep -qF "$expected" <<<"$text" || fail "the study of the job opened again has no \"$expected\""
