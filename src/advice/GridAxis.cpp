@@ -9,6 +9,9 @@
 namespace {
 
 constexpr double kStepTolerance = 1e-6;
+// Beyond these the scaled value is no longer a whole number a double holds exactly.
+constexpr int kMostRoundedDecimals = 15;
+constexpr double kLargestScaled = 9007199254740992.0;  // 2^53
 
 bool ReadFinite(std::string_view text, double& value) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -37,7 +40,44 @@ std::vector<double> GridAxis::Values() const {
         // From the start each time, so that no rounding piles up along the axis.
         values.push_back(from + static_cast<double>(k) * step);
     }
+    if (decimals < 0 || decimals > kMostRoundedDecimals) {
+        return values;
+    }
+    const double scale = std::pow(10.0, decimals);
+    for (double& value : values) {
+        const double scaled = std::round(value * scale);
+        // Dividing a whole number by an exact power of ten gives the double nearest the decimal.
+        if (std::abs(scaled) < kLargestScaled) {
+            value = scaled / scale;
+        }
+    }
     return values;
+}
+
+int WrittenDecimals(std::string_view number) {
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = mantissa.find('.');
+    int decimals =
+        point == std::string_view::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+    if (e != std::string_view::npos) {
+        std::string_view exponent = number.substr(e + 1);
+        if (!exponent.empty() && exponent.front() == '+') {
+            exponent.remove_prefix(1);
+        }
+        long long power = 0;
+        const auto [end, ec] =
+            std::from_chars(exponent.data(), exponent.data() + exponent.size(), power);
+        if (ec != std::errc() || end != exponent.data() + exponent.size()) {
+            return -1;
+        }
+        // Far more decimals than any value is rounded to: the axis is left unrounded.
+        if (power < -kMostRoundedDecimals * 2) {
+            return kMostRoundedDecimals * 2;
+        }
+        decimals = static_cast<int>(std::max(0LL, decimals - power));
+    }
+    return decimals;
 }
 
 bool ParseGridAxis(std::string_view text, GridAxis& axis, std::string& error) {
@@ -66,6 +106,9 @@ bool ParseGridAxis(std::string_view text, GridAxis& axis, std::string& error) {
         error = Quoted(text) + " ends below its start";
         return false;
     }
+    read.decimals = std::max({WrittenDecimals(text.substr(0, first)),
+                              WrittenDecimals(text.substr(first + 1, second - first - 1)),
+                              WrittenDecimals(text.substr(second + 1))});
     axis = read;
     return true;
 }

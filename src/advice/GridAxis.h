@@ -6,11 +6,14 @@
 #include <vector>
 
 // One axis of the envelope's grid: the values FROM, FROM + STEP, ... up to TO inclusive; TO
-// counts when it lies within a millionth of a step of the last value.
+// counts when it lies within a millionth of a step of the last value. An axis read from text
+// keeps the most decimals its three numbers were written with, and its values are rounded to
+// them, so that a step of 0.01 from 13 gives 13.47 and not 13.469999999999999.
 struct GridAxis {
     double from = 0;
     double to = 0;
     double step = 0;
+    int decimals = -1;  // below 0: the values are not rounded
 
     std::size_t Count() const;
     std::vector<double> Values() const;
@@ -18,6 +21,10 @@ struct GridAxis {
 
 // The most cells the envelope computes at once.
 inline constexpr std::size_t kMaxEnvelopeCells = 250000;
+
+// The decimals a number is written with, its exponent counted: 2 for "13.47" and "1347e-2",
+// 0 for "1e3".
+int WrittenDecimals(std::string_view number);
 
 // Reads "FROM:TO:STEP". Answers false with a one-line error for a text of another form, a
 // number that is not finite, a step of 0 or below, or TO below FROM.

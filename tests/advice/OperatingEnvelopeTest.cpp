@@ -186,6 +186,43 @@ TEST(GridAxis, ReadsFromToStepAndCountsTheEndWithinAMillionthOfAStep) {
     }
 }
 
+TEST(GridAxis, ValuesAreRoundedToTheDecimalsTyped) {
+    struct Case {
+        const char* text;
+        std::size_t index;
+        double value;
+        int decimals;
+    };
+    // Each value below reads with 16 or 17 digits when it is computed as FROM + k x STEP.
+    const Case cases[] = {
+        {"9:14:0.1", 41, 13.1, 1},    {"9:11:0.01", 112, 10.12, 2},  {"0:1:0.010", 35, 0.35, 3},
+        {"-1.5:1.5:0.1", 6, -0.9, 1}, {"0:1:1E-1", 3, 0.3, 1},  // the exponent counts
+        {"0:1:125e-3", 3, 0.375, 3},  {"1000:5000:1e2", 7, 1700, 0},
+    };
+    for (const Case& c : cases) {
+        GridAxis axis;
+        std::string error;
+        ASSERT_TRUE(ParseGridAxis(c.text, axis, error)) << c.text << ": " << error;
+        EXPECT_EQ(axis.decimals, c.decimals) << c.text;
+        const std::vector<double> values = axis.Values();
+        ASSERT_LT(c.index, values.size()) << c.text;
+        EXPECT_EQ(values[c.index], c.value) << c.text;
+        EXPECT_EQ(ExactNumberText(values[c.index]), ExactNumberText(c.value)) << c.text;
+    }
+    // An axis not read from text, such as the default grid's, keeps its values as computed.
+    const GridAxis computed{0, 1, 0.1};
+    EXPECT_EQ(computed.Values()[3], 3 * 0.1);
+}
+
+TEST(GridAxis, WrittenDecimalsCountTheExponent) {
+    EXPECT_EQ(WrittenDecimals("13.47"), 2);
+    EXPECT_EQ(WrittenDecimals("1347e-2"), 2);
+    EXPECT_EQ(WrittenDecimals("1.5E+1"), 0);
+    EXPECT_EQ(WrittenDecimals("1e3"), 0);
+    EXPECT_EQ(WrittenDecimals("7"), 0);
+    EXPECT_GT(WrittenDecimals("1e-2147483648"), 15);  // no overflow: simply too many to round to
+}
+
 }  // namespace
 
 namespace {
