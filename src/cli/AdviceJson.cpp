@@ -1,9 +1,12 @@
 #include "cli/AdviceJson.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "advice/OperatingEnvelope.h"
 #include "advice/PlacementCheck.h"
+#include "cli/JsonStream.h"
 #include "cli/JsonText.h"
 
 namespace {
@@ -24,20 +27,25 @@ OrderedJson FindingsJson(const std::vector<Finding>& findings) {
     return list;
 }
 
-OrderedJson CellJson(const EnvelopeCell& cell) {
-    OrderedJson json;
-    json["placementFound"] = cell.placementFound;
-    json["tensionPlacement"] = cell.tensionPlacement;
-    if (cell.placementFound) {
-        json["sectionIndex"] = cell.sectionIndex;
-        json["bottomJointsBelow"] = cell.bottomJointsBelow;
-        json["topJointsBelow"] = cell.topJointsBelow;
-    } else {
-        json["sectionIndex"] = nullptr;
-        json["bottomJointsBelow"] = nullptr;
-        json["topJointsBelow"] = nullptr;
+void WriteCellJson(const EnvelopeCell& cell, CJsonStream& json) {
+    json.BeginObject();
+    json.Key("placementFound");
+    json.Bool(cell.placementFound);
+    json.Key("tensionPlacement");
+    json.Bool(cell.tensionPlacement);
+    const std::pair<const char*, long long> found[] = {
+        {"sectionIndex", cell.sectionIndex},
+        {"bottomJointsBelow", cell.bottomJointsBelow},
+        {"topJointsBelow", cell.topJointsBelow}};
+    for (const auto& [name, value] : found) {
+        json.Key(name);
+        if (cell.placementFound) {
+            json.Integer(value);
+        } else {
+            json.Null();
+        }
     }
-    return json;
+    json.EndObject();
 }
 
 }  // namespace
@@ -73,18 +81,27 @@ std::string CheckResultJson(const CheckResult& result) {
     return json.dump(2) + "\n";
 }
 
-std::string EnvelopeJson(const OperatingEnvelope& envelope) {
-    OrderedJson json;
-    json["wob"] = envelope.shownWob;
-    json["mud"] = envelope.shownMud;
-    OrderedJson rows = OrderedJson::array();
-    for (std::size_t m = 0; m < envelope.mud.size(); ++m) {
-        OrderedJson row = OrderedJson::array();
-        for (std::size_t w = 0; w < envelope.wob.size(); ++w) {
-            row.push_back(CellJson(envelope.At(m, w)));
+void WriteEnvelopeJson(const OperatingEnvelope& envelope, std::ostream& out) {
+    CJsonStream json(out);
+    json.BeginObject();
+    for (const auto& [name, axis] :
+         {std::pair{"wob", &envelope.shownWob}, std::pair{"mud", &envelope.shownMud}}) {
+        json.Key(name);
+        json.BeginArray();
+        for (const double value : *axis) {
+            json.Number(value);
         }
-        rows.push_back(std::move(row));
+        json.EndArray();
     }
-    json["cells"] = std::move(rows);
-    return json.dump(2) + "\n";
+    json.Key("cells");
+    json.BeginArray();
+    for (std::size_t m = 0; m < envelope.mud.size(); ++m) {
+        json.BeginArray();
+        for (std::size_t w = 0; w < envelope.wob.size(); ++w) {
+            WriteCellJson(envelope.At(m, w), json);
+        }
+        json.EndArray();
+    }
+    json.EndArray();
+    json.EndObject();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 
 struct CheckResult;
@@ -10,7 +11,7 @@ struct OperatingEnvelope;
 // recommendedRange (or null). Findings are {rule, severity, value, limit, text}.
 std::string CheckResultJson(const CheckResult& result);
 
-// The envelope as one JSON object: wob and mud as given, and cells[mudIndex][wobIndex], each
-// {placementFound, tensionPlacement, sectionIndex, bottomJointsBelow, topJointsBelow} with the
-// last three null when no placement was found.
-std::string EnvelopeJson(const OperatingEnvelope& envelope);
+// The envelope as one JSON object, written as it goes: wob and mud as given, and
+// cells[mudIndex][wobIndex], each {placementFound, tensionPlacement, sectionIndex,
+// bottomJointsBelow, topJointsBelow} with the last three null when no placement was found.
+void WriteEnvelopeJson(const OperatingEnvelope& envelope, std::ostream& out);

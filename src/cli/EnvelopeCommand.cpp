@@ -164,7 +164,7 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
         return kExitBadInput;
     }
     if (options.json) {
-        out << EnvelopeJson(envelope);
+        WriteEnvelopeJson(envelope, out);
     } else if (grid.fixedPosition) {
         PrintIntervals(envelope, grid, out);
     } else {

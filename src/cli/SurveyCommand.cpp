@@ -1,37 +1,59 @@
 #include "cli/SurveyCommand.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
-
-#include <nlohmann/json.hpp>
+#include <charconv>
+#include <utility>
 
 #include "base/Units.h"
 #include "cli/CliOptions.h"
 #include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
+#include "cli/JsonStream.h"
 #include "cli/SurveyOptions.h"
 #include "wellpath/MinimumCurvature.h"
 #include "wellpath/io/SurveyFile.h"
 
 namespace {
 
-std::string StationsJson(const CWellPath& path) {
-    nlohmann::ordered_json stations = nlohmann::ordered_json::array();
-    for (const PathPoint& p : path.Stations()) {
-        stations.push_back({{"md", p.md},
-                            {"inc", p.inc},
-                            {"azi", p.azi},
-                            {"tvd", p.tvd},
-                            {"north", p.north},
-                            {"east", p.east},
-                            {"dls", p.dls}});
-    }
-    nlohmann::ordered_json json;
+// Each station written as it is reached, so that a long survey is never held twice.
+void WriteStationsJson(const CWellPath& path, std::ostream& out) {
+    CJsonStream json(out);
+    json.BeginObject();
     if (path.TiedOnAtSurface()) {
-        json["tiedOnAtSurface"] = true;
+        json.Key("tiedOnAtSurface");
+        json.Bool(true);
     }
-    json["stations"] = std::move(stations);
-    return json.dump(2) + "\n";
+    json.Key("stations");
+    json.BeginArray();
+    for (const PathPoint& p : path.Stations()) {
+        json.BeginObject();
+        const std::pair<const char*, double> members[] = {
+            {"md", p.md},       {"inc", p.inc},   {"azi", p.azi}, {"tvd", p.tvd},
+            {"north", p.north}, {"east", p.east}, {"dls", p.dls}};
+        for (const auto& [name, value] : members) {
+            json.Key(name);
+            json.Number(value);
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+// The longest fixed text of a double: 309 digits before the point, a sign, a point, decimals.
+constexpr std::size_t kLongestFixed = 320;
+
+// VALUE with DECIMALS decimals (at most 3), right-aligned in WIDTH columns, as printf's "%*.*f"
+// writes it.
+char* PutFixed(char* at, double value, int width, int decimals) {
+    std::array<char, kLongestFixed> text{};
+    char* end = std::to_chars(text.data(), text.data() + text.size(), value,
+                              std::chars_format::fixed, decimals)
+                    .ptr;
+    const auto length = static_cast<int>(end - text.data());
+    at = std::fill_n(at, std::max(0, width - length), ' ');
+    return std::copy(text.data(), end, at);
 }
 
 // The table in feet and degrees per 100 ft, or in metres and degrees per 30 m.
@@ -46,13 +68,27 @@ void PrintStations(const CWellPath& path, UnitSystem units, std::ostream& out) {
                 : "      MD ft   Inc deg   Azi deg     TVD ft   North ft    East ft  DLS "
                   "deg/100ft\n");
     const double length = metric ? FT_TO_M : 1.0;
+    constexpr int kColumns = 7;
+    constexpr std::array<int, kColumns> widths = {11, 9, 9, 10, 10, 10, 14};
+    constexpr std::array<int, kColumns> decimals = {2, 3, 3, 2, 2, 2, 3};
+    std::array<char, kColumns*(kLongestFixed + 1) + 1> line{};
     for (const PathPoint& p : path.Stations()) {
-        const double dls = metric ? DlsPer30m(p.dls) : p.dls;
-        char line[128];
-        std::snprintf(line, sizeof line, "%11.2f %9.3f %9.3f %10.2f %10.2f %10.2f %14.3f\n",
-                      p.md * length, p.inc, p.azi, p.tvd * length, p.north * length,
-                      p.east * length, dls);
-        out << line;
+        const std::array<double, kColumns> values = {p.md * length,
+                                                     p.inc,
+                                                     p.azi,
+                                                     p.tvd * length,
+                                                     p.north * length,
+                                                     p.east * length,
+                                                     metric ? DlsPer30m(p.dls) : p.dls};
+        char* at = line.data();
+        for (int c = 0; c < kColumns; ++c) {
+            if (c > 0) {
+                *at++ = ' ';
+            }
+            at = PutFixed(at, values[c], widths[c], decimals[c]);
+        }
+        *at++ = '\n';
+        out.write(line.data(), at - line.data());
     }
 }
 
@@ -80,7 +116,7 @@ int RunSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     const CWellPath path(survey.stations);
     if (parsed.Has("--json")) {
-        out << StationsJson(path);
+        WriteStationsJson(path, out);
     } else {
         PrintStations(path, units.value_or(Imperial), out);
     }
