@@ -6,6 +6,7 @@
 #   - the largest job accepted: 1,000 sections (the most a string may have) whose labels fill the
 #     64 MB input limit, built from its JSON, dumped and analysed;
 #   - a string of about a million joints (the most a string may hold) built and analysed.
+#   - a survey of a million stations and an envelope of 500 x 500 cells, as text and as JSON.
 # Usage: scripts/measure-memory.sh [BUILD_DIR]   (default build/release, built as scripts/run.sh does)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,3 +83,21 @@ measure "build a job of 995,035 joints" "$work/million.json" \
     "$exe" build "$work/million.json" -o "$work/million.da"
 measure "analyse that job" "$work/million.da" \
     "$exe" analyse --install "$top/install" "$work/million.da"
+
+# The survey of a million stations and the envelope of 500 x 500 cells, each as its text and as
+# its JSON: the JSON is written as it is made, so its peak should stay within twice the text's.
+python3 - "$work/million.csv" <<'PY'
+import sys
+with open(sys.argv[1], "w") as out:
+    out.write("MD (ft),Inc (deg),Azi (deg)\n")
+    for k in range(1000000):
+        out.write(f"{k * 0.09:.2f},{min(90.0, k * 0.001):.4f},{(k * 0.01) % 360:.4f}\n")
+PY
+measure "survey of a million stations" "$work/million.csv" "$exe" survey "$work/million.csv"
+measure "that survey as JSON" "$work/million.csv" "$exe" survey --json "$work/million.csv"
+example=$top/examples/vertical-compression.json
+"$exe" build "$example" -o "$work/envelope.da" >/dev/null
+measure "envelope of 500 x 500 cells" "$work/envelope.da" "$exe" envelope \
+    --install "$top/install" --wob 0:49900:100 --mud 8.5:13.49:0.01 "$work/envelope.da"
+measure "that envelope as JSON" "$work/envelope.da" "$exe" envelope \
+    --install "$top/install" --json --wob 0:49900:100 --mud 8.5:13.49:0.01 "$work/envelope.da"
