@@ -18,12 +18,11 @@
 #include "advice/EnvelopeCsv.h"
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
-#include "drawing/RoundTicks.h"
+#include "platform/ChartTicks.h"
 
 namespace {
 
 constexpr double kJobMarker = 14.0;
-constexpr int kTickIntervals = 8;
 const QColor kCompressionColour(46, 125, 50);
 const QColor kTensionColour(239, 140, 0);
 const QColor kNoneColour(200, 200, 200);
@@ -37,17 +36,14 @@ QScatterSeries* MakeSeries(const QString& name, const QColor& colour) {
     return series;
 }
 
-// The axis from the grid's first value to its last, ticked at round values.
+// The axis from the grid's first value to its last (the cells fill it), ticked at round values
+// inside it, its labels with as many decimals as the step needs.
 QValueAxis* MakeAxis(const std::vector<double>& values, const QString& title) {
     auto* axis = new QValueAxis;
     axis->setTitleText(title);
     const double first = values.empty() ? 0.0 : values.front();
     const double last = values.size() > 1 ? values.back() : first + 1.0;
-    const AxisTicks ticks = RoundTicks(first, last, kTickIntervals, TickRange::Keep);
-    axis->setRange(ticks.low, ticks.high);
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(ticks.first);
-    axis->setTickInterval(ticks.step);
+    ApplyTicks(axis, first, last, TickRange::Keep);
     return axis;
 }
 
@@ -89,10 +85,8 @@ CEnvelopeChart::CEnvelopeChart(OperatingEnvelope envelope, QObject* parent)
 
     QValueAxis* x = MakeAxis(envelope_.shownWob, metric ? QStringLiteral("Weight on bit (daN)")
                                                         : QStringLiteral("Weight on bit (lb)"));
-    x->setLabelFormat(QStringLiteral("%.0f"));
     QValueAxis* y = MakeAxis(envelope_.shownMud, metric ? QStringLiteral("Mud weight (kg/m³)")
                                                         : QStringLiteral("Mud weight (lb/gal)"));
-    y->setLabelFormat(metric ? QStringLiteral("%.0f") : QStringLiteral("%.2f"));
     chart_->addAxis(x, Qt::AlignBottom);
     chart_->addAxis(y, Qt::AlignLeft);
     for (QScatterSeries* series : {compression_, tension_, none_, job_}) {
@@ -102,6 +96,9 @@ CEnvelopeChart::CEnvelopeChart(OperatingEnvelope envelope, QObject* parent)
     }
     chart_->setTitle(QStringLiteral("Operating envelope: where the jar can go"));
     chart_->legend()->setAlignment(Qt::AlignBottom);
+    // Each entry drawn as the map draws it: the cells' squares, the job's star, the bands'
+    // dashed lines (by default every entry would be a square).
+    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     chart_->setPlotAreaBackgroundVisible(true);
     connect(chart_, &QChart::plotAreaChanged, this, [this] { FitMarkers(); });
     connect(chart_, &QObject::destroyed, this, [this] { chartOwned_ = false; });
