@@ -136,6 +136,9 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     recommended_->setFont(bold);
     rules_ = new QTableWidget(this);
     rules_->setObjectName(QStringLiteral("rulesTable"));
+    // Tab goes from the table through its limits and boxes, as through any other form's fields,
+    // not from cell to cell of the table itself.
+    rules_->setTabKeyNavigation(false);
     auto* apply = new QPushButton(QStringLiteral("&Apply the rules"), this);
     apply->setObjectName(QStringLiteral("applyRulesButton"));
     connect(apply, &QPushButton::clicked, this, [this] { ApplyRules(); });
@@ -153,7 +156,10 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     left->addWidget(details_);
     left->addWidget(stringFindings_);
     left->addWidget(recommended_);
-    left->addWidget(new QLabel(QStringLiteral("Rules of the check (the job's settings):"), this));
+    auto* rulesLabel =
+        new QLabel(QStringLiteral("&Rules of the check (the job's settings):"), this);
+    rulesLabel->setBuddy(rules_);
+    left->addWidget(rulesLabel);
     left->addWidget(rules_);
     left->addWidget(apply, 0, Qt::AlignLeft);
     auto* columns = new QHBoxLayout;
@@ -205,6 +211,12 @@ void CPlacementCheckDlg::FillRules() {
                                        QStringLiteral("Unit"), QStringLiteral("On")});
     rules_->setRowCount(static_cast<int>(rules.size()));
     rules_->verticalHeader()->setVisible(false);
+    // Tab runs from the table down its rows' fields to Apply, also after Apply made them anew.
+    QWidget* previous = rules_;
+    const auto chain = [this, &previous](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
     for (int row = 0; row < rules_->rowCount(); ++row) {
         const CheckRule& rule = rules[static_cast<std::size_t>(row)];
         auto* name = new QTableWidgetItem(
@@ -218,6 +230,7 @@ void CPlacementCheckDlg::FillRules() {
             edit->setObjectName(QStringLiteral("limit-") +
                                 QString::fromLatin1(rule.name.data(), rule.name.size()));
             rules_->setCellWidget(row, kRuleLimit, edit);
+            chain(edit);
             auto* unit = new QTableWidgetItem(scale.unit);
             unit->setFlags(unit->flags() & ~Qt::ItemIsEditable);
             rules_->setItem(row, kRuleUnit, unit);
@@ -228,7 +241,9 @@ void CPlacementCheckDlg::FillRules() {
         // The jar length's box: this length in place of the catalogue's.
         on->setChecked(rule.switchable ? check.IsOn(rule.name) : !check.jarLengthFromCatalogue);
         rules_->setCellWidget(row, kRuleOn, on);
+        chain(on);
     }
+    chain(findChild<QPushButton*>(QStringLiteral("applyRulesButton")));
     rules_->resizeColumnsToContents();
     rules_->horizontalHeader()->setStretchLastSection(true);
 }

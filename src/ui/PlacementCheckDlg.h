@@ -16,6 +16,7 @@ class CRangeDiagram : public QWidget {
   public:
     CRangeDiagram(DiagramInput input, bool showRange, QWidget* parent);
     bool ShowsRange() const { return showRange_; }
+    const DiagramInput& Input() const { return input_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,7 +5,8 @@
 #     is closed and opened again, before anything is saved;
 #   - Save String writes the job and, beside it (not in the working folder), its study file;
 #   - the wizard started again in another folder and given the job has its survey: the study
-#     it prints has the survey's firing rules and drag pages.
+#     it prints has the survey's firing rules and drag pages;
+#   - a limit typed into the Placement Check window's rules is the limit the study prints.
 #   wizard-job-well.sh ZAL SOURCE_DIR JOB.da SURVEY.csv
 # Exit status 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwd, xwininfo or pdftotext is
 # missing.
@@ -156,6 +157,18 @@ echo "save: the job and its study file side by side, none in the working folder"
 # ---- Second run, in another folder: the job has its survey ----
 
 start_with_job "$work/second" "$work/jobs/job.da"
+
+# The bit-distance limit set in the Placement Check window, typed as a user types it: the rules
+# table (alt+r), then Tab past the neutral-point rule's limit and box.
+key alt+c # Placement Check...
+wait_until has_window '^Z\.A\.L\. Placement Check$' || fail "no Placement Check window"
+sleep 1
+key alt+r Tab Tab Tab
+xdotool type --delay 50 "1200"
+key alt+a # Apply the rules
+key Escape
+wait_until no_window '^Z\.A\.L\. Placement Check$' || fail "the Placement Check window did not close"
+
 key alt+t # Placement Study...
 answer_file_dialog "$work/second/study.pdf"
 # The study is put in place only when whole; a sanitized build takes a while to print it.
@@ -168,5 +181,7 @@ text=$(pdftotext "$work/second/study.pdf" -)
 for expected in "fire-up" "fire-down" "Axial force (tension positive)"; do
     grep -qF "$expected" <<<"$text" || fail "the study of the job opened again has no \"$expected\""
 done
+grep -qF "closer than 1200.0 ft" <<<"$text" ||
+    fail "the bit-distance limit set in the check window is not the study's"
 end_program
-echo "opened in another folder: the study has the job's survey"
+echo "opened in another folder: the study has the job's survey and the check window's limit"

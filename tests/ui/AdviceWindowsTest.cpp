@@ -15,6 +15,7 @@
 
 #include "app/JobFixture.h"
 #include "cli/JobJson.h"
+#include "drawing/RecordingCanvas.h"
 #include "study/StudyContents.h"
 #include "support/FileBytes.h"
 #include "ui/EmptyDiagramWindow.h"
@@ -152,6 +153,33 @@ TEST_F(AdviceWindowsTest, TheCheckDiagramShowsTheAnalysisRangeWhenNothingIsRecom
     EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("recommendedRange"))
                     ->text()
                     .endsWith(QStringLiteral("(the diagram shows the analysis's range)")));
+}
+
+// The diagram's labels drawn into the area the widget gives them, at the window's default size
+// and at a full-screen size, lie wholly inside the widget.
+TEST_F(AdviceWindowsTest, TheCheckDiagramsLabelsAreWholeAtTheDefaultSizeAndMaximised) {
+    OpenExample("horizontal-dogleg");
+    CPlacementCheckDlg dialog(*sheet, nullptr);
+    dialog.show();
+    Settle();
+    for (const QSize size : {dialog.size(), QSize(1920, 1040)}) {
+        dialog.resize(size);
+        Settle();
+        const QSize widget = dialog.Diagram()->size();
+        SCOPED_TRACE(std::to_string(widget.width()) + "x" + std::to_string(widget.height()));
+        ASSERT_GT(widget.width(), 2 * kDiagramLabelRoom);
+        RecordingCanvas canvas(dialog.Diagram()->logicalDpiX(),
+                               DiagramAreaFor({widget.width(), widget.height()}));
+        DrawAssemblyDiagram(canvas, dialog.Diagram()->Input(), dialog.Diagram()->ShowsRange());
+        const auto labels = canvas.Of(RecordingCanvas::Kind::DrawText);
+        ASSERT_FALSE(labels.empty());
+        for (const auto& label : labels) {
+            EXPECT_GE(label.rect.left, 0) << label.text;
+            EXPECT_GE(label.rect.top, 0) << label.text;
+            EXPECT_LE(label.rect.right, widget.width()) << label.text;
+            EXPECT_LE(label.rect.bottom, widget.height()) << label.text;
+        }
+    }
 }
 
 TEST_F(AdviceWindowsTest, TheEnvelopeWindowShowsACellsResultAndRefusesABadGrid) {
