@@ -162,10 +162,16 @@ TEST_F(AdviceWindowsTest, TheCheckDiagramsLabelsAreWholeAtTheDefaultSizeAndMaxim
     CPlacementCheckDlg dialog(*sheet, nullptr);
     dialog.show();
     Settle();
+    QSize defaultDiagram;
     for (const QSize size : {dialog.size(), QSize(1920, 1040)}) {
         dialog.resize(size);
         Settle();
         const QSize widget = dialog.Diagram()->size();
+        if (defaultDiagram.isEmpty()) {
+            defaultDiagram = widget;
+        } else {
+            EXPECT_GT(widget.height(), defaultDiagram.height());  // the window did grow
+        }
         SCOPED_TRACE(std::to_string(widget.width()) + "x" + std::to_string(widget.height()));
         ASSERT_GT(widget.width(), 2 * kDiagramLabelRoom);
         RecordingCanvas canvas(dialog.Diagram()->logicalDpiX(),
