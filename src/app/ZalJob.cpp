@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "analysis/PlacementEngine.h"
+#include "app/InstallationFiles.h"
 #include "app/InstallationFolder.h"
 #include "app/SettingsStore.h"
 #include "base/Archive.h"
@@ -18,9 +19,6 @@
 #include "persist/AssemblyFile.h"
 
 namespace {
-
-constexpr std::string_view kDataFolder = "Data";
-constexpr std::string_view kCatalogueFileName = "TK.zjar";
 
 constexpr std::string_view kAssemblyFilterText = "Drill String Assembly (*.da)";
 constexpr std::string_view kSaveFilterText = "*.DA";
@@ -170,7 +168,7 @@ bool CZalJob::LoadReferenceData() {
     // An installation without its own contact file shows the neutral default lines.
     ReadMakerContact(installFolder, makerContact_);
     catalogueProblems_.clear();
-    const std::filesystem::path cataloguePath = installFolder / kDataFolder / kCatalogueFileName;
+    const std::filesystem::path cataloguePath = CataloguePath(installFolder);
     std::string bytes;
     const zal::BoundedReadStatus read = zal::ReadFileBounded(cataloguePath, bytes);
     if (read == zal::BoundedReadStatus::TooLarge) {
@@ -211,7 +209,7 @@ bool CZalJob::LoadTables() {
         }
         if (!loaded) {
             tableProblems_.push_back("The component table " +
-                                     Quoted(installFolder / kDataFolder / table.fileName) +
+                                     Quoted(installFolder / kDataFolderName / table.fileName) +
                                      " could not be read: its list is empty.");
         }
     }

@@ -16,6 +16,7 @@
 #include "cli/AdviceJson.h"
 #include "cli/CliOptions.h"
 #include "cli/CommandContext.h"
+#include "cli/CommandInputs.h"
 #include "cli/CommandJob.h"
 #include "cli/CommandOpening.h"
 #include "cli/CommandTable.h"
@@ -135,7 +136,8 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
                "write --png\n";
         return kExitBadInput;
     }
-    if (const std::string clash = CheckOutputPaths({options.file}, EnvelopeOutputs(grid));
+    if (const std::string clash =
+            CheckOutputPaths(CommandInputs(opened, context), EnvelopeOutputs(grid));
         !clash.empty()) {
         err << prefix << clash << "\n";
         return kExitBadInput;

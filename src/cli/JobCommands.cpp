@@ -11,6 +11,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
 #include "cli/CommandContext.h"
+#include "cli/CommandInputs.h"
 #include "cli/CommandJob.h"
 #include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
@@ -76,7 +77,9 @@ int RunBuildCommand(const std::vector<std::string>& args, const CommandContext& 
     }
     const std::filesystem::path source = Utf8Path(parsed.positionals.front());
     const std::filesystem::path target = Utf8Path(*output);
-    if (const std::string clash = CheckOutputPaths({source}, {{"-o", target}}); !clash.empty()) {
+    std::vector<std::filesystem::path> inputs = ProgramInputs(context, std::nullopt);
+    inputs.push_back(source);
+    if (const std::string clash = CheckOutputPaths(inputs, {{"-o", target}}); !clash.empty()) {
         err << prefix << clash << "\n";
         return kExitBadInput;
     }

@@ -9,6 +9,7 @@
 #include "base/Utf8Path.h"
 #include "cli/CliOptions.h"
 #include "cli/CommandContext.h"
+#include "cli/CommandInputs.h"
 #include "cli/CommandJob.h"
 #include "cli/CommandOpening.h"
 #include "cli/CommandTable.h"
@@ -52,7 +53,8 @@ int RunReportCommand(const std::vector<std::string>& args, const CommandContext&
     if (activityPdf != nullptr) {
         outputs.push_back({std::string(kActivityPdfOption), Utf8Path(*activityPdf)});
     }
-    if (const std::string clash = CheckOutputPaths({options.file}, outputs); !clash.empty()) {
+    if (const std::string clash = CheckOutputPaths(CommandInputs(opened, context), outputs);
+        !clash.empty()) {
         err << prefix << clash << "\n";
         return kExitBadInput;
     }

@@ -12,6 +12,7 @@
 #include "cli/CliOptions.h"
 #include "cli/CliPrompts.h"
 #include "cli/CommandContext.h"
+#include "cli/CommandInputs.h"
 #include "cli/CommandJob.h"
 #include "cli/CommandOpening.h"
 #include "cli/CommandTable.h"
@@ -26,17 +27,6 @@ namespace {
 
 constexpr std::string_view kPdfOption = "--pdf";
 constexpr std::string_view kCheckOption = "--check";
-
-// The files the study reads, which its output may not replace: the job, its well beside it
-// and the survey options' files.
-std::vector<std::filesystem::path> StudyInputs(const AnalyseOptions& options,
-                                               const SurveyOptions& survey) {
-    std::vector<std::filesystem::path> inputs = survey.Inputs();
-    inputs.push_back(options.file);
-    inputs.push_back(StudyFilePathFor(options.file));
-    inputs.push_back(WellFilePathFor(options.file));
-    return inputs;
-}
 
 }  // namespace
 
@@ -64,8 +54,8 @@ int RunStudyCommand(const std::vector<std::string>& args, const CommandContext& 
         return kExitBadInput;
     }
     const std::filesystem::path target = Utf8Path(*pdf);
-    if (const std::string clash = CheckOutputPaths(StudyInputs(options, surveyOptions),
-                                                   {{std::string(kPdfOption), target}});
+    if (const std::string clash =
+            CheckOutputPaths(CommandInputs(opened, context), {{std::string(kPdfOption), target}});
         !clash.empty()) {
         err << prefix << clash << "\n";
         return kExitBadInput;

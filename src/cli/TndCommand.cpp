@@ -13,6 +13,7 @@
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
 #include "base/Utf8Path.h"
+#include "cli/CommandInputs.h"
 #include "cli/CommandJob.h"
 #include "cli/CommandOpening.h"
 #include "cli/CommandTable.h"
@@ -180,9 +181,8 @@ int RunTndCommand(const std::vector<std::string>& args, const CommandContext& co
     const SurveyOptions& surveyOptions = opened.survey;
     std::string error;
     if (const std::string* csv = parsed.Value("--csv")) {
-        std::vector<std::filesystem::path> inputs = surveyOptions.Inputs();
-        inputs.push_back(options.file);
-        if (const std::string clash = CheckOutputPaths(inputs, {{"--csv", Utf8Path(*csv)}});
+        if (const std::string clash =
+                CheckOutputPaths(CommandInputs(opened, context), {{"--csv", Utf8Path(*csv)}});
             !clash.empty()) {
             err << prefix << clash << "\n";
             return kExitBadInput;
