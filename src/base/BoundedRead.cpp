@@ -3,6 +3,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/Quoted.h"
+
 namespace zal {
 
 namespace {
@@ -58,6 +60,36 @@ BoundedReadStatus ReadFileBounded(const std::filesystem::path& path, std::string
 std::string TooLargeReason(std::uint64_t limit) {
     return "it is larger than " + std::to_string(limit >> 20) +
            " MB, the most an input file may hold";
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit, std::string& bytes,
+                   std::string& error) {
+    const std::string name = Quoted(path);
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::exists(status)) {
+        error = name + " cannot be read: " +
+                (ec ? ec.message()
+                    : std::make_error_code(std::errc::no_such_file_or_directory).message());
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        error = name + (std::filesystem::is_directory(status) ? " is a folder, not a file"
+                                                              : " is not a regular file");
+        return false;
+    }
+    switch (ReadFileBounded(path, bytes, limit)) {
+        case BoundedReadStatus::Ok:
+            return true;
+        case BoundedReadStatus::TooLarge:
+            error = name + " is too large (at most " + std::to_string(limit) + " bytes)";
+            return false;
+        case BoundedReadStatus::CannotOpen:
+        case BoundedReadStatus::ReadError:
+            break;
+    }
+    error = name + " cannot be read";
+    return false;
 }
 
 }  // namespace zal

@@ -27,4 +27,10 @@ BoundedReadStatus ReadFileBounded(const std::filesystem::path& path, std::string
 // "it is larger than 64 MB, the most an input file may hold"
 std::string TooLargeReason(std::uint64_t limit = kMaxInputBytes);
 
+// The whole of a regular file of at most `limit` bytes, for a reader whose messages name the
+// file: false with one line naming it when it is missing or unreadable, is a folder, a device or
+// another special file, or is larger than the limit.
+bool ReadWholeFile(const std::filesystem::path& path, std::uint64_t limit, std::string& bytes,
+                   std::string& error);
+
 }  // namespace zal

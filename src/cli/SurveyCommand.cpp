@@ -109,7 +109,7 @@ int RunSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
         PrintUsageError(row, "one survey file expected", err);
         return kExitBadInput;
     }
-    const SurveyCsvResult survey = ReadSurveyFile(parsed.positionals.front(), options.columns);
+    const SurveyFileResult survey = ReadSurveyFile(parsed.positionals.front(), options.columns);
     if (!survey.IsOk()) {
         err << row.Prefix() << survey.error << "\n";
         return kExitBadInput;

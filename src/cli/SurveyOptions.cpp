@@ -120,7 +120,7 @@ bool LoadWellSetup(const SurveyOptions& options, WellSetup& setup, std::string& 
         error = "no survey given (--survey FILE or --well FILE.well.json)";
         return false;
     }
-    SurveyCsvResult survey = ReadSurveyFile(*options.survey, options.columns);
+    SurveyFileResult survey = ReadSurveyFile(*options.survey, options.columns);
     if (!survey.IsOk()) {
         error = OneLine(survey.error);
         return false;

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "platform/Latin1Text.h"
-#include "wellpath/io/WitsmlSurveyReader.h"
 
 namespace {
 
@@ -25,9 +24,9 @@ QString FirstLines(const std::string& text) {
 
 }  // namespace
 
-CSurveyPreviewDlg::CSurveyPreviewDlg(const std::string& name, std::string text, bool xml,
+CSurveyPreviewDlg::CSurveyPreviewDlg(const std::string& name, std::string text, SurveyFormat format,
                                      QWidget* parent)
-    : QDialog(parent), text_(std::move(text)), xml_(xml) {
+    : QDialog(parent), text_(std::move(text)), format_(format) {
     setWindowTitle(QStringLiteral("Import Survey - ") + FromBytes(name));
     lines_ = new QPlainTextEdit(this);
     lines_->setObjectName(QStringLiteral("surveyLines"));
@@ -41,7 +40,7 @@ CSurveyPreviewDlg::CSurveyPreviewDlg(const std::string& name, std::string text, 
     for (int i = 0; i < 3; ++i) {
         columns_[i] = new QComboBox(this);
         columns_[i]->setObjectName(QStringLiteral("column%1").arg(i));
-        columns_[i]->setEnabled(!xml_);
+        columns_[i]->setEnabled(format_ == SurveyFormat::Text);
         form->addRow(QString::fromLatin1(names[i]), columns_[i]);
         connect(columns_[i], &QComboBox::currentIndexChanged, this, [this] { Reread(); });
     }
@@ -49,7 +48,7 @@ CSurveyPreviewDlg::CSurveyPreviewDlg(const std::string& name, std::string text, 
     depthUnit_->setObjectName(QStringLiteral("depthUnit"));
     depthUnit_->addItems(
         {QStringLiteral("as the header says"), QStringLiteral("feet"), QStringLiteral("metres")});
-    depthUnit_->setEnabled(!xml_);
+    depthUnit_->setEnabled(format_ == SurveyFormat::Text);
     form->addRow(QStringLiteral("Depth unit:"), depthUnit_);
     connect(depthUnit_, &QComboBox::currentIndexChanged, this, [this] { Reread(); });
 
@@ -81,36 +80,28 @@ void CSurveyPreviewDlg::Reread() {
     if (filling_) {
         return;
     }
-    if (xml_) {
-        SurveyReadResult read = ReadWitsmlTrajectory(text_);
-        result_ = SurveyCsvResult{};
-        result_.stations = std::move(read.stations);
-        result_.error = std::move(read.error);
-    } else {
-        SurveyCsvOptions options;
-        std::string* named[3] = {&options.mdColumn, &options.incColumn, &options.aziColumn};
-        for (int i = 0; i < 3; ++i) {
-            if (columns_[i]->currentIndex() > 0) {
-                *named[i] = ToBytes(columns_[i]->currentData().toString());
+    SurveyCsvOptions options;
+    std::string* named[3] = {&options.mdColumn, &options.incColumn, &options.aziColumn};
+    for (int i = 0; i < 3; ++i) {
+        if (columns_[i]->currentIndex() > 0) {
+            *named[i] = ToBytes(columns_[i]->currentData().toString());
+        }
+    }
+    if (depthUnit_->currentIndex() > 0) {
+        options.depthUnit = depthUnit_->currentIndex() == 1 ? DepthUnit::Feet : DepthUnit::Metres;
+    }
+    result_ = ReadSurveyText(text_, format_, options);
+    // The header's cells, offered once it has been read.
+    if (columns_[0]->count() == 0 && !result_.columns.header.empty()) {
+        filling_ = true;
+        for (QComboBox* box : columns_) {
+            box->addItem(QStringLiteral("found by name"), QString());
+            for (const std::string& cell : result_.columns.header) {
+                const std::size_t unit = cell.find(" (");
+                box->addItem(FromBytes(cell), FromBytes(cell.substr(0, unit)));
             }
         }
-        if (depthUnit_->currentIndex() > 0) {
-            options.depthUnit =
-                depthUnit_->currentIndex() == 1 ? DepthUnit::Feet : DepthUnit::Metres;
-        }
-        result_ = ReadSurveyCsv(text_, options);
-        // The header's cells, offered once it has been read.
-        if (columns_[0]->count() == 0 && !result_.columns.header.empty()) {
-            filling_ = true;
-            for (QComboBox* box : columns_) {
-                box->addItem(QStringLiteral("found by name"), QString());
-                for (const std::string& cell : result_.columns.header) {
-                    const std::size_t unit = cell.find(" (");
-                    box->addItem(FromBytes(cell), FromBytes(cell.substr(0, unit)));
-                }
-            }
-            filling_ = false;
-        }
+        filling_ = false;
     }
     QString status;
     if (result_.IsOk()) {
@@ -119,7 +110,7 @@ void CSurveyPreviewDlg::Reread() {
                      .arg(result_.stations.size())
                      .arg(result_.stations.front().md, 0, 'f', 1)
                      .arg(result_.stations.back().md, 0, 'f', 1);
-        if (!xml_) {
+        if (format_ == SurveyFormat::Text) {
             status +=
                 QStringLiteral("; depths read in %1, angles in %2; columns %3, %4, %5")
                     .arg(c.depthUnit == DepthUnit::Metres ? QStringLiteral("metres")

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string>
 
-#include "wellpath/SurveyCsvReader.h"
+#include "wellpath/io/SurveyFile.h"
 
 class QComboBox;
 class QLabel;
@@ -17,11 +17,13 @@ class CSurveyPreviewDlg : public QDialog {
     Q_OBJECT
 
   public:
-    // text: the whole file; xml: a WITSML trajectory (no columns to choose).
-    CSurveyPreviewDlg(const std::string& name, std::string text, bool xml, QWidget* parent);
+    // text: the whole file, read as the format (only a text station list has columns and a
+    // depth unit to choose).
+    CSurveyPreviewDlg(const std::string& name, std::string text, SurveyFormat format,
+                      QWidget* parent);
 
     // The survey as read with the choices shown.
-    const SurveyCsvResult& Result() const { return result_; }
+    const SurveyFileResult& Result() const { return result_; }
     QComboBox* ColumnBox(int which) const;  // 0 md, 1 inc, 2 azi
     QComboBox* DepthUnitBox() const { return depthUnit_; }
     QLabel* StatusLabel() const { return status_; }
@@ -31,8 +33,8 @@ class CSurveyPreviewDlg : public QDialog {
     void Reread();
 
     std::string text_;
-    bool xml_;
-    SurveyCsvResult result_;
+    SurveyFormat format_;
+    SurveyFileResult result_;
     QPlainTextEdit* lines_;
     QComboBox* columns_[3];
     QComboBox* depthUnit_;

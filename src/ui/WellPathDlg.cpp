@@ -15,6 +15,7 @@
 #include "advice/BuckledIntervals.h"
 #include "app/ZalJob.h"
 #include "app/io/StudyFile.h"
+#include "base/BoundedRead.h"
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
 #include "base/Units.h"
@@ -228,12 +229,12 @@ bool CWellPathDlg::ImportSurvey() {
 bool CWellPathDlg::ImportSurveyFrom(const std::filesystem::path& path) {
     std::string text;
     std::string error;
-    if (!ReadWholeFile(path, kMaxSurveyFileBytes, text, error)) {
+    if (!zal::ReadWholeFile(path, kMaxSurveyFileBytes, text, error)) {
         job_.Prompts().Message(kTitle, error, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
-    const bool xml = LooksLikeXml(text);
-    CSurveyPreviewDlg preview(path.filename().string(), std::move(text), xml, this);
+    const SurveyFormat format = DetectSurveyFormat(text);
+    CSurveyPreviewDlg preview(path.filename().string(), std::move(text), format, this);
     if (!confirm_(preview) || !preview.Result().IsOk()) {
         return false;
     }

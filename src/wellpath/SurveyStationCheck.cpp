@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Units.h"
 #include "model/PhysicalBounds.h"
 #include "wellpath/MinimumCurvature.h"
 
@@ -19,6 +20,13 @@ double WrapAzimuth(double azi) {
         wrapped += 360.0;
     }
     return wrapped >= 360.0 ? 0.0 : wrapped;
+}
+
+// Degrees per 100 ft of the arc from the upper station to the lower.
+double DogLegSeverity(const SurveyStation& upper, const SurveyStation& lower) {
+    const double beta = DogLegAngle(upper.inc * RADIANS_PER_DEGREE, upper.azi * RADIANS_PER_DEGREE,
+                                    lower.inc * RADIANS_PER_DEGREE, lower.azi * RADIANS_PER_DEGREE);
+    return beta / RADIANS_PER_DEGREE / (lower.md - upper.md) * 100;
 }
 
 }  // namespace
@@ -43,6 +51,11 @@ std::string CheckSurveyStations(std::vector<SurveyStation>& stations,
                    " ft is not deeper than the station before (" +
                    BoundsNumberText(stations[i - 1].md) + " ft)";
         }
+        if (i > 0 && s.md - stations[i - 1].md < kMinStationSpacingFt) {
+            return where(i) + ": measured depth " + BoundsNumberText(s.md) +
+                   " ft is less than 0.01 ft below the station before (" +
+                   BoundsNumberText(stations[i - 1].md) + " ft)";
+        }
         if (s.inc < 0 || s.inc > 180) {
             return where(i) + ": inclination " + BoundsNumberText(s.inc) +
                    " degrees is outside 0 to 180 degrees";
@@ -52,6 +65,13 @@ std::string CheckSurveyStations(std::vector<SurveyStation>& stations,
             return where(i) +
                    ": the hole turns by 180 degrees from the station before; no "
                    "arc joins the two";
+        }
+        if (i > 0) {
+            const double severity = DogLegSeverity(stations[i - 1], s);
+            if (severity > kMaxDogLegSeverity) {
+                return where(i) + ": the dog-leg severity from the station before is " +
+                       BoundsNumberText(severity) + " degrees per 100 ft, more than 300";
+            }
         }
     }
     if (stations.size() < 2) {

@@ -31,17 +31,19 @@ std::string HeaderCellText(const HeaderCell& cell);
 bool ReadNumber(std::string_view field, double& value);
 
 // Calls onLine(lineNumber, line) for every line of the text that is not empty and does not
-// start with '#', the line's carriage return and a leading byte order mark removed. Stops when
-// onLine returns false.
+// start with '#', the line's carriage return and a leading byte order mark removed. A text with
+// carriage returns and no line feed (old Mac line endings) has its lines end at the returns.
+// Stops when onLine returns false.
 template <typename OnLine>
 void ForEachTableLine(std::string_view text, OnLine onLine) {
     if (text.substr(0, 3) == "\xef\xbb\xbf") {
         text.remove_prefix(3);
     }
+    const char lineEnd = text.find('\n') == std::string_view::npos ? '\r' : '\n';
     std::size_t lineNumber = 0;
     std::size_t start = 0;
     while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
+        std::size_t end = text.find(lineEnd, start);
         if (end == std::string_view::npos) {
             end = text.size();
         }

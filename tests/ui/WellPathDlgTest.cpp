@@ -234,7 +234,8 @@ TEST_F(WellPathDlgTest, MetricJobSeesMetresAndDecanewtonsAndWritesTheSameWellFil
 
 TEST_F(WellPathDlgTest, PreviewRefusesUntilTheColumnsAreNamed) {
     zaltest::WriteBytes(folder / "odd.csv", "Depth A,Depth B,Angle,Bearing\n9,0,0,0\n9,100,5,45\n");
-    CSurveyPreviewDlg preview("odd.csv", zaltest::ReadBytes(folder / "odd.csv"), false, nullptr);
+    CSurveyPreviewDlg preview("odd.csv", zaltest::ReadBytes(folder / "odd.csv"), SurveyFormat::Text,
+                              nullptr);
     EXPECT_FALSE(preview.CanAccept());
     EXPECT_NE(preview.StatusLabel()->text().toStdString().find("the header names no"),
               std::string::npos);

@@ -33,6 +33,7 @@ TEST(SurveyCsvReader, FindsColumnsByNameAndUnitsFromTheHeader) {
          5,
          45},
         {"tabs, no final line break", "md\tinc\tazi\n0\t0\t0\n100\t5\t45", {}, 100, 5, 45},
+        {"old Mac line endings", "MD,Inc,Azi\r0,0,0\r\r100,5,45\r", {}, 100, 5, 45},
         {"radians",
          "MD,Inc (rad),Azi (rad)\n0,0,0\n100,0.5,1\n",
          {},
@@ -100,6 +101,13 @@ TEST(SurveyCsvReader, RefusesBadSurveysNamingTheLine) {
         {"MD,Inc,Azi\n-5,0,0\n100,1,0\n", "line 2: measured depth -5 ft is outside"},
         {"MD,Inc,Azi\n0,0,0\n1e9,1,0\n", "line 3: measured depth 1e+09 ft is outside"},
         {"MD,Inc,Azi\n0,0,0\n100,180,0\n", "line 3: the hole turns by 180 degrees"},
+        {"MD,Inc,Azi\n0,0,0\n4.9e-324,1,0\n",
+         "line 3: measured depth 4.94066e-324 ft is less than "
+         "0.01 ft below the station before (0 ft)"},
+        {"MD,Inc,Azi\n0,0,0\n100,0,0\n100.009,0,0\n", "line 4: measured depth 100.009 ft is less"},
+        {"MD,Inc,Azi\n0,0,0\n10,31,0\n",
+         "line 3: the dog-leg severity from the station before "
+         "is 310 degrees per 100 ft, more than 300"},
     };
     for (const Case& c : cases) {
         const SurveyCsvResult result = ReadSurveyCsv(c.text);

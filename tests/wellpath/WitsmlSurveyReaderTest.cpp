@@ -32,7 +32,7 @@ TEST(WitsmlSurveyReader, ReadsStationsWithTheirUnits) {
                 "<w:incl uom=\"rad\">0.1</w:incl><w:azi uom=\"dega\">-90</w:azi>"
                 "<w:dls uom=\"dega/30m\">3</w:dls>") +
         Station("s3",
-                "<w:md uom=\"ft\">200</w:md><w:incl uom=\"dega\">10</w:incl>"
+                "<w:md uom=\"ft\">2<!-- a comment -->00</w:md><w:incl uom=\"dega\">10</w:incl>"
                 "<w:azi uom=\"dega\">270</w:azi>"));
     const SurveyReadResult result = ReadWitsmlTrajectory(text);
     ASSERT_TRUE(result.IsOk()) << result.error;
@@ -42,6 +42,7 @@ TEST(WitsmlSurveyReader, ReadsStationsWithTheirUnits) {
     EXPECT_NEAR(result.stations[1].azi, 270, 1e-12);
     EXPECT_DOUBLE_EQ(result.stations[0].tvd.value_or(-1), 0);
     EXPECT_FALSE(result.stations[2].tvd.has_value());
+    EXPECT_DOUBLE_EQ(result.stations[2].md, 200);  // the text on both sides of the comment
 }
 
 TEST(WitsmlSurveyReader, EveryLengthUnitIsConvertedToFeet) {

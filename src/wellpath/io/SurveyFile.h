@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,14 +12,39 @@
 // The largest survey file read (bytes): tens of thousands of stations fit in a small part of it.
 inline constexpr std::uintmax_t kMaxSurveyFileBytes = 32u << 20;
 
-// Reads a survey file: WITSML trajectory XML when its first character other than a blank is
-// '<', else a text station list (ReadSurveyCsv with the options). The error names the file.
-SurveyCsvResult ReadSurveyFile(const std::filesystem::path& path,
-                               const SurveyCsvOptions& options = {});
+enum class SurveyFormat { Text, Witsml };
 
-// Whether a survey file's text is XML: its first character other than a blank is '<'.
-bool LooksLikeXml(std::string_view text);
+// A survey read in any format: the stations (or the error), the format it was read as and,
+// for a text station list, how its columns were understood.
+struct SurveyFileResult : SurveyReadResult {
+    SurveyFormat format = SurveyFormat::Text;
+    SurveyColumns columns;
+};
 
-// The whole of a file of at most maxBytes; false with a message when it cannot be read.
-bool ReadWholeFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::string& text,
-                   std::string& error);
+// One survey format the program reads: its name, whether a file's text is of it, and its
+// reader. A new format is one more row.
+struct SurveyFormatRow {
+    SurveyFormat format;
+    std::string_view name;  // "WITSML trajectory", for messages and the import preview
+    bool (*recognises)(std::string_view text);
+    SurveyFileResult (*read)(std::string_view text, const SurveyCsvOptions& options);
+};
+
+// The formats, in the order they are tried on a file; the last, the text station list, takes
+// whatever the others do not recognise.
+std::span<const SurveyFormatRow> SurveyFormats();
+const SurveyFormatRow& SurveyFormatOf(SurveyFormat format);
+
+// The format of a survey's text: the first format that recognises it.
+SurveyFormat DetectSurveyFormat(std::string_view text);
+
+// Reads a survey's text in the given format, or in the one it is detected to be. The text
+// options apply to a text station list only.
+SurveyFileResult ReadSurveyText(std::string_view text, std::optional<SurveyFormat> format = {},
+                                const SurveyCsvOptions& options = {});
+
+// Reads a survey file (at most kMaxSurveyFileBytes, a regular file) as ReadSurveyText does;
+// the error names the file.
+SurveyFileResult ReadSurveyFile(const std::filesystem::path& path,
+                                const SurveyCsvOptions& options = {},
+                                std::optional<SurveyFormat> format = {});

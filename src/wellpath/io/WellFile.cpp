@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/BoundedRead.h"
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
 #include "wellpath/SurveyStationCheck.h"
@@ -158,7 +159,7 @@ WellFileResult ParseWellFile(std::string_view text) {
 WellFileResult ReadWellFile(const std::filesystem::path& path) {
     WellFileResult result;
     std::string text;
-    if (!ReadWholeFile(path, kMaxWellFileBytes, text, result.error)) {
+    if (!zal::ReadWholeFile(path, kMaxWellFileBytes, text, result.error)) {
         return result;
     }
     result = ParseWellFile(text);

@@ -83,6 +83,18 @@ TrajectorySearch FindTrajectory(const pugi::xml_node& root) {
     return {};
 }
 
+// The element's whole text: every text and CDATA piece of it, also those on either side of a
+// comment or a processing instruction.
+std::string ElementText(const pugi::xml_node& node) {
+    std::string text;
+    for (pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            text += child.value();
+        }
+    }
+    return text;
+}
+
 bool ReadNumber(std::string_view text, double& value) {
     while (!text.empty() && std::strchr(" \t\r\n", text.front()) != nullptr) {
         text.remove_prefix(1);
@@ -138,7 +150,7 @@ std::string ReadValue(const pugi::xml_node& station, std::string_view name, bool
         return required ? "has no " + std::string(name) : std::string();
     }
     double number = 0;
-    const std::string_view text = node.child_value();
+    const std::string text = ElementText(node);
     if (!ReadNumber(text, number)) {
         return std::string(name) + " \"" + Snippet(text) + "\" is not a number";
     }
