@@ -1,5 +1,6 @@
 #include "advice/EnvelopeCsv.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -18,6 +19,16 @@ std::size_t Nearest(const std::vector<double>& values, double value) {
     return best;
 }
 
+// Whether the value lies within the grid on this axis: between its ends or within half a step
+// past them. A single value stands for itself, give or take half a percent (the rounding of a
+// value converted from the other unit system).
+bool WithinAxis(const std::vector<double>& values, double value) {
+    const double half = values.size() > 1 ? std::fabs(values[1] - values[0]) / 2
+                                          : std::fabs(values.front()) * 0.005;
+    const double reach = half + 1e-9 * std::max(1.0, std::fabs(values.front()));
+    return value >= values.front() - reach && value <= values.back() + reach;
+}
+
 const char* PlacementName(const EnvelopeCell& cell) {
     if (!cell.placementFound) {
         return "none";
@@ -28,7 +39,8 @@ const char* PlacementName(const EnvelopeCell& cell) {
 }  // namespace
 
 std::size_t JobCellIndex(const OperatingEnvelope& envelope) {
-    if (envelope.wob.empty() || envelope.mud.empty()) {
+    if (envelope.wob.empty() || envelope.mud.empty() ||
+        !WithinAxis(envelope.wob, envelope.jobWob) || !WithinAxis(envelope.mud, envelope.jobMud)) {
         return envelope.cells.size();
     }
     return Nearest(envelope.mud, envelope.jobMud) * envelope.wob.size() +

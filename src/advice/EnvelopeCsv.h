@@ -15,5 +15,5 @@ std::string EnvelopeCsv(const OperatingEnvelope& envelope);
 std::string ExactNumberText(double value);
 
 // The grid cell nearest to the job's own point: mud index * wob count + wob index; the cell
-// count when the grid is empty.
+// count when the grid is empty or the point lies outside it (more than half a step past an end).
 std::size_t JobCellIndex(const OperatingEnvelope& envelope);

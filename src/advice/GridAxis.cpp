@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/Quoted.h"
+#include "model/PhysicalBounds.h"
 
 namespace {
 
@@ -136,4 +137,37 @@ EnvelopeGrid DefaultEnvelopeGrid(double jobWob, double jobMud) {
     grid.mud =
         AxisThrough(jobMud, kMudStep, kMudPointsEitherSide, kMudPointsEitherSide, kLightestMud);
     return grid;
+}
+
+bool CheckGridValues(const GridAxis& wob, const GridAxis& mud, UnitSystem units,
+                     std::string& error) {
+    const bool metric = units == Metric;
+    const struct {
+        const GridAxis& axis;
+        Quantity quantity;
+        double toImperial;
+        const char* name;
+        const char* shownUnit;
+    } axes[] = {
+        {wob, Quantity::Load, metric ? DAN_TO_LB_DRILLING_PROPS : 1.0, "weight on bit", " daN"},
+        {mud, Quantity::MudWeight, metric ? KGM3_TO_PPG : 1.0, "mud weight", " kg/m3"},
+    };
+    for (const auto& a : axes) {
+        const std::size_t count = a.axis.Count();
+        if (count == 0) {
+            continue;
+        }
+        const double last = a.axis.from + static_cast<double>(count - 1) * a.axis.step;
+        for (const double shown : {a.axis.from, last}) {
+            const double value = shown * a.toImperial;
+            if (!IsSane(a.quantity, value)) {
+                error = std::string("the grid's ") + a.name + " is " +
+                        ValueText(a.quantity, value) +
+                        (metric ? " (" + BoundsNumberText(shown) + a.shownUnit + ")" : "") +
+                        "; it must be from " + RangeText(a.quantity);
+                return false;
+            }
+        }
+    }
+    return true;
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Units.h"
+
 // One axis of the envelope's grid: the values FROM, FROM + STEP, ... up to TO inclusive; TO
 // counts when it lies within a millionth of a step of the last value. An axis read from text
 // keeps the most decimals its three numbers were written with, and its values are rounded to
@@ -33,6 +35,13 @@ bool ParseGridAxis(std::string_view text, GridAxis& axis, std::string& error);
 // An axis through the value in steps of step: up to pointsBelow points below it, none below
 // lowest, and pointsAbove points above it. The value itself is one of its points.
 GridAxis AxisThrough(double value, double step, int pointsBelow, int pointsAbove, double lowest);
+
+// Whether every value of the grid lies in the sane range the job's own weight on bit and mud
+// weight must lie in (model/PhysicalBounds), the axes in the units given (lb and lb/US gal, or
+// daN and kg/m3 when metric). False with a one-line error as the job's values get: "the grid's
+// weight on bit is 1e+15 lb; it must be from 0 to 5000000 lb".
+bool CheckGridValues(const GridAxis& wob, const GridAxis& mud, UnitSystem units,
+                     std::string& error);
 
 // The grid the study and the envelope window start with around a job's own point, which is
 // one of its points: weight on bit in 40 points of a fortieth of twice the job's, rounded to

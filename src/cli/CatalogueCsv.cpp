@@ -1,5 +1,8 @@
 #include "cli/CatalogueCsv.h"
 
+#include <map>
+#include <optional>
+
 #include <array>
 #include <cmath>
 #include <ostream>
@@ -7,6 +10,7 @@
 
 #include "base/DecimalText.h"
 #include "data/JarCatalogue.h"
+#include "model/PhysicalBounds.h"
 
 namespace {
 
@@ -171,6 +175,23 @@ std::string RowError(const CsvRow& row, const std::string& message) {
     return "line " + std::to_string(row.line) + ": " + message;
 }
 
+std::optional<Quantity> ColumnQuantity(Column column) {
+    switch (column) {
+        case kOutsideDiameter:
+            return Quantity::Diameter;
+        case kJarLength:
+            return Quantity::PieceLength;
+        case kUpLoad1:
+        case kUpLoad2:
+        case kDownLoad1:
+        case kDownLoad2:
+        case kAuxLoad:
+            return Quantity::Load;
+        default:
+            return std::nullopt;
+    }
+}
+
 // Checks one numeric field; an empty field is allowed only where emptyIsZero.
 bool CheckNumber(const CsvRow& row, Column column, bool emptyIsZero, std::string& error) {
     const std::string& text = row.fields[column];
@@ -187,12 +208,19 @@ bool CheckNumber(const CsvRow& row, Column column, bool emptyIsZero, std::string
         error = RowError(row, name + " is out of range: \"" + Printable(text) + "\"");
         return false;
     }
-    if (column == kOutsideDiameter && !(value > 0)) {
+    if ((column == kOutsideDiameter || column == kJarLength) && !(value > 0)) {
         error = RowError(row, name + " must be greater than 0");
         return false;
     }
     if (value < 0) {
         error = RowError(row, name + " must not be negative");
+        return false;
+    }
+    // The sane ranges a job's own values keep; the pump open area has none of its own.
+    if (const std::optional<Quantity> quantity = ColumnQuantity(column);
+        quantity && !IsSane(*quantity, value)) {
+        error = RowError(row, name + " is " + ValueText(*quantity, value) + "; it must be from " +
+                                  RangeText(*quantity));
         return false;
     }
     return true;
@@ -305,8 +333,25 @@ bool CatalogueFromCsv(std::string_view text, CJarCatalogue& catalogue, std::stri
         error = RowError(header, "expected the header line \"" + HeaderLine() + "\"");
         return false;
     }
+    if (rows.size() == 1) {
+        error = "the table holds no jar; a catalogue needs at least one";
+        return false;
+    }
+    // A family's jars are chosen by name: two of one name could not be told apart.
+    std::map<std::pair<std::string, std::string>, int> lineOfName;
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        if (!AddRow(catalogue, rows[i], error)) {
+        const CsvRow& row = rows[i];
+        if (row.fields.size() > kName) {
+            const auto [at, added] =
+                lineOfName.emplace(std::pair{row.fields[kFamily], row.fields[kName]}, row.line);
+            if (!added) {
+                error = RowError(row, "a " + Printable(row.fields[kFamily]) + " jar named \"" +
+                                          Printable(row.fields[kName]) + "\" is already on line " +
+                                          std::to_string(at->second));
+                return false;
+            }
+        }
+        if (!AddRow(catalogue, row, error)) {
             return false;
         }
     }

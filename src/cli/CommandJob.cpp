@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/InstallationFiles.h"
 #include "app/InstallationFolder.h"
 #include "app/JobChoices.h"
 #include "app/SettingsStore.h"
@@ -86,6 +87,13 @@ bool LoadJobForAnalysis(const AnalyseOptions& options, CZalJob& job, std::string
     if (catalogue.GetTk9Count() + catalogue.GetTk5Count() == 0 &&
         !job.ReferenceDataProblems().empty()) {
         error = OneLine(job.ReferenceDataProblems().front());
+        return false;
+    }
+    // An analysis among no jars finds no placement; say why instead.
+    const bool tk9 = options.jarType == JarType::Tk9;
+    if ((tk9 ? catalogue.GetTk9Count() : catalogue.GetTk5Count()) == 0) {
+        error = "the jar catalogue " + Quoted(CataloguePath(job.installFolder)) + " holds no " +
+                (tk9 ? "TK9" : "TK5") + " jar to place";
         return false;
     }
     job.SetJarType(options.jarType);

@@ -126,7 +126,10 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
     const AnalyseOptions& options = opened.options;
     EnvelopeOptions grid;
     std::string error;
-    if (!ReadEnvelopeOptions(opened.parsed, grid, error)) {
+    // The grid is read in the units asked for on the command line, whatever the settings say.
+    const UnitSystem units = options.units.value_or(Imperial) == Metric ? Metric : Imperial;
+    if (!ReadEnvelopeOptions(opened.parsed, grid, error) ||
+        !CheckGridValues(grid.wob, grid.mud, units, error)) {
         PrintUsageError(row, error, err);
         return kExitBadInput;
     }
@@ -148,8 +151,6 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
         return kExitBadInput;
     }
     CPlacementJob* placement = command->placement.get();
-    // The grid is read in the units asked for on the command line, whatever the settings say.
-    const UnitSystem units = options.units.value_or(Imperial) == Metric ? Metric : Imperial;
     OperatingEnvelope envelope;
     {
         CProgressLine progress(err, prefix, "cells", context.errorsOnTerminal);

@@ -158,6 +158,8 @@ bool CEnvelopeDlg::Compute() {
         error = "the weight on bit cannot be negative";
     } else if (wob.Count() > kMaxEnvelopeCells || mud.Count() > kMaxEnvelopeCells / wob.Count()) {
         error = "the grid would hold more than 250000 cells; take larger steps";
+    } else {
+        CheckGridValues(wob, mud, sheet_.units == Metric ? Metric : Imperial, error);
     }
     if (!error.empty()) {
         sheet_.Prompts().Message(kEnvelopeTitle, "The grid cannot be computed: " + error + ".",

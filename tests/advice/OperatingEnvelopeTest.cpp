@@ -136,6 +136,28 @@ TEST(OperatingEnvelope, TensionTurnsToCompressionAtTheWeightOfTwoCollars) {
     EXPECT_EQ(envelope.wob[two.toIndex], 5990.0);
 }
 
+// The job's point is marked only in a grid that reaches it, within half a step of an end.
+TEST(OperatingEnvelope, TheJobsPointIsMarkedOnlyInsideTheGrid) {
+    const ExampleJob example("vertical-compression");  // 30000 lb, 10 lb/gal
+    const auto placement = example.Placement();
+    const struct {
+        std::vector<double> wob;
+        std::vector<double> mud;
+        bool marked;
+    } cases[] = {
+        {{20000, 30000, 40000}, {10, 11}, true},
+        {{27000, 29000}, {10}, true},   // 1000 lb past the end: half a step
+        {{20000, 25000}, {10}, false},  // 5000 lb past the end
+        {{1e14, 1.1e14}, {10}, false},
+        {{30000}, {12, 13}, false},
+    };
+    for (const auto& c : cases) {
+        const OperatingEnvelope envelope = ComputeEnvelope(*placement, c.wob, c.mud, Imperial, 1);
+        EXPECT_EQ(JobCellIndex(envelope) < envelope.cells.size(), c.marked) << c.wob.back();
+        EXPECT_EQ(EnvelopeCsv(envelope).find(",yes\r\n") != std::string::npos, c.marked);
+    }
+}
+
 TEST(OperatingEnvelope, MetricAxesAreConvertedAndShownAsGiven) {
     const ExampleJob example("vertical-compression");
     const auto placement = example.Placement();

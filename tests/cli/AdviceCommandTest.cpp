@@ -110,6 +110,11 @@ TEST(EnvelopeCommand, RefusesBadGrids) {
         {{"--wob", "0:1000:0", "--mud", "10:11:1"}, "the step of \"0:1000:0\" is 0"},
         {{"--wob", "0:1000:100"}, "--wob and --mud are both needed"},
         {{"--wob", "0:1000:100", "--mud", "12:10:1"}, "ends below its start"},
+        {{"--wob", "-1000:1000:100", "--mud", "10:10:1"},
+         "the grid's weight on bit is -1000 lb; it must be from 0 to 5000000 lb"},
+        {{"--wob", "1e15:1e15:1", "--mud", "10:10:1"}, "the grid's weight on bit is 1e+15 lb"},
+        {{"--wob", "0:1000:100", "--mud", "-5:30:1"}, "the grid's mud weight is -5 lb/gal"},
+        {{"--wob", "0:1000:100", "--mud", "10:30:1"}, "the grid's mud weight is 30 lb/gal"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"envelope", job};

@@ -186,6 +186,15 @@ TEST_F(CatalogueCommand, AMalformedRowIsNamedByItsLineAndWritesNothing) {
          "line 3: a quoted field is not closed"},
         {std::string(kHeader) + "\nTK9,\"x\"y,6.5,31,1,2,3,4,5,6\n",
          "line 2: text after a closing quote"},
+        {std::string(kHeader) + "\n", "the table holds no jar"},
+        {std::string(kHeader) + "\nTK9,x,6.5,0,1,2,3,4,5,6\n",
+         "line 2: jar length (ft) must be greater than 0"},
+        {std::string(kHeader) + "\nTK9,x,6.5,31,1e308,2,3,4,5,6\n",
+         "line 2: up load 1 (lb) is 1e+308 lb; it must be from 0 to 5000000 lb"},
+        {std::string(kHeader) + "\nTK9,x,61,31,1,2,3,4,5,6\n",
+         "line 2: outside diameter (in) is 61 in; it must be from 0 to 60 in"},
+        {std::string(kHeader) + "\n" + good + "TK5,6 1/2\" TK9,6.5,31,1,2,,,5,6\n" + good,
+         "line 4: a TK9 jar named \"6 1/2\" TK9\" is already on line 2"},
     };
     const std::string target = Path("TK.zjar").string();
     WriteBytes(target, "old");
@@ -208,6 +217,30 @@ TEST_F(CatalogueCommand, AMalformedRowIsNamedByItsLineAndWritesNothing) {
     }
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"TK.zjar", "bad.csv"}));
+}
+
+// A catalogue without a jar of the family asked for is named as the reason, not "No Placement
+// Found".
+TEST_F(CatalogueCommand, AnAnalysisWithoutAJarOfTheFamilySaysSo) {
+    const fs::path install = folder_ / "tk5-only";
+    fs::create_directories(install);
+    fs::copy(fs::path(ZAL_SOURCE_DIR) / "install" / "Data", install / "Data",
+             fs::copy_options::recursive);
+    WriteBytes(Path("tk5.csv"), std::string(kHeader) + "\nTK5,x,6.5,31,1000,2000,,,5,6\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(
+        RunCatalogueBuildCommand(
+            {Path("tk5.csv").string(), "-o", (install / "Data" / "TK.zjar").string()}, out, err),
+        0)
+        << err.str();
+    const zaltest::RunResult run =
+        zaltest::RunProgram({"analyse", "--install", install.string(),
+                             (fs::path(ZAL_EXAMPLES_DIR) / "vertical-compression.da").string()},
+                            folder_, folder_ / "none.ini");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("TK.zjar\" holds no TK9 jar to place"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
 }
 
 // tests/data/golden/TK.zjar is packed from catalogue/jars.csv by make-catalogue.py, not by
