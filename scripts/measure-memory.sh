@@ -5,8 +5,10 @@
 #   - a 64 MB JSON of 340,000 sections: refused by its section count as the text is parsed;
 #   - the largest job accepted: 1,000 sections (the most a string may have) whose labels fill the
 #     64 MB input limit, built from its JSON, dumped and analysed;
-#   - a string of about a million joints (the most a string may hold) built and analysed.
-#   - a survey of a million stations and an envelope of 500 x 500 cells, as text and as JSON.
+#   - a string of about a million joints (the most a string may hold) built and analysed;
+#   - a survey of a million stations and an envelope of 500 x 500 cells, as text and as JSON;
+#   - a 64 MB job JSON of nothing but '[' and a survey whose header has 16.7 million cells:
+#     refused by their nesting and their header's width before they cost memory.
 # Usage: scripts/measure-memory.sh [BUILD_DIR]   (default build/release, built as scripts/run.sh does)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -101,3 +103,10 @@ measure "envelope of 500 x 500 cells" "$work/envelope.da" "$exe" envelope \
     --install "$top/install" --wob 0:49900:100 --mud 8.5:13.49:0.01 "$work/envelope.da"
 measure "that envelope as JSON" "$work/envelope.da" "$exe" envelope \
     --install "$top/install" --json --wob 0:49900:100 --mud 8.5:13.49:0.01 "$work/envelope.da"
+
+python3 -c "import sys; open(sys.argv[1], 'w').write('[' * ((64 << 20) - 16))" "$work/nested.json"
+measure "build a 64 MB JSON of nested [" "$work/nested.json" \
+    "$exe" build "$work/nested.json" -o "$work/x.da"
+python3 -c "import sys; open(sys.argv[1], 'w').write('MD,Inc,Azi' + ',' * 16700000 + '\\n0,0,0\\n')" \
+    "$work/wide.csv"
+measure "survey with 16.7 million header cells" "$work/wide.csv" "$exe" survey "$work/wide.csv"

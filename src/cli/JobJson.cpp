@@ -11,6 +11,7 @@
 
 #include "app/ZalJob.h"
 #include "base/Archive.h"
+#include "base/JsonNesting.h"
 #include "base/Quoted.h"
 #include "cli/JsonText.h"
 #include "model/BitItem.h"
@@ -463,6 +464,11 @@ class SectionCollector {
 };
 
 bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
+    if (zal::JsonNestsDeeperThan(text)) {
+        error = "not valid JSON for a job: it nests arrays and objects deeper than " +
+                std::to_string(zal::kMaxJsonDepth) + " levels";
+        return false;
+    }
     SectionCollector sections;
     Json root;
     try {

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr double kFeetPerMetre = 1 / 0.3048;
+constexpr std::size_t kMaxHeaderCells = 1000;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 
 int FindColumn(const std::vector<HeaderCell>& cells, const std::string& wanted,
@@ -136,6 +137,14 @@ SurveyCsvResult ReadSurveyCsv(std::string_view text, const SurveyCsvOptions& opt
     ForEachTableLine(text, [&](std::size_t lineNumber, std::string_view line) {
         if (!haveHeader) {
             separator = FindSeparator(line);
+            // A header is a handful of names; one of millions would cost memory many times
+            // the file's size before the search for the columns refused it.
+            if (CountFields(line, separator) > kMaxHeaderCells) {
+                result.error = LineName(lineNumber) + ": the header has more than " +
+                               std::to_string(kMaxHeaderCells) + " columns";
+                haveHeader = true;
+                return false;
+            }
             const std::vector<HeaderCell> cells =
                 ReadHeader(SplitFields(line, separator), separator);
             ColumnSearch search = FindColumns(cells, options, lineNumber);

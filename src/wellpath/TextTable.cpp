@@ -33,6 +33,20 @@ char FindSeparator(std::string_view header) {
     return ' ';
 }
 
+std::size_t CountFields(std::string_view line, char separator) {
+    if (separator != ' ') {
+        return static_cast<std::size_t>(std::count(line.begin(), line.end(), separator)) + 1;
+    }
+    std::size_t count = 0;
+    bool inField = false;
+    for (const char c : line) {
+        const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+        count += !blank && !inField ? 1 : 0;
+        inField = !blank;
+    }
+    return count;
+}
+
 std::vector<std::string_view> SplitFields(std::string_view line, char separator) {
     std::vector<std::string_view> fields;
     if (separator != ' ') {

@@ -14,6 +14,8 @@ std::string LowerText(std::string_view text);
 // The separator a header line uses: ',', ';', '\t', else ' ' (any run of blanks).
 char FindSeparator(std::string_view header);
 std::vector<std::string_view> SplitFields(std::string_view line, char separator);
+// How many fields SplitFields would give, counted without making them.
+std::size_t CountFields(std::string_view line, char separator);
 
 // A header cell split into its name and its unit, both in lower case: "MD (ft)" -> "md", "ft".
 struct HeaderCell {

@@ -101,6 +101,8 @@ TEST(SurveyCsvReader, RefusesBadSurveysNamingTheLine) {
         {"MD,Inc,Azi\n-5,0,0\n100,1,0\n", "line 2: measured depth -5 ft is outside"},
         {"MD,Inc,Azi\n0,0,0\n1e9,1,0\n", "line 3: measured depth 1e+09 ft is outside"},
         {"MD,Inc,Azi\n0,0,0\n100,180,0\n", "line 3: the hole turns by 180 degrees"},
+        {"# many columns\nMD,Inc,Azi" + std::string(2000, ',') + "\n0,0,0\n100,1,0\n",
+         "line 2: the header has more than 1000 columns"},
         {"MD,Inc,Azi\n0,0,0\n4.9e-324,1,0\n",
          "line 3: measured depth 4.94066e-324 ft is less than "
          "0.01 ft below the station before (0 ft)"},

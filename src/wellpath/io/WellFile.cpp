@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/BoundedRead.h"
+#include "base/JsonNesting.h"
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
 #include "wellpath/SurveyStationCheck.h"
@@ -145,6 +146,11 @@ std::string WellFileText(const WellSetup& setup) {
 
 WellFileResult ParseWellFile(std::string_view text) {
     WellFileResult result;
+    if (zal::JsonNestsDeeperThan(text)) {
+        result.error = "not valid JSON for a well file: it nests deeper than " +
+                       std::to_string(zal::kMaxJsonDepth) + " levels";
+        return result;
+    }
     const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
     if (json.is_discarded()) {
         result.error = "not readable JSON";
