@@ -36,15 +36,17 @@ bool IsWholePdf(const std::filesystem::path& path) {
 }
 
 bool CSafePdfFile::Open() {
-    if (!writer_.Open()) {
+    opened_ = writer_.Open();
+    if (!opened_) {
         error_ = writer_.Error();
-        return false;
     }
-    return true;
+    return opened_;
 }
 
 bool CSafePdfFile::Commit(bool printerFinished) {
-    if (!printerFinished) {
+    if (!opened_) {
+        // Open's reason stands (a missing or read-only folder): nothing was printed.
+    } else if (!printerFinished) {
         error_ = "the printer did not finish the document";
     } else if (!IsWholePdf(writer_.TemporaryPath())) {
         error_ = "the PDF was not written whole (is the disk full?)";

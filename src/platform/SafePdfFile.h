@@ -23,6 +23,7 @@ class CSafePdfFile {
   private:
     zal::CSafeFileWriter writer_;
     std::string error_;
+    bool opened_ = false;
 };
 
 // Whether the file is a whole PDF as far as its ends show: it starts with "%PDF-" and ends

@@ -11,7 +11,8 @@ std::string CheckWellSetup(const WellSetup& setup) {
     const double last = setup.stations.back().md;
     if (setup.bitDepth && !(*setup.bitDepth > 0 && *setup.bitDepth <= last)) {
         return "bit depth " + BoundsNumberText(*setup.bitDepth) +
-               " ft is outside the survey (0 to " + BoundsNumberText(last) + " ft)";
+               " ft must be above 0 and at most the survey's last depth, " +
+               BoundsNumberText(last) + " ft";
     }
     if (setup.shoeDepth && !(*setup.shoeDepth >= 0 && *setup.shoeDepth <= setup.BitDepth())) {
         return "shoe depth " + BoundsNumberText(*setup.shoeDepth) +
@@ -29,7 +30,7 @@ std::string CheckWellSetup(const WellSetup& setup) {
     if (setup.casingInsideDiameter &&
         !(*setup.casingInsideDiameter > 0 && *setup.casingInsideDiameter <= 100)) {
         return "casing inside diameter " + BoundsNumberText(*setup.casingInsideDiameter) +
-               " in is outside 0 to 100 in";
+               " in must be above 0 and at most 100 in";
     }
     return {};
 }

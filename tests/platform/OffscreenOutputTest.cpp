@@ -311,6 +311,11 @@ TEST_F(ReportCommand, AStudyThatCannotBeWrittenWholeKeepsTheOldFile) {
     EXPECT_EQ(zaltest::ReadBytes(pdf), "old study");
     EXPECT_EQ(StrayNames(folder_), std::vector<std::string>{});
 
+    // A missing folder is named, as the report names it.
+    EXPECT_EQ(study((folder_ / "missing" / "x.pdf").string(), errors), 2);
+    EXPECT_NE(errors.find((folder_ / "missing").string() + "\" does not exist"), std::string::npos)
+        << errors;
+
     const std::string job = zaltest::ReadBytes(da);
     EXPECT_EQ(study(da.string(), errors), 2);
     EXPECT_NE(errors.find("is an input of the command"), std::string::npos) << errors;

@@ -145,7 +145,8 @@ TEST(DragStudy, RefusesASetupThatDoesNotFit) {
     const CDrillingParams params = fixtures::Params({});
     WellSetup setup = VerticalWell(4000);
     setup.bitDepth = 5000;
-    EXPECT_NE(RunDragStudy(string, params, setup, false).error.find("bit depth 5000 ft is outside"),
+    EXPECT_NE(RunDragStudy(string, params, setup, false)
+                  .error.find("bit depth 5000 ft must be above 0 and at most"),
               std::string::npos);
     setup.bitDepth.reset();
     setup.ffOpen = 1.5;

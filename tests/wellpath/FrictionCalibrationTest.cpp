@@ -126,7 +126,7 @@ TEST(FrictionCalibration, PointsTheModelCannotPlaceAreLeftOutWithTheirReason) {
     ASSERT_TRUE(calibration.IsOk()) << calibration.error;
     const std::vector<ImpliedFactors>& implied = calibration.implied;
     EXPECT_NE(implied[0].unplaced.find("needs more than the whole top section"), std::string::npos);
-    EXPECT_NE(implied[1].unplaced.find("outside the survey"), std::string::npos)
+    EXPECT_NE(implied[1].unplaced.find("at most the survey's last depth"), std::string::npos)
         << implied[1].unplaced;
     for (const ImpliedFactors& f : {implied[0], implied[1]}) {
         EXPECT_EQ(f.pickUp.status, ImpliedFactor::Status::NotMeasured);

@@ -26,11 +26,26 @@ TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
     }
     // Just beyond the last station: refused in one line that states the survey's range.
     setup.bitDepth = 601.01;
-    EXPECT_EQ(CheckWellSetup(setup), "bit depth 601.01 ft is outside the survey (0 to 601 ft)");
+    EXPECT_EQ(CheckWellSetup(setup),
+              "bit depth 601.01 ft must be above 0 and at most the survey's last depth, 601 ft");
     setup.bitDepth = 601;
     const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false);
     ASSERT_TRUE(study.IsOk()) << study.error;
     EXPECT_DOUBLE_EQ(study.model->BitDepth(), 601);
+}
+
+// The messages state the range the check applies: above 0, up to the end.
+TEST(WellSetup, RefusalsStateTheRangeChecked) {
+    WellSetup setup;
+    setup.stations = {{0, 0, 0, {}}, {1000, 10, 0, {}}};
+    setup.bitDepth = 0.0;
+    EXPECT_EQ(CheckWellSetup(setup),
+              "bit depth 0 ft must be above 0 and at most the survey's last depth, 1000 ft");
+    setup.bitDepth = 1000.0;
+    EXPECT_EQ(CheckWellSetup(setup), "");
+    setup.casingInsideDiameter = 0.0;
+    EXPECT_EQ(CheckWellSetup(setup),
+              "casing inside diameter 0 in must be above 0 and at most 100 in");
 }
 
 }  // namespace
