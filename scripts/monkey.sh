@@ -2,14 +2,18 @@
 # A monkey test of the wizard: random clicks, keys, text and wheel turns for a fixed time and
 # seed under Xvfb and openbox, failing on any sanitizer report, crash or hang.
 #   scripts/monkey.sh SECONDS [SEED] [ZAL]
+# MONKEY_MODE=results opens an example job at each start (Load Existing String, then Next to the
+# results page) before the random events, so that they meet the check, envelope, well path and
+# study windows; the plain mode starts on the first page.
 # ZAL defaults to build/sanitize/zal, the whole program built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (scripts/test.sh builds it). The same seed gives the same events;
 # what they meet may differ with timing.
 #
 # The program gets a copy of the installation, a settings file and a runtime folder of its own
 # in a temporary folder. Its file dialogs answer from a script (ZAL_SCRIPTED_DIALOGS): example
-# jobs to open, names in the temporary folder to save to, and Cancel, so that random typing
-# never names a file elsewhere. Message boxes, the print dialog and every other window take the
+# jobs and surveys to open (the test surveys, XML nested 100,000 levels deep and a survey of
+# 50,000 stations among them), names in the temporary folder to save to, and Cancel, so that
+# random typing never names a file elsewhere. Message boxes, the print dialog and every other window take the
 # monkey's events like any window. A hang is a heartbeat file (ZAL_HEARTBEAT) left unchanged
 # for $HANG_SECONDS (20 unless given): the user-interface thread stopped. So is a program that
 # runs on with no window on screen for as long. When the program ends
@@ -73,10 +77,27 @@ zal_sandbox
 mkdir "$work/jobs" "$work/sanitizer"
 examples=$(dirname "$zal")/examples
 cp "$examples"/*.da "$work/jobs/" 2>/dev/null || true
+mkdir "$work/surveys"
+cp "$top"/tests/data/surveys/*.csv "$top"/tests/data/surveys/*.xml "$work/surveys/"
+python3 - "$work/surveys" <<'PY'
+import math, sys
+folder = sys.argv[1]
+n = 100000
+open(folder + "/nested.xml", "w").write("<a>" * n + "</a>" * n)
+with open(folder + "/long.csv", "w") as out:
+    out.write("MD (ft),Inc (deg),Azi (deg)\n")
+    for i in range(50000):
+        out.write("%.3f,%.4f,%.4f\n" % (10000.0 * i / 49999, 30 + 20 * math.sin(i / 500), 45.0))
+PY
+mode=${MONKEY_MODE:-plain}
 {
     for i in $(seq 20); do
+        [ "$mode" = results ] && echo "$work/jobs/directional.da"
         for job in "$work"/jobs/*.da; do
             [ -f "$job" ] && echo "$job"
+        done
+        for survey in "$work"/surveys/*; do
+            echo "$survey"
         done
         echo "$work/jobs/saved-$i.da"
         echo "cancel"
@@ -104,6 +125,15 @@ start_program() {
             break
         sleep 0.1
     done
+    if [ "$mode" = results ]; then
+        # Load Existing String takes the first scripted answer, an example job; Next walks
+        # its pages to the results.
+        xdotool key alt+l 2>/dev/null || true
+        for _ in $(seq 8); do
+            sleep 0.5
+            xdotool key alt+n 2>/dev/null || true
+        done
+    fi
 }
 
 finding() {
@@ -117,7 +147,8 @@ finding() {
 
 RANDOM=$seed
 keys=(Tab shift+Tab Return Escape space Up Down Left Right BackSpace Delete Home End
-      alt+n alt+b alt+f alt+c alt+o alt+p alt+a alt+m alt+i F1 alt+F4 Page_Up Page_Down)
+      alt+n alt+b alt+f alt+c alt+o alt+p alt+a alt+m alt+i F1 alt+F4 Page_Up Page_Down
+      alt+w alt+e alt+t alt+s alt+r)
 chars='0123456789.-e,  abcXYZ"'
 events=0 clicks=0 presses=0 texts=0 wheels=0
 
@@ -215,5 +246,5 @@ if [ -n "$(ls -A "$work/sanitizer")" ]; then
     finding "a sanitizer report"
 fi
 saved=$(find "$work/jobs" -name 'saved-*' | wc -l)
-echo "monkey: seed $seed, ${seconds}s, $events events ($clicks clicks, $presses keys," \
+echo "monkey: mode $mode, seed $seed, ${seconds}s, $events events ($clicks clicks, $presses keys," \
     "$texts texts, $wheels wheel turns), $runs program runs, $saved jobs saved, no findings"
