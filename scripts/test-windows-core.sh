@@ -71,18 +71,23 @@ status=0
 ctest --test-dir "$build/core" --output-on-failure -j "$jobs" -E "$excluded" \
     --output-junit "$report" || status=$?
 if [ "$status" -ne 0 ]; then
-    # A test that failed without printing anything never ran: that is Wine, not the program,
-    # and such a test is run once more, saying so. A test that printed a failure fails the run.
+    # A test that failed without printing anything never ran, and one that passed but whose
+    # Wine loader failed at exit was not failed by the program: such a test is run once more,
+    # saying so. A test that printed a failure fails the run.
     mapfile -t failed < <(python3 scripts/silent-failures.py "$report")
     [ ${#failed[@]} -gt 0 ] || exit "$status"
     for line in "${failed[@]}"; do
         IFS=$'\t' read -r kind name _ <<<"$line"
-        [ "$kind" = silent ] || { echo "test-windows-core: $name failed" >&2; exit 1; }
+        [ "$kind" != printed ] || { echo "test-windows-core: $name failed" >&2; exit 1; }
     done
     for line in "${failed[@]}"; do
-        IFS=$'\t' read -r _ name pattern <<<"$line"
-        echo "test-windows-core: $name ended with no output (Wine did not start it);" \
-            "running it once more"
+        IFS=$'\t' read -r kind name pattern <<<"$line"
+        if [ "$kind" = silent ]; then
+            why="ended with no output (Wine did not start it)"
+        else
+            why="passed, but Wine's loader failed as it ended"
+        fi
+        echo "test-windows-core: $name $why; running it once more"
         ctest --test-dir "$build/core" --output-on-failure -R "$pattern"
     done
 fi
