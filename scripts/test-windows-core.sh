@@ -88,7 +88,7 @@ if [ "$status" -ne 0 ]; then
             why="passed, but Wine's loader failed as it ended"
         fi
         echo "test-windows-core: $name $why; running it once more"
-        ctest --test-dir "$build/core" --output-on-failure -R "$pattern"
+        ctest --test-dir "$build/core" --output-on-failure --no-tests=error -R "$pattern"
     done
 fi
 
