@@ -86,6 +86,26 @@ bool Archive::LoadBytes(void* data, std::size_t size) {
     return true;
 }
 
+bool Archive::AtEnd() {
+    if (failed_ || in_ == nullptr) {
+        return true;
+    }
+    if (bufferPos_ < bufferUsed_) {
+        return false;
+    }
+    if (remaining_ == 0) {
+        return true;
+    }
+    const std::size_t want =
+        static_cast<std::size_t>(std::min<std::uint64_t>(buffer_.size(), remaining_));
+    in_->read(buffer_.data(), static_cast<std::streamsize>(want));
+    const auto got = static_cast<std::size_t>(in_->gcount());
+    bufferUsed_ = got;
+    bufferPos_ = 0;
+    remaining_ = got == 0 ? 0 : remaining_ - std::min<std::uint64_t>(remaining_, got);
+    return got == 0;
+}
+
 void Archive::StoreInt(std::int32_t value) {
     StoreBytes(&value, sizeof value);
 }

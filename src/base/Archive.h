@@ -37,6 +37,9 @@ class Archive {
     bool LoadDouble(double& value);
     bool LoadText(std::string& text);
 
+    // In load mode: no byte is left to load (reading ahead to know). True after a failure.
+    bool AtEnd();
+
     // True once any read or write has failed.
     bool Failed() const { return failed_; }
 

@@ -26,14 +26,18 @@ enum Column : std::size_t {
     kDownLoad2,
     kPumpOpenArea,
     kAuxLoad,
+    kFreeStrokeUp,
+    kFreeStrokeDown,
     kColumnCount
 };
+// A table of the original form ends with the aux load: it has no free strokes.
+constexpr std::size_t kColumnCountWithoutStrokes = kFreeStrokeUp;
 
 constexpr std::array<std::string_view, kColumnCount> kColumnNames = {
-    "family",           "display name",     "outside diameter (in)",
-    "jar length (ft)",  "up load 1 (lb)",   "up load 2 (lb)",
-    "down load 1 (lb)", "down load 2 (lb)", "pump open area (in^2)",
-    "aux load (lb)"};
+    "family",           "display name",        "outside diameter (in)",
+    "jar length (ft)",  "up load 1 (lb)",      "up load 2 (lb)",
+    "down load 1 (lb)", "down load 2 (lb)",    "pump open area (in^2)",
+    "aux load (lb)",    "free stroke up (in)", "free stroke down (in)"};
 
 std::string HeaderLine() {
     std::string line;
@@ -226,9 +230,9 @@ bool CheckNumber(const CsvRow& row, Column column, bool emptyIsZero, std::string
     return true;
 }
 
-bool AddRow(CJarCatalogue& catalogue, const CsvRow& row, std::string& error) {
-    if (row.fields.size() != kColumnCount) {
-        error = RowError(row, "expected " + std::to_string(kColumnCount) + " fields, found " +
+bool AddRow(CJarCatalogue& catalogue, const CsvRow& row, std::size_t columns, std::string& error) {
+    if (row.fields.size() != columns) {
+        error = RowError(row, "expected " + std::to_string(columns) + " fields, found " +
                                   std::to_string(row.fields.size()));
         return false;
     }
@@ -249,11 +253,21 @@ bool AddRow(CJarCatalogue& catalogue, const CsvRow& row, std::string& error) {
             return false;
         }
     }
+    const bool strokes = columns == kColumnCount;
+    for (const Column column : {kFreeStrokeUp, kFreeStrokeDown}) {
+        if (strokes && !CheckNumber(row, column, true, error)) {
+            return false;
+        }
+    }
     const auto& f = row.fields;
+    const auto stroke = [&f, strokes](Column column) {
+        return strokes && !f[column].empty() ? zal::ParseDecimal(f[column]) : 0.0;
+    };
     if (tk9) {
-        return catalogue.AddTk9Record({f[kName], f[kOutsideDiameter], f[kJarLength], f[kUpLoad1],
-                                       f[kUpLoad2], f[kDownLoad1], f[kDownLoad2], f[kPumpOpenArea],
-                                       f[kAuxLoad]});
+        return catalogue.AddTk9Record(
+            {f[kName], f[kOutsideDiameter], f[kJarLength], f[kUpLoad1], f[kUpLoad2], f[kDownLoad1],
+             f[kDownLoad2], f[kPumpOpenArea], f[kAuxLoad]},
+            stroke(kFreeStrokeUp), stroke(kFreeStrokeDown));
     }
     for (const Column column : {kDownLoad1, kDownLoad2}) {
         if (zal::ParseDecimal(f[column]) != 0) {
@@ -263,7 +277,8 @@ bool AddRow(CJarCatalogue& catalogue, const CsvRow& row, std::string& error) {
         }
     }
     return catalogue.AddTk5Record({f[kName], f[kOutsideDiameter], f[kJarLength], f[kUpLoad1],
-                                   f[kUpLoad2], f[kPumpOpenArea], f[kAuxLoad]});
+                                   f[kUpLoad2], f[kPumpOpenArea], f[kAuxLoad]},
+                                  stroke(kFreeStrokeUp), stroke(kFreeStrokeDown));
 }
 
 // A name is quoted only where the reader would otherwise change it.
@@ -304,7 +319,8 @@ void DumpFamily(const std::vector<std::unique_ptr<JarRecord>>& jars, bool tk9, s
             << CsvNumber(jar->upLoad1) << ',' << CsvNumber(jar->upLoad2) << ','
             << (tk9 ? CsvNumber(jar->downLoad1) : "") << ','
             << (tk9 ? CsvNumber(jar->downLoad2) : "") << ',' << CsvNumber(jar->pumpOpenArea) << ','
-            << CsvNumber(jar->auxLoad) << "\n";
+            << CsvNumber(jar->auxLoad) << ',' << CsvNumber(jar->freeStrokeUp) << ','
+            << CsvNumber(jar->freeStrokeDown) << "\n";
     }
 }
 
@@ -329,8 +345,11 @@ bool CatalogueFromCsv(std::string_view text, CJarCatalogue& catalogue, std::stri
         return false;
     }
     const CsvRow& header = rows.front();
-    if (header.fields.size() != kColumnCount || header.fields[kFamily] != kColumnNames[kFamily]) {
-        error = RowError(header, "expected the header line \"" + HeaderLine() + "\"");
+    const std::size_t columns = header.fields.size();
+    if ((columns != kColumnCount && columns != kColumnCountWithoutStrokes) ||
+        header.fields[kFamily] != kColumnNames[kFamily]) {
+        error = RowError(header, "expected the header line \"" + HeaderLine() +
+                                     "\" (the two free strokes may be left out)");
         return false;
     }
     if (rows.size() == 1) {
@@ -351,7 +370,7 @@ bool CatalogueFromCsv(std::string_view text, CJarCatalogue& catalogue, std::stri
                 return false;
             }
         }
-        if (!AddRow(catalogue, row, error)) {
+        if (!AddRow(catalogue, row, columns, error)) {
             return false;
         }
     }

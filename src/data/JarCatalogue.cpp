@@ -112,12 +112,55 @@ void StoreFamily(Archive& ar, const JarList& list) {
     }
 }
 
+// The free strokes after both families, when the file has them; bytes of another kind are
+// left unread, as the original form's readers leave them.
+bool LoadStrokes(Archive& ar, JarList& tk9, JarList& tk5) {
+    std::string tag;
+    if (ar.AtEnd() || !ar.LoadText(tag) || tag != CJarCatalogue::kStrokeTag) {
+        return true;
+    }
+    for (JarList* list : {&tk9, &tk5}) {
+        for (auto& jar : *list) {
+            double up = 0;
+            double down = 0;
+            if (!ar.LoadDouble(up) || !ar.LoadDouble(down)) {
+                return false;
+            }
+            const auto held = [](double value) {
+                return zal::ParseDecimal(zal::FormatSixDecimalsHalfAway(value));
+            };
+            jar->freeStrokeUp = held(up);
+            jar->freeStrokeDown = held(down);
+        }
+    }
+    return true;
+}
+
+void StoreStrokes(Archive& ar, const JarList& tk9, const JarList& tk5) {
+    bool any = false;
+    for (const JarList* list : {&tk9, &tk5}) {
+        for (const auto& jar : *list) {
+            any = any || jar->freeStrokeUp != 0 || jar->freeStrokeDown != 0;
+        }
+    }
+    if (!any) {
+        return;
+    }
+    ar.StoreText(CJarCatalogue::kStrokeTag);
+    for (const JarList* list : {&tk9, &tk5}) {
+        for (const auto& jar : *list) {
+            ar.StoreDouble(jar->freeStrokeUp);
+            ar.StoreDouble(jar->freeStrokeDown);
+        }
+    }
+}
+
 }  // namespace
 
 bool CJarCatalogue::LoadCatalogue(Archive& ar) {
     JarList tk9;
     JarList tk5;
-    if (!LoadFamily(ar, true, tk9) || !LoadFamily(ar, false, tk5)) {
+    if (!LoadFamily(ar, true, tk9) || !LoadFamily(ar, false, tk5) || !LoadStrokes(ar, tk9, tk5)) {
         return false;
     }
     for (auto& jar : tk9) {
@@ -132,15 +175,28 @@ bool CJarCatalogue::LoadCatalogue(Archive& ar) {
 bool CJarCatalogue::StoreCatalogue(Archive& ar) const {
     StoreFamily(ar, tk9Jars_);
     StoreFamily(ar, tk5Jars_);
+    StoreStrokes(ar, tk9Jars_, tk5Jars_);
     return !ar.Failed();
 }
 
-bool CJarCatalogue::AddTk9Record(const std::vector<std::string>& fields) {
-    return AppendJar(tk9Jars_, fields, true);
+bool CJarCatalogue::AddTk9Record(const std::vector<std::string>& fields, double freeStrokeUp,
+                                 double freeStrokeDown) {
+    if (!AppendJar(tk9Jars_, fields, true)) {
+        return false;
+    }
+    tk9Jars_.back()->freeStrokeUp = freeStrokeUp;
+    tk9Jars_.back()->freeStrokeDown = freeStrokeDown;
+    return true;
 }
 
-bool CJarCatalogue::AddTk5Record(const std::vector<std::string>& fields) {
-    return AppendJar(tk5Jars_, fields, false);
+bool CJarCatalogue::AddTk5Record(const std::vector<std::string>& fields, double freeStrokeUp,
+                                 double freeStrokeDown) {
+    if (!AppendJar(tk5Jars_, fields, false)) {
+        return false;
+    }
+    tk5Jars_.back()->freeStrokeUp = freeStrokeUp;
+    tk5Jars_.back()->freeStrokeDown = freeStrokeDown;
+    return true;
 }
 
 const JarRecord* CJarCatalogue::LookupJar(double d, JarType jarType) const {

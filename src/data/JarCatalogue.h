@@ -31,6 +31,10 @@ struct JarRecord {
     double outsideDiameterMetric = 0;
     double auxLoadMetric = 0;
     std::string metricName;  // "TK9 %.1fmm" or "TK5 %.1fmm"
+    // The free stroke of the mandrel before it strikes, up and down (in); 0 when the
+    // catalogue does not give it.
+    double freeStrokeUp = 0;
+    double freeStrokeDown = 0;
 };
 
 // The jar models the placement search chooses from, in two families, in file order.
@@ -39,22 +43,29 @@ class CJarCatalogue {
   public:
     static constexpr int kTk9FieldCount = 9;
     static constexpr int kTk5FieldCount = 7;
+    // After both families a catalogue may hold the free strokes of every jar, in file order,
+    // behind this tag; a catalogue without them is the original form and still reads.
+    static constexpr const char* kStrokeTag = "ZAL free strokes 1";
     // Tried in this order, so a closer fit always beats a later record.
     static constexpr std::array<double, 5> kLookupTolerances = {0.0, 0.01, 0.05, 0.1, 0.15};
 
     // Reads the whole catalogue file: a count and that many TK9 records, a count and that many
-    // TK5 records. On a read error nothing is kept (the catalogue is left as it was) and the
-    // answer is false.
+    // TK5 records, then the free strokes when the file has them (two doubles per jar behind
+    // kStrokeTag; other bytes after the families are left unread, as before). On a read error
+    // nothing is kept (the catalogue is left as it was) and the answer is false.
     bool LoadCatalogue(Archive& ar);
-    // Writes the catalogue in the same form (used to build the shipped file).
+    // Writes the catalogue in the same form (used to build the shipped file); the free strokes
+    // only when some jar has one, so a catalogue without them keeps the original bytes.
     bool StoreCatalogue(Archive& ar) const;
 
     // Build one record from text fields and append it. TK9: name, OD, length, up 1, up 2,
     // down 1, down 2, pump open area, aux load. TK5: name, OD, length, up 1, up 2, pump open
     // area, aux load. Numbers are read with the decimal text conversion. A wrong number of
-    // fields appends nothing and answers false.
-    bool AddTk9Record(const std::vector<std::string>& fields);
-    bool AddTk5Record(const std::vector<std::string>& fields);
+    // fields appends nothing and answers false. The free strokes (in) are 0 unless given.
+    bool AddTk9Record(const std::vector<std::string>& fields, double freeStrokeUp = 0,
+                      double freeStrokeDown = 0);
+    bool AddTk5Record(const std::vector<std::string>& fields, double freeStrokeUp = 0,
+                      double freeStrokeDown = 0);
 
     // The record whose outside diameter fits d within the smallest tolerance of 0, 1, 5, 10
     // and 15 %, the latest in the file at that tolerance; nullptr when none fits.

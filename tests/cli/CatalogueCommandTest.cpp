@@ -46,6 +46,7 @@ class CatalogueCommand : public ::testing::Test {
 constexpr const char* kHeader =
     "family,display name,outside diameter (in),jar length (ft),up load 1 (lb),up load 2 (lb),"
     "down load 1 (lb),down load 2 (lb),pump open area (in^2),aux load (lb)";
+constexpr const char* kStrokeColumns = ",free stroke up (in),free stroke down (in)";
 
 TEST(CatalogueCommandShipped, ShippedCatalogueIsBuiltFromItsSource) {
     const std::filesystem::path source = ZAL_SOURCE_DIR;
@@ -102,13 +103,15 @@ TEST_F(CatalogueCommand, BuildThenDumpRoundTrips) {
     const RunResult dump = Run({"catalogue", "dump", Path("TK.zjar").string()});
     ASSERT_EQ(dump.status, 0) << dump.err;
     EXPECT_EQ(dump.err, "");
-    EXPECT_EQ(dump.out, std::string(kHeader) +
-                            "\n"
-                            "# TK9 jars: 2\n"
-                            "TK9,6 1/2\" TK9 Jar,6.5,31,55000,70000,25000,35000,12.5,160000\n"
-                            "TK9,\"8\"\" TK9, long\",8,32.25,80000,110000,35000,50000,22,300000\n"
-                            "# TK5 jars: 1\n"
-                            "TK5,4 3/4\" TK5 Jar,4.75,30.5,15000,25000,,,7.5,95000\n");
+    // A table without the free strokes still builds; the dump gives them as 0.
+    EXPECT_EQ(dump.out,
+              std::string(kHeader) + kStrokeColumns +
+                  "\n"
+                  "# TK9 jars: 2\n"
+                  "TK9,6 1/2\" TK9 Jar,6.5,31,55000,70000,25000,35000,12.5,160000,0,0\n"
+                  "TK9,\"8\"\" TK9, long\",8,32.25,80000,110000,35000,50000,22,300000,0,0\n"
+                  "# TK5 jars: 1\n"
+                  "TK5,4 3/4\" TK5 Jar,4.75,30.5,15000,25000,,,7.5,95000,0,0\n");
 
     // The dump is itself a catalogue source: building it gives the same bytes again.
     WriteBytes(Path("dumped.csv"), dump.out);
@@ -117,6 +120,29 @@ TEST_F(CatalogueCommand, BuildThenDumpRoundTrips) {
             .status,
         0);
     EXPECT_EQ(ReadBytes(Path("again.zjar")), ReadBytes(Path("TK.zjar")));
+}
+
+TEST_F(CatalogueCommand, FreeStrokesGoThroughBuildAndDump) {
+    const std::string csv = std::string(kHeader) + kStrokeColumns +
+                            "\n"
+                            "TK9,6 1/2\" TK9 Jar,6.5,31,55000,70000,25000,35000,12.5,160000,8,7.5\n"
+                            "TK5,4 3/4\" TK5 Jar,4.75,30.5,15000,25000,,,7.5,95000,6.25,\n";
+    WriteBytes(Path("jars.csv"), csv);
+    ASSERT_EQ(Run({"catalogue", "build", Path("jars.csv").string(), "-o", Path("TK.zjar").string()})
+                  .status,
+              0);
+    const RunResult dump = Run({"catalogue", "dump", Path("TK.zjar").string()});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_NE(dump.out.find("12.5,160000,8,7.5\n"), std::string::npos) << dump.out;
+    EXPECT_NE(dump.out.find("7.5,95000,6.25,0\n"), std::string::npos) << dump.out;
+
+    WriteBytes(Path("bad.csv"), std::string(kHeader) + kStrokeColumns +
+                                    "\nTK9,A,6.5,31,55000,70000,25000,35000,12.5,160000,-8,7\n");
+    const RunResult bad =
+        Run({"catalogue", "build", Path("bad.csv").string(), "-o", Path("bad.zjar").string()});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("free stroke up (in) must not be negative"), std::string::npos)
+        << bad.err;
 }
 
 TEST_F(CatalogueCommand, BadUsageAndUnreadableInputGiveOneLineAndStatus2) {
@@ -274,6 +300,10 @@ TEST_F(CatalogueCommand, BuildMatchesTheGoldenCatalogue) {
     EXPECT_EQ(tk5->downLoad1, 0.0);
     EXPECT_EQ(tk5->downLoad2, 0.0);
     EXPECT_EQ(tk5->auxLoad, 300000.0);
+    EXPECT_EQ(tk9->freeStrokeUp, 8.0);
+    EXPECT_EQ(tk9->freeStrokeDown, 7.0);
+    EXPECT_EQ(tk5->freeStrokeUp, 9.0);
+    EXPECT_EQ(tk5->freeStrokeDown, 8.0);
 
     const fs::path source = ZAL_SOURCE_DIR;
     std::ostringstream out;
@@ -282,4 +312,30 @@ TEST_F(CatalogueCommand, BuildMatchesTheGoldenCatalogue) {
         {(source / "catalogue" / "jars.csv").string(), "-o", Path("TK.zjar").string()}, out, err);
     ASSERT_EQ(status, 0) << err.str();
     EXPECT_EQ(ReadBytes(Path("TK.zjar")), goldenBytes);
+}
+
+// The original form, without the free strokes, as the same script packs it: it still reads,
+// with no strokes, and the same jars otherwise.
+TEST_F(CatalogueCommand, TheCatalogueWithoutStrokesStillReads) {
+    const fs::path golden = fs::path(ZAL_TEST_DATA_DIR) / "golden";
+    const auto load = [](const std::string& bytes, CJarCatalogue& catalogue) {
+        std::istringstream in(bytes, std::ios::binary);
+        Archive ar(in);
+        return catalogue.LoadCatalogue(ar);
+    };
+    CJarCatalogue old;
+    CJarCatalogue current;
+    ASSERT_TRUE(load(ReadBytes(golden / "TK-without-strokes.zjar"), old));
+    ASSERT_TRUE(load(ReadBytes(golden / "TK.zjar"), current));
+    ASSERT_EQ(old.GetTk9Count(), current.GetTk9Count());
+    ASSERT_EQ(old.GetTk5Count(), current.GetTk5Count());
+    for (int i = 0; i < old.GetTk9Count(); ++i) {
+        const JarRecord& a = *old.GetTk9Jars()[static_cast<std::size_t>(i)];
+        const JarRecord& b = *current.GetTk9Jars()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(a.displayName, b.displayName);
+        EXPECT_EQ(a.upLoad1, b.upLoad1);
+        EXPECT_EQ(a.freeStrokeUp, 0.0);
+        EXPECT_EQ(a.freeStrokeDown, 0.0);
+        EXPECT_GT(b.freeStrokeUp, 0.0);
+    }
 }

@@ -234,6 +234,33 @@ TEST(JarCatalogue, AFileThatEndsEarlyLoadsNothing) {
     }
 }
 
+TEST(JarCatalogue, FreeStrokesFollowTheFamiliesAndACutOneLoadsNothing) {
+    CJarCatalogue catalogue;
+    ASSERT_TRUE(catalogue.AddTk9Record(Tk9Fields("stroked", 6.5), 8, 7.25));
+    ASSERT_TRUE(catalogue.AddTk5Record({"8\" TK5", "8", "33", "40000", "50000", "22", "300000"}));
+    const std::string bytes = Store(catalogue);
+    CJarCatalogue withoutStrokes;
+    ASSERT_TRUE(withoutStrokes.AddTk9Record(Tk9Fields("stroked", 6.5)));
+    ASSERT_TRUE(
+        withoutStrokes.AddTk5Record({"8\" TK5", "8", "33", "40000", "50000", "22", "300000"}));
+    const std::string original = Store(withoutStrokes);
+    // The strokes follow the original bytes: the tag, then up and down for every jar.
+    ASSERT_EQ(bytes.substr(0, original.size()), original);
+    EXPECT_EQ(bytes.size(), original.size() + 1 + 18 + 4 * 8);
+
+    CJarCatalogue reloaded;
+    ASSERT_TRUE(Load(reloaded, bytes));
+    EXPECT_EQ(reloaded.GetTk9Jars()[0]->freeStrokeUp, 8.0);
+    EXPECT_EQ(reloaded.GetTk9Jars()[0]->freeStrokeDown, 7.25);
+    EXPECT_EQ(reloaded.GetTk5Jars()[0]->freeStrokeUp, 0.0);
+    EXPECT_EQ(Store(reloaded), bytes);
+    for (std::size_t size = original.size() + 1 + 18; size < bytes.size(); ++size) {
+        CJarCatalogue cut;
+        EXPECT_FALSE(Load(cut, bytes.substr(0, size))) << size;
+        EXPECT_EQ(cut.GetTk9Count(), 0) << size;
+    }
+}
+
 TEST(JarCatalogue, HugeCountsAndLengthsInASmallFileAreRefused) {
     std::string hugeName;
     PutU32(hugeName, 1);
