@@ -6,6 +6,7 @@
 
 #include "cli/AdviseCommand.h"
 #include "cli/AnalyseCommand.h"
+#include "cli/BlowCommand.h"
 #include "cli/CatalogueCommands.h"
 #include "cli/EnvelopeCommand.h"
 #include "cli/JobCommands.h"
@@ -30,7 +31,8 @@ constexpr std::array<OptionHelp, 7> kAnalyseOptions{{
      "the hole type (vertical, directional, horizontal) for job files older than the current "
      "version; default: the \"Hole Type\" setting (1)"},
     {"--units", "imperial|metric", "the units of the printed text; default: the \"Units\" setting"},
-    {"--json", "", "print one JSON object instead of the text (analyse, advise, envelope, tnd)"},
+    {"--json", "",
+     "print one JSON object instead of the text (analyse, advise, envelope, tnd, blow)"},
 }};
 
 constexpr std::array<OptionHelp, 7> kSurveyOptions{{
@@ -92,6 +94,23 @@ constexpr std::array<OptionHelp, 2> kSurveyCommandOptions{{
     {"--units", "imperial|metric", "the table in ft and deg/100ft (the default) or m and deg/30m"},
     {"--json", "", "print the stations as one JSON object"},
 }};
+constexpr std::array<OptionHelp, 10> kBlowOptions{{
+    {"--direction", "up|down", "jar up (the default) or down"},
+    {"--trip-load", "F",
+     "the load beyond the static one at which the jar fires (lb); default: the job's lock up "
+     "or lock down load"},
+    {"--stroke", "IN", "the jar's free stroke (in); default: the catalogue jar's"},
+    {"--residual", "F", "the load still carried across the jar through its stroke (lb); default 0"},
+    {"--stuck-depth", "MD",
+     "the measured depth of the stuck point, below the jar; default: the bit"},
+    {"--stuck-at-jar", "", "the housing cannot move: the string is held at the jar"},
+    {"--accelerator", "K:PRECHARGE:STROKE:DISTANCE",
+     "an accelerator of K lb/in, PRECHARGE lb and STROKE in, DISTANCE ft above the jar's top"},
+    {"--position", "SECTION:JOINTS",
+     "one jar position (section index and joints below it) instead of every candidate"},
+    {"--history", "", "with --position: the forces, velocities and travel against time"},
+    {"--csv", "OUT", "write the candidates (or the histories) as comma-separated values"},
+}};
 constexpr std::array<OptionHelp, 1> kTndOptions{{
     {"--csv", "OUT", "write the values per element as comma-separated values"},
 }};
@@ -115,7 +134,7 @@ constexpr std::array<OptionHelp, 12> kTripOptions{{
 using Job = CommandJobKind;
 using Args = std::vector<std::string>;
 
-constexpr std::array<CommandRow, 13> kCommands{{
+constexpr std::array<CommandRow, 14> kCommands{{
     {"analyse",
      "[analyse options] FILE.da",
      "analyse a job file and print the results text",
@@ -223,6 +242,19 @@ constexpr std::array<CommandRow, 13> kCommands{{
      "and torques of the options follow --units (ft, lb, ft lb or m, daN, N m); the JSON is in "
      "ft, lb and ft lb.",
      kAnalyseAndSurvey, kTripOptions, Job::Placement, RunTripCommand},
+    {"blow",
+     "[analyse options] FILE.da [survey options] [column options] [--direction up|down] "
+     "[--trip-load F] [--stroke IN] [--residual F] [--stuck-depth MD | --stuck-at-jar] "
+     "[--accelerator K:PRECHARGE:STROKE:DISTANCE] [--position SECTION:JOINTS] [--history] "
+     "[--json] [--csv OUT]",
+     "the jar's blow at the stuck point for every candidate position",
+     "Fires the jar at every candidate position of the placement's range (or at --position) and "
+     "follows the axial stress waves from the hook to the stuck point: the impact, the largest "
+     "forces at the jar and at the stuck point and the impulse delivered there. With survey "
+     "options the survey's side forces give friction; without, there is none. The numbers "
+     "compare positions with each other. Forces are in lb, times in s, velocities in ft/s, "
+     "the impulse in lb s.",
+     kAnalyseAndSurvey, kBlowOptions, Job::Placement, RunBlowCommand},
 }};
 
 void AddRules(std::span<const OptionHelp> options, std::vector<OptionRule>& rules) {

@@ -1,0 +1,102 @@
+#include "advice/BlowStudy.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "blow/JarBlow.h"
+#include "wellpath/DragStudy.h"
+
+namespace {
+
+void NameTheBest(const BlowStudyInput& input, BlowStudyResult& result) {
+    const std::size_t first = input.firstBest.value_or(0);
+    const std::size_t last =
+        std::min(input.lastBest.value_or(result.candidates.size()), result.candidates.size() - 1);
+    for (std::size_t i = first; i <= last && i < result.candidates.size(); ++i) {
+        const BlowResult& r = result.candidates[i].result;
+        if (!r.blow) {
+            continue;
+        }
+        const auto at = [&result](std::optional<std::size_t> best) {
+            return best ? &result.candidates[*best].result : nullptr;
+        };
+        if (!result.byPeakForce ||
+            r.peakForceAtStuckPoint > at(result.byPeakForce)->peakForceAtStuckPoint) {
+            result.byPeakForce = i;
+        }
+        if (!result.byImpulse || r.impulse > at(result.byImpulse)->impulse) {
+            result.byImpulse = i;
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> MakeBlowSetup(const BlowStudyInput& input, const BlowPosition& position,
+                                         BlowSetup& setup) {
+    const CBlowString blowString(input.string, position);
+    setup = BlowSetup{};
+    setup.sections = blowString.Sections();
+    setup.direction = input.direction;
+    setup.jarFeet = blowString.JarMiddleFeet();
+    setup.stuckAtJar = input.stuck.atJar;
+    if (!input.stuck.atJar) {
+        if (input.stuck.heightFeet >= position.jarBottomFeet) {
+            return std::string("The stuck point must lie below the jar.");
+        }
+        setup.stuckFeet = blowString.DepthOf(std::max(input.stuck.heightFeet, 0.0));
+    }
+    setup.tripLoad = input.tripLoad;
+    setup.strokeInches = input.strokeInches;
+    setup.residual = input.residual;
+    if (input.accelerator) {
+        const AcceleratorSpec& a = *input.accelerator;
+        const double distance =
+            a.distanceFeet + 0.5 * (position.jarTopFeet - position.jarBottomFeet);
+        setup.accelerator =
+            BlowAccelerator{a.stiffness, a.precharge, a.strokeInches, distance,
+                            blowString.WeightBelow(setup.jarFeet - distance, input.buoyancyFactor)};
+    }
+    if (input.drag != nullptr) {
+        setup.friction = blowString.Friction(*input.drag, input.direction);
+    }
+    setup.cellFeet = input.cellFeet;
+    setup.keepHistory = input.keepHistory;
+    return CheckBlowSetup(setup);
+}
+
+BlowStudyResult RunBlowStudy(const BlowStudyInput& input, unsigned threads) {
+    BlowStudyResult result;
+    result.frictionFromSurvey = input.drag != nullptr && input.drag->IsOk();
+    std::vector<BlowSetup> setups(input.positions.size());
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        if (auto fault = MakeBlowSetup(input, input.positions[i], setups[i])) {
+            result.error = *fault;
+            return result;
+        }
+        result.candidates.push_back({input.positions[i], {}});
+    }
+    if (threads == 0) {
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < setups.size(); i = next++) {
+            result.candidates[i].result = SimulateBlow(setups[i]);
+        }
+    };
+    std::vector<std::thread> pool;
+    const auto count = std::min<std::size_t>(threads, setups.size());
+    for (std::size_t t = 1; t < count; ++t) {
+        pool.emplace_back(work);
+    }
+    work();
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    if (!result.candidates.empty()) {
+        NameTheBest(input, result);
+    }
+    return result;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "advice/BlowStudy.h"
+#include "blow/BlowSetup.h"
+
+struct ParsedArgs;
+
+// The options of `zal blow` besides the analyse and survey options; what is not given comes
+// from the job (the trip load from its lock loads, the stroke from its catalogue jar).
+struct BlowOptions {
+    BlowDirection direction = BlowDirection::Up;
+    std::optional<double> tripLoad;
+    std::optional<double> strokeInches;
+    double residual = 0;
+    std::optional<double> stuckDepth;  // measured depth
+    bool stuckAtJar = false;
+    std::optional<AcceleratorSpec> accelerator;
+    std::optional<int> positionSection;
+    int positionJoints = 0;
+    bool history = false;
+    std::optional<std::string> csv;
+};
+
+// False with a one-line error naming the option.
+bool ReadBlowOptions(const ParsedArgs& parsed, BlowOptions& options, std::string& error);

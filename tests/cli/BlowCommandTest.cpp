@@ -1,0 +1,145 @@
+// zal blow through the real executable on the examples.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "cli/ProgramRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const fs::path kInstall = fs::path(ZAL_SOURCE_DIR) / "install";
+const fs::path kVertical = fs::path(ZAL_EXAMPLES_DIR) / "vertical-compression.da";
+const fs::path kHorizontal = fs::path(ZAL_EXAMPLES_DIR) / "horizontal-dogleg.da";
+const fs::path kSurvey = fs::path(ZAL_TEST_DATA_DIR) / "surveys" / "horizontal-dogleg.csv";
+
+class BlowCommand : public ::testing::Test {
+  protected:
+    zaltest::TempFolder folder_{"blow-command"};
+
+    zaltest::RunResult Run(std::vector<std::string> options, const fs::path& job = kVertical) {
+        std::vector<std::string> args{"blow", "--install", kInstall.string(), job.string()};
+        args.insert(args.end(), options.begin(), options.end());
+        return zaltest::RunProgram(args, folder_.Path(), folder_ / "no-settings.ini");
+    }
+};
+
+TEST_F(BlowCommand, EveryCandidateWithTheJobsLoadsAndTheCataloguesStroke) {
+    const zaltest::RunResult blow = Run({"--json"});
+    ASSERT_EQ(blow.status, 0) << blow.err;
+    const Json json = Json::parse(blow.out);
+    const zaltest::RunResult analyse = zaltest::RunProgram(
+        {"analyse", "--install", kInstall.string(), kVertical.string(), "--json"}, folder_.Path(),
+        folder_ / "no-settings.ini");
+    ASSERT_EQ(analyse.status, 0) << analyse.err;
+    EXPECT_EQ(json["tripLoad"], Json::parse(analyse.out)["lockUpLoad"]);
+    EXPECT_EQ(json["direction"], "up");
+    EXPECT_GT(json["stroke"].get<double>(), 0);
+    EXPECT_EQ(json["frictionFromSurvey"], false);
+    const Json& candidates = json["candidates"];
+    ASSERT_GT(candidates.size(), 1u);
+    double largest = 0;
+    for (const Json& c : candidates) {
+        ASSERT_TRUE(c["blow"].get<bool>()) << c.dump();
+        EXPECT_GT(c["jarTopFeet"].get<double>(), c["jarBottomFeet"].get<double>());
+        EXPECT_GT(c["impactVelocity"].get<double>(), 0);
+        EXPECT_GT(c["peakForceAtStuckPoint"].get<double>(), json["tripLoad"].get<double>());
+        EXPECT_GT(c["pulseEnd"].get<double>(), c["pulseStart"].get<double>());
+        EXPECT_GT(c["pulseStart"].get<double>(), c["impactTime"].get<double>());
+        largest = std::max(largest, c["impulse"].get<double>());
+    }
+    ASSERT_TRUE(json["byImpulse"].is_number_integer());
+    EXPECT_LE(candidates[json["byImpulse"].get<std::size_t>()]["impulse"].get<double>(), largest);
+
+    const zaltest::RunResult text = Run({});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("compare positions with each other"), std::string::npos);
+    EXPECT_NE(text.out.find("no survey, so no friction"), std::string::npos);
+}
+
+TEST_F(BlowCommand, OnePositionsHistoriesReachTheStrokeAtImpact) {
+    const zaltest::RunResult blow =
+        Run({"--json", "--position", "2:4", "--history", "--direction", "down", "--stroke", "6"});
+    ASSERT_EQ(blow.status, 0) << blow.err;
+    const Json json = Json::parse(blow.out);
+    ASSERT_EQ(json["candidates"].size(), 1u);
+    const Json& c = json["candidates"][0];
+    EXPECT_EQ(c["sectionIndex"], 2);
+    EXPECT_EQ(c["jointsBelow"], 4);
+    EXPECT_EQ(json["stroke"], 6.0);
+    const Json& h = json["history"];
+    const std::vector<double> t = h["t"].get<std::vector<double>>();
+    const std::vector<double> travel = h["travel"].get<std::vector<double>>();
+    ASSERT_GT(t.size(), 100u);
+    for (const char* key : {"forceAtJar", "forceAtStuckPoint", "velocityAbove", "velocityBelow"}) {
+        EXPECT_EQ(h[key].size(), t.size()) << key;
+    }
+    const double impact = c["impactTime"].get<double>();
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] < impact - 1e-3) {
+            EXPECT_LT(travel[i], 6.0);
+        } else if (t[i] > impact + 1e-3 && t[i] < impact + 5e-3) {
+            EXPECT_DOUBLE_EQ(travel[i], 6.0);
+        }
+    }
+}
+
+TEST_F(BlowCommand, AStrokeTooLongForTheStringGivesNoBlow) {
+    const zaltest::RunResult blow = Run({"--json", "--stroke", "2000"});
+    EXPECT_EQ(blow.status, 1) << blow.err;
+    const Json json = Json::parse(blow.out);
+    for (const Json& c : json["candidates"]) {
+        EXPECT_FALSE(c["blow"].get<bool>());
+    }
+    EXPECT_TRUE(json["byImpulse"].is_null());
+    EXPECT_TRUE(json["byPeakForce"].is_null());
+}
+
+TEST_F(BlowCommand, RefusalsAreOneLineWithStatus2) {
+    const struct {
+        std::vector<std::string> options;
+        const char* words;
+    } cases[] = {
+        {{"--stuck-depth", "100"}, "stuck point must lie below the jar"},
+        {{"--stroke", "-1"}, "free stroke must be more than 0"},
+        {{"--trip-load", "-5"}, "trip load must be more than 0"},
+        {{"--accelerator", "3000:10000:10:99999"}, "accelerator must lie in the string"},
+        {{"--accelerator", "3000:10000"}, "--accelerator takes K:PRECHARGE:STROKE:DISTANCE"},
+        {{"--history"}, "--history needs --position"},
+        {{"--direction", "sideways"}, "--direction takes up or down"},
+        {{"--stuck-at-jar", "--stuck-depth", "9000"}, "exclude each other"},
+        {{"--position", "9:0"}, "is not a joint of the string"},
+        {{"--stuck-depth", "99999"}, "below the bit"},
+    };
+    for (const auto& c : cases) {
+        const zaltest::RunResult blow = Run(c.options);
+        EXPECT_EQ(blow.status, 2) << c.words;
+        EXPECT_EQ(blow.out, "") << c.words;
+        EXPECT_NE(blow.err.find(c.words), std::string::npos) << blow.err;
+        EXPECT_EQ(blow.err.find('\n'), blow.err.size() - 1) << blow.err;
+    }
+}
+
+TEST_F(BlowCommand, TheSurveyGivesFriction) {
+    // A jar in the lateral, where the string lies on the low side.
+    const std::vector<std::string> position{"--json", "--position", "2:36", "--shoe", "2000"};
+    std::vector<std::string> withSurvey = position;
+    withSurvey.insert(withSurvey.end(), {"--survey", kSurvey.string()});
+    const zaltest::RunResult rubbing = Run(withSurvey, kHorizontal);
+    ASSERT_EQ(rubbing.status, 0) << rubbing.err;
+    const Json json = Json::parse(rubbing.out);
+    EXPECT_EQ(json["frictionFromSurvey"], true);
+    const zaltest::RunResult free = Run({"--json", "--position", "2:36"}, kHorizontal);
+    ASSERT_EQ(free.status, 0) << free.err;
+    // Friction only takes energy from the stroke: the mandrel arrives slower.
+    EXPECT_LT(json["candidates"][0]["impactVelocity"].get<double>(),
+              Json::parse(free.out)["candidates"][0]["impactVelocity"].get<double>());
+}
+
+}  // namespace
