@@ -15,6 +15,34 @@
 
 namespace {
 
+// A chart page's caption: the lines under the chart in the study's font, each wrapped to the
+// page's width, so that a long line never runs past the page or into the next.
+constexpr int kCaptionPixels = 12;  // 9 pt on paper
+constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+
+QString CaptionText(const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) {
+        text += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())) + '\n';
+    }
+    return text;
+}
+
+void SetCaptionFont(QPainter& painter) {
+    QFont font(kStudyFontFamily);
+    font.setPixelSize(kCaptionPixels);
+    painter.setFont(font);
+}
+
+// The height the caption takes across the width, with half a line to spare above it.
+double CaptionHeight(QPainter& painter, double width, const QString& text) {
+    painter.save();
+    SetCaptionFont(painter);
+    const QRectF needed = painter.boundingRect(QRectF(0, 0, width, 1e6), kCaptionFlags, text);
+    painter.restore();
+    return needed.height() + kCaptionPixels * 0.7;
+}
+
 bool PrintReport(CStudyPrinter& printer, const AnalysisReportInput& input) {
     const std::unique_ptr<Canvas> canvas = printer.PartCanvas(PageOrientation::Landscape);
     return DrawAnalysisReport(*canvas, input);
@@ -35,12 +63,12 @@ bool PrintEnvelope(CStudyPrinter& printer, const StudyContents& contents,
     }
     const QRectF page = printer.PageContent();
     constexpr double kScale = kStudyChartScale;
-    constexpr int kTextPixels = 12;  // 9 pt on paper
     const QSizeF size = page.size() / kScale;
-    const double textHeight = kTextPixels * 1.4 * (static_cast<double>(lines.size()) + 0.5);
     painter->save();
     painter->translate(page.topLeft());
     painter->scale(kScale, kScale);
+    const QString caption = CaptionText(lines);
+    const double textHeight = CaptionHeight(*painter, size.width(), caption);
     CEnvelopeChart chart(envelope);
     if (!contents.recommendedBand.empty()) {
         QList<QPointF> left;
@@ -53,15 +81,9 @@ bool PrintEnvelope(CStudyPrinter& printer, const StudyContents& contents,
     }
     UseStudyFont(*chart.Chart());
     chart.Render(*painter, QRectF(0, 0, size.width(), size.height() - textHeight));
-    QFont font(kStudyFontFamily);
-    font.setPixelSize(kTextPixels);
-    painter->setFont(font);
-    QString text;
-    for (const std::string& line : lines) {
-        text += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())) + '\n';
-    }
+    SetCaptionFont(*painter);
     painter->drawText(QRectF(0, size.height() - textHeight, size.width(), textHeight),
-                      Qt::AlignHCenter | Qt::AlignTop, text);
+                      kCaptionFlags, caption);
     painter->restore();
     return true;
 }
@@ -75,24 +97,18 @@ bool PrintBroomstick(CStudyPrinter& printer, const StudyContents& contents,
     }
     const QRectF page = printer.PageContent();
     constexpr double kScale = kStudyChartScale;
-    constexpr int kTextPixels = 12;  // 9 pt on paper
     const QSizeF size = page.size() / kScale;
-    const double textHeight = kTextPixels * 1.4 * (static_cast<double>(lines.size()) + 0.5);
     painter->save();
     painter->translate(page.topLeft());
     painter->scale(kScale, kScale);
+    const QString caption = CaptionText(lines);
+    const double textHeight = CaptionHeight(*painter, size.width(), caption);
     const std::unique_ptr<QChart> chart(
         MakeBroomstickChart(*contents.trip, ChartUnitsFor(contents.units)));
     RenderChart(*chart, *painter, QRectF(0, 0, size.width(), size.height() - textHeight));
-    QFont font = painter->font();
-    font.setPixelSize(kTextPixels);
-    painter->setFont(font);
-    QString text;
-    for (const std::string& line : lines) {
-        text += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())) + '\n';
-    }
+    SetCaptionFont(*painter);
     painter->drawText(QRectF(0, size.height() - textHeight, size.width(), textHeight),
-                      Qt::AlignHCenter | Qt::AlignTop, text);
+                      kCaptionFlags, caption);
     painter->restore();
     return true;
 }
