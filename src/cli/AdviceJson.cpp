@@ -50,8 +50,12 @@ void WriteCellJson(const EnvelopeCell& cell, CJsonStream& json) {
 
 }  // namespace
 
-std::string CheckResultJson(const CheckResult& result) {
+std::string CheckResultJson(const CheckResult& result,
+                            const std::vector<std::string>* surveyNotes) {
     OrderedJson json;
+    if (surveyNotes != nullptr) {
+        json["surveyNotes"] = *surveyNotes;
+    }
     json["placementFound"] = result.placementFound;
     OrderedJson candidates = OrderedJson::array();
     for (const CheckCandidate& c : result.candidates) {

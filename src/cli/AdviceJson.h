@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 struct CheckResult;
 struct OperatingEnvelope;
@@ -9,7 +10,9 @@ struct OperatingEnvelope;
 // The placement check as one JSON object: placementFound, candidates (jointsBelow,
 // sectionIndex, jarBottomFeet, jarTopFeet, axialForceAtJarTop, findings), stringFindings and
 // recommendedRange (or null). Findings are {rule, severity, value, limit, text}.
-std::string CheckResultJson(const CheckResult& result);
+// With survey notes (DragStudyNoteLines), they come first as "surveyNotes".
+std::string CheckResultJson(const CheckResult& result,
+                            const std::vector<std::string>* surveyNotes = nullptr);
 
 // The envelope as one JSON object, written as it goes: wob and mud as given, and
 // cells[mudIndex][wobIndex], each {placementFound, tensionPlacement, sectionIndex,

@@ -70,9 +70,16 @@ int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext&
         survey->Apply(input);
     }
     const CheckResult result = RunPlacementCheck(input, well.check);
+    std::vector<std::string> notes;
+    if (survey) {
+        notes = DragStudyNoteLines(survey->Study().notes, job.units);
+    }
     if (options.json) {
-        out << CheckResultJson(result);
+        out << CheckResultJson(result, survey ? &notes : nullptr);
     } else {
+        for (const std::string& note : notes) {
+            out << note << "\n";
+        }
         for (const std::string& line : CheckTextLines(result, job.GetDrillString(), job.units)) {
             out << line << "\n";
         }

@@ -35,15 +35,19 @@ constexpr std::array<OptionHelp, 7> kAnalyseOptions{{
      "print one JSON object instead of the text (analyse, advise, envelope, tnd, blow)"},
 }};
 
-constexpr std::array<OptionHelp, 7> kSurveyOptions{{
+constexpr std::array<OptionHelp, 8> kSurveyOptions{{
     {"--survey", "FILE", "the survey (text or WITSML)"},
-    {"--bit-depth", "MD", "the measured depth of the bit"},
+    {"--bit-depth", "MD",
+     "the measured depth of the bit, in ft; default: the string's length (the drill pipe is "
+     "lengthened or shortened to reach surface)"},
     {"--shoe", "MD", "the measured depth of the casing shoe"},
     {"--ff-cased", "X", "the friction factor inside the casing"},
     {"--ff-open", "Y", "the friction factor in the open hole"},
     {"--casing-id", "IN", "the inside diameter of the casing, in inches"},
+    {"--bit-torque", "T", "the torque on bit while drilling, in ft lb; default 0"},
     {"--well", "FILE.well.json",
-     "the survey, bit depth, shoe, friction factors and casing from a well file instead"},
+     "the survey, bit depth, shoe, friction factors, casing and torque on bit from a well file "
+     "instead"},
 }};
 
 constexpr std::array<OptionHelp, 5> kColumnOptions{{

@@ -17,12 +17,13 @@ struct NumberOption {
     std::optional<double> SurveyOptions::*field;
 };
 
-constexpr std::array<NumberOption, 5> kNumberOptions{{
+constexpr std::array<NumberOption, 6> kNumberOptions{{
     {"--bit-depth", &SurveyOptions::bitDepth},
     {"--shoe", &SurveyOptions::shoe},
     {"--ff-cased", &SurveyOptions::ffCased},
     {"--ff-open", &SurveyOptions::ffOpen},
     {"--casing-id", &SurveyOptions::casingId},
+    {"--bit-torque", &SurveyOptions::bitTorque},
 }};
 
 bool ReadColumnOptions(const ParsedArgs& parsed, SurveyCsvOptions& columns, std::string& error) {
@@ -133,6 +134,7 @@ bool LoadWellSetup(const SurveyOptions& options, WellSetup& setup, std::string& 
     setup.ffCased = options.ffCased.value_or(kDefaultCasedFriction);
     setup.ffOpen = options.ffOpen.value_or(kDefaultOpenFriction);
     setup.casingInsideDiameter = options.casingId;
+    setup.torqueOnBit = options.bitTorque;
     error = CheckWellSetup(setup);
     return error.empty();
 }

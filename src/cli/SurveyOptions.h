@@ -12,6 +12,7 @@
 
 // The survey options of `zal tnd`, `zal advise` and `zal study`:
 //   --survey FILE [--bit-depth MD] [--shoe MD] [--ff-cased X] [--ff-open Y] [--casing-id IN]
+//   [--bit-torque T]
 //   [--md-column NAME] [--inc-column NAME] [--azi-column NAME] [--depth-unit ft|m]
 // or --well FILE.well.json.
 struct SurveyOptions {
@@ -22,6 +23,7 @@ struct SurveyOptions {
     std::optional<double> ffCased;
     std::optional<double> ffOpen;
     std::optional<double> casingId;
+    std::optional<double> bitTorque;  // ft lb
     SurveyCsvOptions columns;
 
     bool IsGiven() const { return survey || well; }

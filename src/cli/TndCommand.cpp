@@ -68,13 +68,15 @@ Json FireDownJson(const FireDownCheck& down) {
             {"fires", down.fires}};
 }
 
-std::string StudyJson(const DragStudy& study, const std::optional<PlacementFiring>& firing) {
+std::string StudyJson(const DragStudy& study, const std::optional<PlacementFiring>& firing,
+                      UnitSystem units) {
     Json operations;
     for (Motion operation : kMotions) {
         operations[MotionKey(operation)] =
             OperationJson(study.Of(operation), study.model->Geometry());
     }
     Json json;
+    json["notes"] = DragStudyNoteLines(study.notes, units);
     json["operations"] = std::move(operations);
     json["firingPositions"] = firing ? firing->positions : 0;
     json["fireUp"] = firing ? FireUpJson(firing->up) : Json(nullptr);
@@ -96,7 +98,10 @@ std::string NeutralPointsText(const std::vector<double>& heights) {
 }
 
 void PrintStudy(const DragStudy& study, const std::optional<PlacementFiring>& firing,
-                std::ostream& out) {
+                UnitSystem units, std::ostream& out) {
+    for (const std::string& note : DragStudyNoteLines(study.notes, units)) {
+        out << note << "\n";
+    }
     char line[256];
     for (Motion operation : kMotions) {
         const OperationResult& result = study.Of(operation);
@@ -224,9 +229,9 @@ int RunTndCommand(const std::vector<std::string>& args, const CommandContext& co
         }
     }
     if (options.json) {
-        out << StudyJson(study, firing);
+        out << StudyJson(study, firing, job.units);
     } else {
-        PrintStudy(study, firing, out);
+        PrintStudy(study, firing, job.units, out);
     }
     out.flush();
     return kExitSuccess;

@@ -287,7 +287,7 @@ void CWellPathDlg::ShowCharts() {
         QStringLiteral("Survey: %1, %2 stations to %3 %4; bit at %5 %4")
             .arg(FromBytes(setup_->surveySource), QString::number(setup_->stations.size()),
                  QString::number(setup_->stations.back().md * shown_.length, 'f', 1), length,
-                 QString::number(setup_->BitDepth() * shown_.length, 'f', 1)));
+                 QString::number(study_->model->BitDepth() * shown_.length, 'f', 1)));
     QString summary;
     for (Motion operation : kMotions) {
         const OperationResult& result = study_->Of(operation);

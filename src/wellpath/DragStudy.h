@@ -2,7 +2,11 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "base/Units.h"
 
 #include "wellpath/HungString.h"
 #include "wellpath/MinimumCurvature.h"
@@ -12,10 +16,19 @@
 class CDrillString;
 class CDrillingParams;
 
+// What the study did to the setup that the user should be told of.
+struct DragStudyNotes {
+    bool tiedOnAtSurface = false;       // the survey's first station is below the surface
+    std::optional<double> surveyEnd;    // ft, when the survey ends above the bit
+    double topSectionChange = 0;        // ft, the top section lengthened (+) or shortened (-)
+    std::optional<double> torqueOnBit;  // ft lb, when one is given
+};
+
 // The survey view of one job: the well path, the string hung along it and the five
 // operations of the soft-string model.
 struct DragStudy {
     std::string error;  // why there are no results; empty when there are
+    DragStudyNotes notes;
     std::unique_ptr<CWellPath> path;
     std::unique_ptr<TorqueDragModel> model;  // the soft-string model
     std::array<OperationResult, kMotions.size()> operations;
@@ -28,8 +41,16 @@ struct DragStudy {
 };
 
 // Runs the five operations for the string and drilling properties of a job along the setup's
-// survey. The weights are those of the analysis times its buoyancy factor; drilling and
-// sliding put the analysis's effective weight on bit at the bit (less the pressure force when
-// usePressure, the analysis's pressure choice, is on).
+// survey, the bit at the setup's bit depth or else at the string's length (HangString
+// lengthens or shortens the top section to reach the surface; a survey that ends above the
+// bit runs on along its last station). The weights are those of the analysis times its
+// buoyancy factor; drilling and sliding put the analysis's effective weight on bit at the bit
+// (less the pressure force when usePressure, the analysis's pressure choice, is on), drilling
+// the setup's torque on bit.
 DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params,
-                       const WellSetup& setup, bool usePressure, double torqueOnBit = 0);
+                       const WellSetup& setup, bool usePressure);
+
+// One line for each note, depths in the job's units: "tied on at surface ...", "survey
+// extended ...", "top section lengthened by 2813 ft to reach surface", "no torque on bit
+// given" or the torque on bit.
+std::vector<std::string> DragStudyNoteLines(const DragStudyNotes& notes, UnitSystem units);

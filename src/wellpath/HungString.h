@@ -20,7 +20,8 @@ struct StringElement {
 struct HungString {
     std::vector<StringElement> elements;
     double bitDepth = 0;
-    double holeSize = 0;  // the bit's hole size, in (0 without a bit)
+    double holeSize = 0;          // the bit's hole size, in (0 without a bit)
+    double topSectionChange = 0;  // ft the top section was lengthened (+) or shortened (-)
     std::string error;
 
     bool IsOk() const { return error.empty(); }
@@ -28,7 +29,11 @@ struct HungString {
 
 // Cuts every joint or piece of the string into elements no longer than maxElementLength
 // (ft); each carries its joint's share of the unit weight the analysis uses, times the
-// buoyancy factor. Refuses a string longer than the bit depth (it would stand above the
-// surface) and a string without length.
+// buoyancy factor. When the bit depth differs from the string's length by more than
+// kLengthRounding, the top section is lengthened or shortened so that the string reaches the
+// surface (topSectionChange says by how much). Refuses a string without length and a bit depth
+// that would take away more than the whole top section.
+inline constexpr double kLengthRounding = 0.01;  // ft
+
 HungString HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
                       double maxElementLength = 30);

@@ -72,7 +72,8 @@ double TripStartDepth(const CDrillString& string) {
 TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
                    const WellSetup& setup, bool usePressure, const TripSettings& settings) {
     TripResult trip;
-    const double to = settings.to.value_or(setup.stations.empty() ? 0 : setup.BitDepth());
+    const double to = settings.to.value_or(
+        setup.stations.empty() ? 0 : setup.bitDepth.value_or(setup.stations.back().md));
     const double from = settings.from.value_or(std::min(TripStartDepth(string), to));
     trip.error = CheckTrip(from, to, setup, settings);
     if (!trip.IsOk()) {

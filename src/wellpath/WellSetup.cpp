@@ -3,22 +3,31 @@
 #include <cmath>
 
 #include "model/PhysicalBounds.h"
+#include "wellpath/SurveyStationCheck.h"
+
+std::string ShoeBelowBit(double shoeDepth, double bitDepth) {
+    return "shoe depth " + BoundsNumberText(shoeDepth) +
+           " ft is not between the surface and the bit (" + BoundsNumberText(bitDepth) + " ft)";
+}
 
 std::string CheckWellSetup(const WellSetup& setup) {
     if (setup.stations.size() < 2) {
         return "the survey has fewer than two stations";
     }
-    const double last = setup.stations.back().md;
-    if (setup.bitDepth && !(*setup.bitDepth > 0 && *setup.bitDepth <= last)) {
-        return "bit depth " + BoundsNumberText(*setup.bitDepth) +
-               " ft must be above 0 and at most the survey's last depth, " +
-               BoundsNumberText(last) + " ft";
+    if (setup.bitDepth && !(*setup.bitDepth > 0 && *setup.bitDepth <= kMaxSurveyDepthFt)) {
+        return "bit depth " + BoundsNumberText(*setup.bitDepth) + " ft is outside 0 to " +
+               BoundsNumberText(kMaxSurveyDepthFt) + " ft";
     }
-    if (setup.shoeDepth && !(*setup.shoeDepth >= 0 && *setup.shoeDepth <= setup.BitDepth())) {
-        return "shoe depth " + BoundsNumberText(*setup.shoeDepth) +
-               " ft is not between the surface and "
-               "the bit (" +
-               BoundsNumberText(setup.BitDepth()) + " ft)";
+    if (setup.shoeDepth && !(*setup.shoeDepth >= 0 && *setup.shoeDepth <= kMaxSurveyDepthFt)) {
+        return "shoe depth " + BoundsNumberText(*setup.shoeDepth) + " ft is outside 0 to " +
+               BoundsNumberText(kMaxSurveyDepthFt) + " ft";
+    }
+    if (setup.shoeDepth && setup.bitDepth && *setup.shoeDepth > *setup.bitDepth) {
+        return ShoeBelowBit(*setup.shoeDepth, *setup.bitDepth);
+    }
+    if (setup.torqueOnBit && !(*setup.torqueOnBit >= 0 && *setup.torqueOnBit <= kMaxTorqueOnBit)) {
+        return "torque on bit " + BoundsNumberText(*setup.torqueOnBit) + " ft lb is outside 0 to " +
+               BoundsNumberText(kMaxTorqueOnBit) + " ft lb";
     }
     for (const auto& [value, what] :
          {std::pair{setup.ffCased, "cased-hole"}, std::pair{setup.ffOpen, "open-hole"}}) {

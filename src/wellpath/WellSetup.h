@@ -11,21 +11,29 @@ inline constexpr double kDefaultCasedFriction = 0.25;
 inline constexpr double kDefaultOpenFriction = 0.30;
 
 // What the survey view of a job needs beside the job: the survey, where the bit is, the shoe,
-// the friction factors and the casing. Depths in ft, diameters in in.
+// the friction factors, the casing and the torque on bit. Depths in ft, diameters in in,
+// torque in ft lb.
 struct WellSetup {
     std::vector<SurveyStation> stations;  // checked (CheckSurveyStations)
     std::string surveySource;             // the file the survey was read from, for display
-    std::optional<double> bitDepth;       // default: the last station
+    std::optional<double> bitDepth;       // default: the string's length
     std::optional<double> shoeDepth;      // none: open hole all the way
     std::optional<double> casingInsideDiameter;
     double ffCased = kDefaultCasedFriction;
     double ffOpen = kDefaultOpenFriction;
+    std::optional<double> torqueOnBit;  // drilling; none given counts as 0
 
     bool operator==(const WellSetup&) const = default;
-    double BitDepth() const { return bitDepth.value_or(stations.back().md); }
+    double BitDepth(double stringLength) const { return bitDepth.value_or(stringLength); }
 };
 
-// "" when the setup can be used with its (checked) stations, else one message: a bit depth
-// outside the survey, a shoe below the bit or above the surface, a friction factor outside 0
-// to 1, a casing diameter that is not positive or above 100 in.
+// The largest torque on bit accepted, ft lb: far above any bit's.
+inline constexpr double kMaxTorqueOnBit = 1e6;
+
+// "" when the setup can be used with its (checked) stations, else one message: a bit depth not
+// above 0 or beyond the deepest survey depth, a shoe above the surface or below a bit depth
+// given, a friction factor outside 0 to 1, a casing diameter that is not positive or above
+// 100 in, a torque on bit below 0 or above kMaxTorqueOnBit.
 std::string CheckWellSetup(const WellSetup& setup);
+// The message for a shoe below the bit.
+std::string ShoeBelowBit(double shoeDepth, double bitDepth);

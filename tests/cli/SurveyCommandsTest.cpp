@@ -114,7 +114,8 @@ TEST_F(SurveyCommands, TndPrintsTheFiveOperationsAndTheFiringChecks) {
                                         "--json", "--csv", (folder_ / "profiles.csv").string()});
     ASSERT_EQ(run.status, 0) << run.err;
     const Json json = Json::parse(run.out);
-    ASSERT_EQ(json.size(), 4u);
+    ASSERT_EQ(json.size(), 5u);
+    EXPECT_EQ(json["notes"].back(), "no torque on bit given");
     EXPECT_GT(json["firingPositions"].get<int>(), 1);
     for (const char* key : {"pickUp", "slackOff", "rotating", "drilling", "sliding"}) {
         const Json& operation = json["operations"].at(key);
@@ -195,11 +196,12 @@ TEST_F(SurveyCommands, AdviseTakesTheSurveyOptions) {
     EXPECT_EQ(plain.out.find("fire-up"), std::string::npos);
     EXPECT_NE(surveyed.out.find("\"fire-up\""), std::string::npos);
     EXPECT_NE(surveyed.out.find("\"fire-down\""), std::string::npos);
-    const zaltest::RunResult bad =
+    // A bit above the string's length: the drill pipe is shortened, and advise says by how much.
+    const zaltest::RunResult shorter =
         Run({"advise", "--install", kInstall.string(), kHorizontalJob.string(), "--survey", survey,
              "--bit-depth", "9000"});
-    EXPECT_EQ(bad.status, 2);
-    EXPECT_NE(bad.err.find("longer than the bit depth"), std::string::npos) << bad.err;
+    ASSERT_NE(shorter.status, 2) << shorter.err;
+    EXPECT_NE(shorter.out.find("top section shortened by "), std::string::npos) << shorter.out;
 }
 
 TEST_F(SurveyCommands, RefuseBadUsageAndBadSurveysInOneLine) {
@@ -221,7 +223,7 @@ TEST_F(SurveyCommands, RefuseBadUsageAndBadSurveysInOneLine) {
          "--bit-depth takes a number"},
         {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--survey", good,
           "--bit-depth", "5000"},
-         "longer than the bit depth"},
+         "needs more than the whole top section"},
         {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--well", good, "--shoe",
           "100"},
          "--shoe cannot be given with it"},

@@ -48,7 +48,7 @@ message=$(run study --install "$install" "$job" --survey "$survey" --bit-depth 5
 status=$?
 set -e
 [ "$status" = 2 ] || { echo "study with a short bit depth: exit $status"; exit 1; }
-grep -qF "longer than the bit depth" <<<"$message" || { echo "study: \"$message\""; exit 1; }
+grep -qF "needs more than the whole top section" <<<"$message" || { echo "study: \"$message\""; exit 1; }
 # A jar run in drill pipe by design: the drill-pipe rule fails at every position, is listed once
 # and the range is found without it; switched off, the range is found with every rule on.
 text=$(pdftotext "$out/plain.pdf" -)

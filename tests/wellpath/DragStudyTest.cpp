@@ -27,18 +27,83 @@ WellSetup VerticalWell(double bitDepth) {
 TEST(DragStudy, HangsEachJointAtItsDepths) {
     CDrillString string;
     BuildString(string);
-    const HungString hung = HangString(string, 0.85, 4000);
+    const HungString hung = HangString(string, 0.85, 3601);
     ASSERT_TRUE(hung.IsOk()) << hung.error;
     ASSERT_EQ(hung.elements.size(), 121u);
-    EXPECT_DOUBLE_EQ(hung.elements[0].mdBottom, 4000);
-    EXPECT_DOUBLE_EQ(hung.elements[0].mdTop, 3999);  // the bit, 12 in
+    EXPECT_DOUBLE_EQ(hung.elements[0].mdBottom, 3601);
+    EXPECT_DOUBLE_EQ(hung.elements[0].mdTop, 3600);  // the bit, 12 in
     EXPECT_DOUBLE_EQ(hung.elements[1].weight, 100 * 30 * 0.85);
-    EXPECT_NEAR(hung.elements.back().mdTop, 4000 - 3601, 1e-9);
+    EXPECT_NEAR(hung.elements.back().mdTop, 0, 1e-9);
+    EXPECT_EQ(hung.topSectionChange, 0);
     EXPECT_DOUBLE_EQ(hung.holeSize, 8.5);
     // Shorter elements when asked: three per joint.
-    EXPECT_EQ(HangString(string, 0.85, 4000, 10).elements.size(), 1u + 3 * 120);
-    EXPECT_NE(HangString(string, 1, 3000).error.find("longer than the bit depth"),
-              std::string::npos);
+    EXPECT_EQ(HangString(string, 0.85, 3601, 10).elements.size(), 1u + 3 * 120);
+}
+
+TEST(DragStudy, TheTopSectionReachesTheSurfaceWhateverTheBitDepth) {
+    // 3000 ft of drill pipe at 20 lb/ft over 600 ft of collars and a 1 ft bit: 3601 ft.
+    CDrillString string;
+    BuildString(string);
+    const double pipePerFoot = 20 * 0.85;
+    const auto weightOf = [](const HungString& hung) {
+        double weight = 0;
+        for (const StringElement& e : hung.elements) {
+            weight += e.weight;
+        }
+        return weight;
+    };
+    const double ownWeight = weightOf(HangString(string, 0.85, 3601));
+    struct Case {
+        double bitDepth;
+        double change;  // of the drill pipe, ft
+    };
+    for (const Case c : {Case{4000, 399}, Case{12000, 8399}, Case{3000, -601}, Case{601, -3000}}) {
+        const HungString hung = HangString(string, 0.85, c.bitDepth);
+        ASSERT_TRUE(hung.IsOk()) << c.bitDepth << ": " << hung.error;
+        EXPECT_NEAR(hung.topSectionChange, c.change, 1e-9);
+        EXPECT_NEAR(hung.elements.front().mdBottom, c.bitDepth, 1e-9);
+        EXPECT_NEAR(hung.elements.back().mdTop, 0, 1e-9) << c.bitDepth;
+        EXPECT_EQ(hung.elements.back().section, c.change > -3000 ? 0 : 1);
+        EXPECT_NEAR(weightOf(hung), ownWeight + c.change * pipePerFoot, 1e-6) << c.bitDepth;
+    }
+    // A hair off the string's length (rounding of the joints) hangs as it is.
+    EXPECT_EQ(HangString(string, 0.85, 3601.0017).topSectionChange, 0);
+    // More than the whole drill pipe: one line.
+    EXPECT_EQ(HangString(string, 0.85, 500).error,
+              "the bit depth (500 ft) needs more than the whole top section taken away for the "
+              "string to reach surface");
+
+    // The study: a 4000 ft bit along a survey to 3000 ft hangs from the surface, says so, and
+    // in a vertical hole the rotating hookload is the whole buoyed weight.
+    const CDrillingParams params = fixtures::Params({});
+    WellSetup setup = VerticalWell(3000);
+    setup.bitDepth = 4000;
+    const DragStudy study = RunDragStudy(string, params, setup, false);
+    ASSERT_TRUE(study.IsOk()) << study.error;
+    EXPECT_NEAR(study.model->TopDepth(), 0, 1e-9);
+    EXPECT_NEAR(study.Of(Motion::Rotating).hookload,
+                (ownWeight / 0.85 + 399 * 20) * params.BuoyancyFactor(), 1e-6);
+    EXPECT_EQ(DragStudyNoteLines(study.notes, Imperial),
+              (std::vector<std::string>{"survey extended from its last station at 3000 ft to the "
+                                        "bit along the last station's direction",
+                                        "top section lengthened by 399 ft to reach surface",
+                                        "no torque on bit given"}));
+    EXPECT_EQ(DragStudyNoteLines(study.notes, Metric)[1],
+              "top section lengthened by 121.6 m to reach surface");
+}
+
+TEST(DragStudy, DrillingCarriesTheTorqueOnBit) {
+    // Vertical, so no friction torque: the surface torque drilling is the torque on bit.
+    CDrillString string;
+    BuildString(string);
+    WellSetup setup = VerticalWell(3601);
+    setup.torqueOnBit = 4500;
+    const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false);
+    ASSERT_TRUE(study.IsOk()) << study.error;
+    EXPECT_DOUBLE_EQ(study.Of(Motion::Drilling).surfaceTorque, 4500);
+    EXPECT_DOUBLE_EQ(study.Of(Motion::Rotating).surfaceTorque, 0);
+    EXPECT_EQ(DragStudyNoteLines(study.notes, Imperial).back(), "torque on bit 4500 ft lb");
+    EXPECT_EQ(DragStudyNoteLines(study.notes, Metric).back(), "torque on bit 6101 N m");
 }
 
 TEST(DragStudy, VerticalDrillingNeutralPointIsTheEnginesWithinOneJoint) {
@@ -144,11 +209,14 @@ TEST(DragStudy, RefusesASetupThatDoesNotFit) {
     BuildString(string);
     const CDrillingParams params = fixtures::Params({});
     WellSetup setup = VerticalWell(4000);
-    setup.bitDepth = 5000;
-    EXPECT_NE(RunDragStudy(string, params, setup, false)
-                  .error.find("bit depth 5000 ft must be above 0 and at most"),
+    setup.shoeDepth = 3700;  // below the bit at the string's length
+    EXPECT_EQ(RunDragStudy(string, params, setup, false).error,
+              "shoe depth 3700 ft is not between the surface and the bit (3601 ft)");
+    setup.shoeDepth.reset();
+    setup.torqueOnBit = -5;
+    EXPECT_NE(RunDragStudy(string, params, setup, false).error.find("torque on bit -5 ft lb"),
               std::string::npos);
-    setup.bitDepth.reset();
+    setup.torqueOnBit.reset();
     setup.ffOpen = 1.5;
     EXPECT_NE(
         RunDragStudy(string, params, setup, false).error.find("open-hole friction factor 1.5"),

@@ -122,11 +122,11 @@ TEST(FrictionCalibration, PointsTheModelCannotPlaceAreLeftOutWithTheirReason) {
     const double pickUp = at8000.Of(Motion::PickUp).hookload;
     const Calibration calibration = CalibrateFriction(
         {string, params, setup},
-        {{500, 1e6, {}, {}, {}}, {20000, 1e6, {}, {}, {}}, {8000, pickUp, {}, {}, {}}});
+        {{500, 1e6, {}, {}, {}}, {100, 1e6, {}, {}, {}}, {8000, pickUp, {}, {}, {}}});
     ASSERT_TRUE(calibration.IsOk()) << calibration.error;
     const std::vector<ImpliedFactors>& implied = calibration.implied;
     EXPECT_NE(implied[0].unplaced.find("needs more than the whole top section"), std::string::npos);
-    EXPECT_NE(implied[1].unplaced.find("at most the survey's last depth"), std::string::npos)
+    EXPECT_NE(implied[1].unplaced.find("needs more than the whole top section"), std::string::npos)
         << implied[1].unplaced;
     for (const ImpliedFactors& f : {implied[0], implied[1]}) {
         EXPECT_EQ(f.pickUp.status, ImpliedFactor::Status::NotMeasured);

@@ -61,7 +61,8 @@ TEST(Trip, AtTheStringsOwnLengthItIsTheDragStudy) {
     ASSERT_TRUE(trip.IsOk()) << trip.error;
     EXPECT_DOUBLE_EQ(trip.bitDepths.back(), string.GetTotalLength());
     setup.ffOpen = 0.35;
-    const DragStudy study = RunDragStudy(string, params, setup, false, 1500);
+    setup.torqueOnBit = 1500;
+    const DragStudy study = RunDragStudy(string, params, setup, false);
     ASSERT_TRUE(study.IsOk()) << study.error;
     const TripRun& run = trip.runs[0];
     EXPECT_DOUBLE_EQ(run.pickUp.back(), study.Of(Motion::PickUp).hookload);

@@ -16,6 +16,7 @@ WellSetup Sample() {
     setup.casingInsideDiameter = 8.835;
     setup.ffCased = 0.2;
     setup.ffOpen = 0.35;
+    setup.torqueOnBit = 5000;
     return setup;
 }
 
@@ -36,6 +37,23 @@ TEST(WellFile, WritesReadsAndWritesTheSameBytes) {
     EXPECT_FALSE(bareRead.setup.bitDepth || bareRead.setup.shoeDepth ||
                  bareRead.setup.casingInsideDiameter);
     EXPECT_DOUBLE_EQ(bareRead.setup.ffOpen, 0.30);
+}
+
+TEST(WellFile, VersionTwoKeepsTheTorqueOnBitAndVersionOneStillReads) {
+    const std::string text = WellFileText(Sample());
+    EXPECT_NE(text.find("\"version\": 2"), std::string::npos);
+    EXPECT_NE(text.find("\"torqueOnBit\": 5000.0"), std::string::npos);
+    EXPECT_EQ(ParseWellFile(text).setup.torqueOnBit.value_or(0), 5000);
+    // A version 1 file written by hand from that format: no torque on bit.
+    const WellFileResult one = ParseWellFile(R"({"format": "ZAL well", "version": 1,
+        "survey": {"source": "a.csv", "stations": [{"md": 0, "inc": 0, "azi": 0},
+                                                   {"md": 1000, "inc": 10, "azi": 45}]},
+        "bitDepth": null, "shoeDepth": 300, "casingInsideDiameter": null,
+        "frictionFactors": {"cased": 0.2, "open": 0.3}})");
+    ASSERT_TRUE(one.IsOk()) << one.error;
+    EXPECT_FALSE(one.setup.torqueOnBit);
+    EXPECT_EQ(one.setup.shoeDepth.value_or(0), 300);
+    EXPECT_EQ(one.setup.stations.size(), 2u);
 }
 
 TEST(WellFile, GoesBesideTheJobAndSurvivesAFileRoundTrip) {
@@ -71,14 +89,16 @@ TEST(WellFile, RefusesDamagedFilesWithOneMessage) {
         {"[1, 2]", "not a ZAL well file"},
         {replaced("\"ZAL well\"", "\"ZAL job\""), "not a ZAL well file"},
         {replaced("\"format\": \"ZAL well\"", "\"format\": 7"), "not a ZAL well file"},
-        {replaced("\"version\": 1", "\"version\": 2"), "version 2 is not one this program reads"},
-        {replaced("\"version\": 1", "\"version\": \"1\""), "version \"1\""},
+        {replaced("\"version\": 2", "\"version\": 3"), "version 3 is not one this program reads"},
+        {replaced("\"version\": 2", "\"version\": 0"), "version 0 is not one this program reads"},
+        {replaced("\"version\": 2", "\"version\": \"2\""), "version \"2\""},
+        {replaced("\"torqueOnBit\": 5000.0", "\"torqueOnBit\": -1"), "torque on bit -1 ft lb"},
         {replaced("\"inc\": 12.5", "\"inc\": \"12.5\""), "station 2: \"inc\" is not a number"},
         {replaced("\"inc\": 12.5", "\"inc\": 190"), "station 2: inclination 190 degrees"},
         {replaced("\"md\": 1000.0", "\"md\": 0"), "station 2: measured depth 0 ft is not deeper"},
         {replaced("\"md\": 1000.0", "\"mdx\": 1000.0"), "station 2: \"md\" is missing"},
-        {replaced("\"bitDepth\": 2400.0", "\"bitDepth\": 9000"),
-         "bit depth 9000 ft must be above 0 and at most"},
+        {replaced("\"bitDepth\": 2400.0", "\"bitDepth\": 200000"),
+         "bit depth 200000 ft is outside"},
         {replaced("\"shoeDepth\": 800.0", "\"shoeDepth\": [800]"), "\"shoeDepth\" is not a number"},
         {replaced("\"cased\": 0.2", "\"cased\": -0.2"), "cased-hole friction factor -0.2"},
         {replaced("\"open\": 0.35", "\"shut\": 0.35"), "\"frictionFactors\": \"open\" is missing"},

@@ -78,11 +78,11 @@ bool ReadSetup(const Json& json, WellSetup& setup, std::string& error) {
         return false;
     }
     const auto version = json.find("version");
-    if (version == json.end() || !version->is_number_integer() ||
-        version->get<long long>() != kWellFileVersion) {
+    if (version == json.end() || !version->is_number_integer() || version->get<long long>() < 1 ||
+        version->get<long long>() > kWellFileVersion) {
         error = "well file version " +
                 (version == json.end() ? "missing" : version->dump().substr(0, 20)) +
-                " is not one this program reads (1)";
+                " is not one this program reads (1 to " + std::to_string(kWellFileVersion) + ")";
         return false;
     }
     const auto survey = json.find("survey");
@@ -99,7 +99,8 @@ bool ReadSetup(const Json& json, WellSetup& setup, std::string& error) {
     }
     if (!ReadOptional(json, "bitDepth", setup.bitDepth, error) ||
         !ReadOptional(json, "shoeDepth", setup.shoeDepth, error) ||
-        !ReadOptional(json, "casingInsideDiameter", setup.casingInsideDiameter, error)) {
+        !ReadOptional(json, "casingInsideDiameter", setup.casingInsideDiameter, error) ||
+        !ReadOptional(json, "torqueOnBit", setup.torqueOnBit, error)) {
         return false;
     }
     if (const auto friction = json.find("frictionFactors"); friction != json.end()) {
@@ -141,6 +142,7 @@ std::string WellFileText(const WellSetup& setup) {
     json["shoeDepth"] = Optional(setup.shoeDepth);
     json["casingInsideDiameter"] = Optional(setup.casingInsideDiameter);
     json["frictionFactors"] = {{"cased", setup.ffCased}, {"open", setup.ffOpen}};
+    json["torqueOnBit"] = Optional(setup.torqueOnBit);
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 

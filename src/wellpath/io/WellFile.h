@@ -9,12 +9,14 @@
 // The well file, JOB.well.json beside the job file JOB.da: the survey stations, the bit depth,
 // the shoe, the friction factors and the casing of one job, kept out of the job file so that
 // the job file stays as it always was. A JSON object:
-//   "format": "ZAL well", "version": 1,
+//   "format": "ZAL well", "version": 2,
 //   "survey": {"source": text, "stations": [{"md", "inc", "azi", optional "tvd"}, ...]},
 //   "bitDepth", "shoeDepth", "casingInsideDiameter": number or null,
-//   "frictionFactors": {"cased": number, "open": number}
-// in ft, degrees and in. Readers of version 1 ignore members they do not know.
-inline constexpr int kWellFileVersion = 1;
+//   "frictionFactors": {"cased": number, "open": number},
+//   "torqueOnBit": number or null (version 2)
+// in ft, degrees, in and ft lb. Version 1 files (no torque on bit) are read as they are;
+// readers ignore members they do not know.
+inline constexpr int kWellFileVersion = 2;
 inline constexpr std::string_view kWellFileFormat = "ZAL well";
 inline constexpr std::uintmax_t kMaxWellFileBytes = 32u << 20;
 
