@@ -342,10 +342,8 @@ SummaryBlock NoPlacementBlock(const SummaryInput& in) {
 
 double BitDepthFeet(const CZalJob& job) {
     const std::optional<WellSetup>& well = job.Well().setup;
-    if (well && !well->stations.empty()) {
-        return well->BitDepth();
-    }
-    return job.GetDrillString().GetTotalLength();
+    const double length = job.GetDrillString().GetTotalLength();
+    return well ? well->BitDepth(length) : length;
 }
 
 }  // namespace
