@@ -30,11 +30,11 @@ TEST(HungString, CuttingLongJointsKeepsTheStringsWeightAndLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxElementLength);
-        const HungString hung = HangString(string, buoyancy, 1000, c.maxElementLength);
+        const HungString hung = HangString(string, buoyancy, 436, c.maxElementLength);
         ASSERT_TRUE(hung.IsOk()) << hung.error;
         ASSERT_EQ(hung.elements.size(), c.elements);
         double weight = 0;
-        double md = 1000;
+        double md = 436;
         for (const StringElement& e : hung.elements) {
             EXPECT_EQ(e.mdBottom, md);  // no gap and no overlap
             EXPECT_LE(e.mdBottom - e.mdTop, c.maxElementLength + 1e-9);
@@ -42,7 +42,7 @@ TEST(HungString, CuttingLongJointsKeepsTheStringsWeightAndLength) {
             md = e.mdTop;
             weight += e.weight;
         }
-        EXPECT_NEAR(1000 - md, 436.0, 1e-9);
+        EXPECT_NEAR(md, 0, 1e-9);  // the string reaches the surface
         EXPECT_NEAR(weight, 43590 * buoyancy, 1e-9);
         EXPECT_NEAR(hung.elements[1].weight, c.toolPieceDryWeight * buoyancy, 1e-9);
     }
