@@ -24,10 +24,12 @@ TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
         setup.bitDepth = c.bitDepth;
         EXPECT_EQ(CheckWellSetup(setup).empty(), c.accepted) << CheckWellSetup(setup);
     }
-    // Just beyond the last station: refused in one line that states the survey's range.
+    // Beyond the last station the survey runs on along it, so the bit may be deeper; beyond the
+    // deepest survey depth accepted it is refused in one line.
     setup.bitDepth = 601.01;
-    EXPECT_EQ(CheckWellSetup(setup),
-              "bit depth 601.01 ft must be above 0 and at most the survey's last depth, 601 ft");
+    EXPECT_EQ(CheckWellSetup(setup), "");
+    setup.bitDepth = 100000.5;
+    EXPECT_EQ(CheckWellSetup(setup), "bit depth 100000.5 ft is outside 0 to 100000 ft");
     setup.bitDepth = 601;
     const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false);
     ASSERT_TRUE(study.IsOk()) << study.error;
