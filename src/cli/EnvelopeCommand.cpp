@@ -23,6 +23,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
 #include "cli/ProgressLine.h"
+#include "model/DrillString.h"
 
 namespace {
 
@@ -47,6 +48,23 @@ bool ReadPosition(std::string_view text, EnvelopeOptions& options) {
     return first.ec == std::errc() && first.ptr == text.data() + colon &&
            second.ec == std::errc() && second.ptr == end && options.positionSection >= 0 &&
            options.positionJoints >= 0;
+}
+
+// "" when the --position names a section of the string and no more joints than it has.
+std::string PositionOutsideString(const CDrillString& string, const EnvelopeOptions& options) {
+    const int sections = string.GetSectionCount();
+    const std::string given = "--position " + std::to_string(options.positionSection) + ":" +
+                              std::to_string(options.positionJoints);
+    if (options.positionSection >= sections) {
+        return given + ": the string has " + std::to_string(sections) + " sections (0 to " +
+               std::to_string(sections - 1) + ")";
+    }
+    const int joints = string.GetSectionQuantity(options.positionSection);
+    if (options.positionJoints > joints) {
+        return given + ": section " + std::to_string(options.positionSection) + " has " +
+               std::to_string(joints) + " joints";
+    }
+    return {};
 }
 
 bool ReadEnvelopeOptions(const ParsedArgs& parsed, EnvelopeOptions& options, std::string& error) {
@@ -149,6 +167,13 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
     const std::unique_ptr<CommandJob> command = LoadCommandJob(row, context, options, err);
     if (command == nullptr) {
         return kExitBadInput;
+    }
+    if (grid.fixedPosition) {
+        if (const std::string wrong = PositionOutsideString(command->job.GetDrillString(), grid);
+            !wrong.empty()) {
+            err << prefix << wrong << "\n";
+            return kExitBadInput;
+        }
     }
     CPlacementJob* placement = command->placement.get();
     OperatingEnvelope envelope;

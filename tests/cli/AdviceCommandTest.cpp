@@ -115,6 +115,11 @@ TEST(EnvelopeCommand, RefusesBadGrids) {
         {{"--wob", "1e15:1e15:1", "--mud", "10:10:1"}, "the grid's weight on bit is 1e+15 lb"},
         {{"--wob", "0:1000:100", "--mud", "-5:30:1"}, "the grid's mud weight is -5 lb/gal"},
         {{"--wob", "0:1000:100", "--mud", "10:30:1"}, "the grid's mud weight is 30 lb/gal"},
+        // A fixed position outside the string, once printed as a row at no weight on bit.
+        {{"--wob", "0:1000:100", "--mud", "10:11:1", "--position", "99:0"},
+         "--position 99:0: the string has "},
+        {{"--wob", "0:1000:100", "--mud", "10:11:1", "--position", "0:100000"},
+         "--position 0:100000: section 0 has "},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"envelope", job};
