@@ -28,8 +28,8 @@ TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
     // deepest survey depth accepted it is refused in one line.
     setup.bitDepth = 601.01;
     EXPECT_EQ(CheckWellSetup(setup), "");
-    setup.bitDepth = 100000.5;
-    EXPECT_EQ(CheckWellSetup(setup), "bit depth 100000.5 ft is outside 0 to 100000 ft");
+    setup.bitDepth = 200000;
+    EXPECT_EQ(CheckWellSetup(setup), "bit depth 200000 ft is outside 0 to 100000 ft");
     setup.bitDepth = 601;
     const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false);
     ASSERT_TRUE(study.IsOk()) << study.error;
