@@ -18,6 +18,26 @@ double HoleSizeOfBit(const CDrillString& string) {
     return bit != nullptr ? bit->GetHoleSize() : 0;
 }
 
+int PiecesPerJoint(double jointLength, double maxElementLength) {
+    return jointLength > maxElementLength
+               ? static_cast<int>(std::ceil(jointLength / maxElementLength))
+               : 1;
+}
+
+// How many elements the string is cut into, so that they are made in one allocation.
+std::size_t ElementCount(const CDrillString& string, double maxElementLength) {
+    std::size_t count = 0;
+    for (int n = 0; n < string.GetSectionCount(); ++n) {
+        const int quantity = string.GetSectionQuantity(n);
+        if (quantity > 0) {
+            count += static_cast<std::size_t>(quantity) *
+                     static_cast<std::size_t>(
+                         PiecesPerJoint(string.GetSectionLength(n) / quantity, maxElementLength));
+        }
+    }
+    return count;
+}
+
 void AddSection(const CDrillString& string, int n, double buoyancyFactor, double maxElementLength,
                 double& md, std::vector<StringElement>& elements) {
     const int quantity = string.GetSectionQuantity(n);
@@ -26,9 +46,7 @@ void AddSection(const CDrillString& string, int n, double buoyancyFactor, double
     }
     const double jointLength = string.GetSectionLength(n) / quantity;
     const double jointWeight = string.GetSectionUnitWeight(n) * buoyancyFactor;
-    const int pieces = jointLength > maxElementLength
-                           ? static_cast<int>(std::ceil(jointLength / maxElementLength))
-                           : 1;
+    const int pieces = PiecesPerJoint(jointLength, maxElementLength);
     StringElement element;
     element.contactRadius = string.GetSectionOD(n, DiameterChoice::Connection) / 2;
     element.bodyOD = string.GetSectionOD(n, DiameterChoice::Body);
@@ -103,6 +121,7 @@ HungString HangString(const CDrillString& string, double buoyancyFactor, double 
     // A string a hair off the bit depth (rounding of the lengths) hangs as it is.
     const double shift = bitDepth - total;
     const bool adjust = std::fabs(shift) > kLengthRounding;
+    hung.elements.reserve(ElementCount(string, maxElementLength));
     double md = adjust ? total : bitDepth;
     for (int n = string.GetSectionCount() - 1; n >= 0; --n) {
         AddSection(string, n, buoyancyFactor, maxElementLength, md, hung.elements);
