@@ -86,7 +86,8 @@ bool ChooseStuckPoint(const BlowOptions& options, const CDrillString& string, co
     input.stuck.atJar = options.stuckAtJar;
     if (options.stuckDepth) {
         // Without a survey the string hangs from the surface, its bit at its own length.
-        const double bitDepth = well != nullptr ? well->BitDepth() : string.GetTotalLength();
+        const double length = string.GetTotalLength();
+        const double bitDepth = well != nullptr ? well->BitDepth(length) : length;
         input.stuck.heightFeet = bitDepth - *options.stuckDepth;
         if (input.stuck.heightFeet < 0) {
             return false;

@@ -15,8 +15,8 @@ std::string CheckWellSetup(const WellSetup& setup) {
         return "the survey has fewer than two stations";
     }
     if (setup.bitDepth && !(*setup.bitDepth > 0 && *setup.bitDepth <= kMaxSurveyDepthFt)) {
-        return "bit depth " + BoundsNumberText(*setup.bitDepth) + " ft is outside 0 to " +
-               BoundsNumberText(kMaxSurveyDepthFt) + " ft";
+        return "bit depth " + BoundsNumberText(*setup.bitDepth) +
+               " ft must be above 0 and at most " + BoundsNumberText(kMaxSurveyDepthFt) + " ft";
     }
     if (setup.shoeDepth && !(*setup.shoeDepth >= 0 && *setup.shoeDepth <= kMaxSurveyDepthFt)) {
         return "shoe depth " + BoundsNumberText(*setup.shoeDepth) + " ft is outside 0 to " +

@@ -98,7 +98,7 @@ TEST(WellFile, RefusesDamagedFilesWithOneMessage) {
         {replaced("\"md\": 1000.0", "\"md\": 0"), "station 2: measured depth 0 ft is not deeper"},
         {replaced("\"md\": 1000.0", "\"mdx\": 1000.0"), "station 2: \"md\" is missing"},
         {replaced("\"bitDepth\": 2400.0", "\"bitDepth\": 200000"),
-         "bit depth 200000 ft is outside"},
+         "bit depth 200000 ft must be above 0"},
         {replaced("\"shoeDepth\": 800.0", "\"shoeDepth\": [800]"), "\"shoeDepth\" is not a number"},
         {replaced("\"cased\": 0.2", "\"cased\": -0.2"), "cased-hole friction factor -0.2"},
         {replaced("\"open\": 0.35", "\"shut\": 0.35"), "\"frictionFactors\": \"open\" is missing"},

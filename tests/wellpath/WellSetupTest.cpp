@@ -29,7 +29,7 @@ TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
     setup.bitDepth = 601.01;
     EXPECT_EQ(CheckWellSetup(setup), "");
     setup.bitDepth = 200000;
-    EXPECT_EQ(CheckWellSetup(setup), "bit depth 200000 ft is outside 0 to 100000 ft");
+    EXPECT_EQ(CheckWellSetup(setup), "bit depth 200000 ft must be above 0 and at most 100000 ft");
     setup.bitDepth = 601;
     const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false);
     ASSERT_TRUE(study.IsOk()) << study.error;
@@ -41,8 +41,7 @@ TEST(WellSetup, RefusalsStateTheRangeChecked) {
     WellSetup setup;
     setup.stations = {{0, 0, 0, {}}, {1000, 10, 0, {}}};
     setup.bitDepth = 0.0;
-    EXPECT_EQ(CheckWellSetup(setup),
-              "bit depth 0 ft must be above 0 and at most the survey's last depth, 1000 ft");
+    EXPECT_EQ(CheckWellSetup(setup), "bit depth 0 ft must be above 0 and at most 100000 ft");
     setup.bitDepth = 1000.0;
     EXPECT_EQ(CheckWellSetup(setup), "");
     setup.casingInsideDiameter = 0.0;
