@@ -117,6 +117,8 @@ constexpr std::array kRules = {
     SwitchRule(kRuleBuckling, "No buckled pipe beside the jar", CheckUnit::Pounds, true),
     SwitchRule(kRuleFireUp, "Fires up within the Max Pull", CheckUnit::Pounds, true),
     SwitchRule(kRuleFireDown, "Fires down by slacking off", CheckUnit::Pounds, true),
+    SwitchRule(kRuleOverpullMargin, "Max Pull within the drill pipe's design yield",
+               CheckUnit::Pounds, true),
     JarLengthSetting(),
 };
 

@@ -21,6 +21,7 @@ inline constexpr std::string_view kRuleJarFamily = "jar-family";
 inline constexpr std::string_view kRuleBuckling = "buckling";
 inline constexpr std::string_view kRuleFireUp = "fire-up";
 inline constexpr std::string_view kRuleFireDown = "fire-down";
+inline constexpr std::string_view kRuleOverpullMargin = "overpull-margin";
 // A setting that is no rule: the jar's length when the catalogue gives none.
 inline constexpr std::string_view kSettingJarLength = "jar-length";
 

@@ -44,8 +44,18 @@ CDragRules::CDragRules(const CPreparedString& prepared, const CDrillingParams& p
         sectionKinds_.push_back(prepared.String().GetSectionKind(n));
     }
     if (study_.IsOk()) {
+        const SectionYields yields = DrillPipeYields(prepared.String(), setup.limits);
+        yields_ = yields.sections;
+        hookCapacity_ = setup.limits.hookCapacity;
+        study_.error = yields.error;
+    }
+    if (study_.IsOk()) {
         profile_ = std::make_unique<CWorseDragProfile>(study_, outcome.tensionPlacement);
     }
+}
+
+std::optional<double> CDragRules::PipeLimit(double jarTopFeet) const {
+    return PipePullLimit(*study_.model, study_.Of(Motion::PickUp), yields_, jarTopFeet);
 }
 
 void CDragRules::Apply(CheckInput& input) const {
@@ -60,7 +70,8 @@ void CDragRules::Apply(CheckInput& input) const {
 std::vector<CandidateRule> CDragRules::Rules() const {
     return {{kRuleBuckling, [this](const CandidateContext& c) { return Buckling(c); }},
             {kRuleFireUp, [this](const CandidateContext& c) { return FireUp(c); }},
-            {kRuleFireDown, [this](const CandidateContext& c) { return FireDown(c); }}};
+            {kRuleFireDown, [this](const CandidateContext& c) { return FireDown(c); }},
+            {kRuleOverpullMargin, [this](const CandidateContext& c) { return OverpullMargin(c); }}};
 }
 
 std::optional<Finding> CDragRules::Buckling(const CandidateContext& c) const {
@@ -108,15 +119,33 @@ std::optional<Finding> CDragRules::Buckling(const CandidateContext& c) const {
 
 std::optional<Finding> CDragRules::FireUp(const CandidateContext& c) const {
     const FireUpCheck up = CheckFireUp(*study_.model, c.jarTopFeet, loads_);
-    const double maxPull = loads_.maxPull;
-    if (!up.fires) {
-        return Finding{std::string(kRuleFireUp), FindingSeverity::Warning, up.hookload, maxPull,
-                       "Firing the jar up takes a hookload of " + ForceText(up.hookload, c.units) +
-                           ", more than the Max Pull of " + ForceText(maxPull, c.units) + "."};
+    const BindingLimit binding =
+        SmallestPullLimit(loads_.maxPull, PipeLimit(c.jarTopFeet), hookCapacity_);
+    const std::string name = binding.limit == PullLimit::MaxPull
+                                 ? std::string("Max Pull")
+                                 : std::string(PullLimitName(binding.limit));
+    if (up.hookload > binding.value) {
+        return Finding{
+            std::string(kRuleFireUp), FindingSeverity::Warning, up.hookload, binding.value,
+            "Firing the jar up takes a hookload of " + ForceText(up.hookload, c.units) +
+                ", more than the " + name + " of " + ForceText(binding.value, c.units) + "."};
     }
-    return Finding{std::string(kRuleFireUp), FindingSeverity::Info, up.hookload, maxPull,
+    return Finding{std::string(kRuleFireUp), FindingSeverity::Info, up.hookload, binding.value,
                    "The jar fires up at a hookload of " + ForceText(up.hookload, c.units) + ", " +
-                       ForceText(up.margin, c.units) + " below the Max Pull."};
+                       ForceText(binding.value - up.hookload, c.units) + " below the " + name +
+                       "."};
+}
+
+std::optional<Finding> CDragRules::OverpullMargin(const CandidateContext& c) const {
+    const std::optional<double> pipe = PipeLimit(c.jarTopFeet);
+    if (!pipe || loads_.maxPull <= *pipe) {
+        return std::nullopt;
+    }
+    return Finding{std::string(kRuleOverpullMargin), FindingSeverity::Warning, loads_.maxPull,
+                   *pipe,
+                   "The Max Pull of " + ForceText(loads_.maxPull, c.units) + " is more than the " +
+                       ForceText(*pipe, c.units) +
+                       " the drill pipe above the jar can take at its design yield."};
 }
 
 std::optional<Finding> CDragRules::FireDown(const CandidateContext& c) const {

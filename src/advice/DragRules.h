@@ -20,7 +20,11 @@ struct CheckInput;
 //   buckling   no sinusoidal buckling of drill pipe or heavy weight at the jar or within two
 //              joints of it, drilling or sliding (buckled collars and tools: a note)
 //   fire-up    the hookload that fires the jar up, picking up from the jar held at its lock-up
-//              load less the pump-open force, is at most the Max Pull
+//              load less the pump-open force, is at most the smallest of the Max Pull, the
+//              pull the drill pipe above the jar can take (its design yield, when the well
+//              gives the pipe's grade) and the hook's capacity; the finding names which binds
+//   overpull-margin  the Max Pull is at most what the drill pipe above the jar can take
+//              (warning with both numbers; only when the well gives the pipe's grade)
 //   fire-down  slacking off from surface reaches the lock-down load plus the pump-open force
 //              in compression at the jar
 // Both firing rules take the load at the jar's top (JarFiring); the pump-open force counts
@@ -33,7 +37,8 @@ class CDragRules {
     CDragRules(const CDragRules&) = delete;
     CDragRules& operator=(const CDragRules&) = delete;
 
-    // Why the study could not run (the setup does not fit the string); empty when it ran.
+    // Why the study could not run (the setup does not fit the string, a pipe grade without the
+    // wall it needs); empty when it ran.
     const std::string& Error() const { return study_.error; }
     const DragStudy& Study() const { return study_; }
 
@@ -48,9 +53,14 @@ class CDragRules {
     std::optional<Finding> Buckling(const CandidateContext& c) const;
     std::optional<Finding> FireUp(const CandidateContext& c) const;
     std::optional<Finding> FireDown(const CandidateContext& c) const;
+    std::optional<Finding> OverpullMargin(const CandidateContext& c) const;
+    // The pull at surface the drill pipe above the jar's top can take; none without grades.
+    std::optional<double> PipeLimit(double jarTopFeet) const;
 
     DragStudy study_;
     std::unique_ptr<CWorseDragProfile> profile_;
     JarFiringLoads loads_;
     std::vector<std::int32_t> sectionKinds_;
+    std::vector<SectionYield> yields_;
+    std::optional<double> hookCapacity_;
 };

@@ -32,6 +32,10 @@ bool BuildReport(CommandJob& command, const WellSetup& setup, const TripOptions&
     TripStudyInput input{
         job.GetDrillString(), job.GetDrillingParams(), setup, job.PreparedWithPressure(),
         options.trip,         options.limits};
+    // The well's pipe limits unless the options give their own.
+    if (options.limits == StringLimitsSetup{}) {
+        input.limits = setup.limits;
+    }
     if (options.measured) {
         MeasuredWeights measured = ReadMeasuredWeightsFile(*options.measured);
         if (!measured.IsOk()) {

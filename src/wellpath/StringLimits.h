@@ -18,6 +18,8 @@ struct PipeGradeChoice {
     PipeGrade grade = PipeGrade::G105;
     PipeClass pipeClass = PipeClass::Premium;
     std::optional<double> wall;  // in
+
+    bool operator==(const PipeGradeChoice&) const = default;
 };
 
 // What the string's limits are checked against. Forces in lb, torque in ft lb.
@@ -26,6 +28,8 @@ struct StringLimitsSetup {
     double designFactor = kDefaultDesignFactor;
     std::optional<double> hookCapacity;
     std::optional<double> makeUpTorque;
+
+    bool operator==(const StringLimitsSetup&) const = default;
 };
 
 // The yield of one drill pipe section.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "wellpath/StringLimits.h"
 #include "wellpath/SurveyStation.h"
 
 // The default friction factors, cased and open hole.
@@ -22,6 +23,9 @@ struct WellSetup {
     double ffCased = kDefaultCasedFriction;
     double ffOpen = kDefaultOpenFriction;
     std::optional<double> torqueOnBit;  // drilling; none given counts as 0
+    // The drill pipe's grades, the design factor, the hook's capacity and the make-up torque
+    // the string's limits are checked against (no grade: the pipe's yield is not checked).
+    StringLimitsSetup limits{};
 
     bool operator==(const WellSetup&) const = default;
     double BitDepth(double stringLength) const { return bitDepth.value_or(stringLength); }

@@ -219,3 +219,63 @@ TEST(BuckledIntervals, CoverEveryBuckledElementOnceInRunsOfOneState) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the pipe's grade in the well the fire-up names the limit that binds, and a Max Pull above
+// what the pipe can take is a warning of its own with both numbers.
+TEST(DragRules, FireUpNamesTheBindingLimitAndTheMaxPullMustFitThePipe) {
+    const ExampleJob example("horizontal-dogleg");
+    const auto placement = example.Placement();
+    const PlacementOutcome outcome = placement->Run();
+    ASSERT_TRUE(outcome.placementFound);
+    CDrillingParams params = placement->Params();
+    ASSERT_TRUE(params.SetMaxOverpull(900000));
+    WellSetup setup = HorizontalSurvey();
+    // E-75 premium 5 in 19.5 lb/ft: 0.9 x 311,535 lb, less than the Max Pull.
+    setup.limits.pipes = {{-1, PipeGrade::E75, PipeClass::Premium, {}}};
+    const CheckResult result = Check(*placement, params, outcome, setup);
+    ASSERT_FALSE(result.candidates.empty());
+    const auto find = [](const std::vector<Finding>& findings, const char* rule) {
+        const auto it = std::find_if(findings.begin(), findings.end(),
+                                     [&](const Finding& f) { return f.rule == rule; });
+        return it == findings.end() ? nullptr : &*it;
+    };
+    std::vector<Finding> all = result.stringFindings;
+    for (const CheckCandidate& c : result.candidates) {
+        all.insert(all.end(), c.findings.begin(), c.findings.end());
+    }
+    const Finding* margin = find(all, "overpull-margin");
+    ASSERT_NE(margin, nullptr);
+    EXPECT_EQ(margin->severity, FindingSeverity::Warning);
+    EXPECT_DOUBLE_EQ(margin->value, 900000);
+    EXPECT_LT(margin->limit, 0.9 * 311'535 + 1);  // the top section binds: no weight above it
+    EXPECT_NEAR(margin->limit, 0.9 * 311'535, 3);
+    const Finding* up = find(all, "fire-up");
+    ASSERT_NE(up, nullptr);
+    EXPECT_NEAR(up->limit, margin->limit, 1e-6);
+    EXPECT_NE(up->text.find("the pipe yield of "), std::string::npos) << up->text;
+
+    // A hook capacity below both binds instead.
+    setup.limits.hookCapacity = 250000;
+    const CheckResult hooked = Check(*placement, params, outcome, setup);
+    std::vector<Finding> hookedAll = hooked.stringFindings;
+    for (const CheckCandidate& c : hooked.candidates) {
+        hookedAll.insert(hookedAll.end(), c.findings.begin(), c.findings.end());
+    }
+    const Finding* hookUp = find(hookedAll, "fire-up");
+    ASSERT_NE(hookUp, nullptr);
+    EXPECT_DOUBLE_EQ(hookUp->limit, 250000);
+    EXPECT_NE(hookUp->text.find("the hook capacity of "), std::string::npos) << hookUp->text;
+
+    // Without a grade neither limit is known: the Max Pull binds, and no margin is checked.
+    const CheckResult plain = Check(*placement, params, outcome, HorizontalSurvey());
+    std::vector<Finding> plainAll = plain.stringFindings;
+    for (const CheckCandidate& c : plain.candidates) {
+        plainAll.insert(plainAll.end(), c.findings.begin(), c.findings.end());
+    }
+    EXPECT_EQ(find(plainAll, "overpull-margin"), nullptr);
+    EXPECT_NE(find(plainAll, "fire-up")->text.find("Max Pull"), std::string::npos);
+}
+
+}  // namespace

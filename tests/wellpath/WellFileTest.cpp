@@ -114,3 +114,29 @@ TEST(WellFile, RefusesDamagedFilesWithOneMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pipe limits are kept when given and leave no key when not.
+TEST(WellFile, KeepsThePipeLimits) {
+    WellSetup setup = Sample();
+    EXPECT_EQ(WellFileText(setup).find("pipeLimits"), std::string::npos);
+    setup.limits.designFactor = 0.85;
+    setup.limits.hookCapacity = 500000;
+    setup.limits.pipes = {{-1, PipeGrade::G105, PipeClass::Premium, {}},
+                          {2, PipeGrade::S135, PipeClass::New, 0.337}};
+    const std::string text = WellFileText(setup);
+    const WellFileResult read = ParseWellFile(text);
+    ASSERT_TRUE(read.IsOk()) << read.error;
+    EXPECT_EQ(read.setup.limits, setup.limits);
+    EXPECT_EQ(WellFileText(read.setup), text);
+    const std::string bad = [&] {
+        std::string t = text;
+        t.replace(t.find("S-135"), 5, "P-110");
+        return t;
+    }();
+    EXPECT_EQ(ParseWellFile(bad).error,
+              "\"pipeLimits\" grade 2: \"grade\" is not E-75, X-95, G-105 or S-135");
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "wellpath/io/WellFile.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "base/BoundedRead.h"
@@ -70,6 +72,94 @@ bool ReadStations(const Json& survey, WellSetup& setup, std::string& error) {
     return error.empty();
 }
 
+// One drill pipe grade: {"section": N (none: every drill pipe section), "grade": "G-105",
+// "class": "new" | "premium", "wall": IN (for a pipe outside the API table)}.
+bool ReadPipeGrade(const Json& json, PipeGradeChoice& choice, std::string& error) {
+    const auto grade = json.find("grade");
+    const std::optional<PipeGrade> read = grade != json.end() && grade->is_string()
+                                              ? PipeGradeFromName(grade->get<std::string>())
+                                              : std::nullopt;
+    if (!read) {
+        error = "\"grade\" is not E-75, X-95, G-105 or S-135";
+        return false;
+    }
+    choice.grade = *read;
+    if (const auto pipeClass = json.find("class"); pipeClass != json.end()) {
+        const std::optional<PipeClass> c = pipeClass->is_string()
+                                               ? PipeClassFromName(pipeClass->get<std::string>())
+                                               : std::nullopt;
+        if (!c) {
+            error = "\"class\" is not new or premium";
+            return false;
+        }
+        choice.pipeClass = *c;
+    }
+    std::optional<double> section;
+    if (!ReadOptional(json, "section", section, error) ||
+        !ReadOptional(json, "wall", choice.wall, error)) {
+        return false;
+    }
+    if (section && !(*section >= 0 && *section < 1000 && *section == std::floor(*section))) {
+        error = "\"section\" is not a section index";
+        return false;
+    }
+    choice.section = section ? static_cast<int>(*section) : -1;
+    return true;
+}
+
+// "pipeLimits": {"designFactor", "hookCapacity", "makeUpTorque", "grades": [...]}, all optional.
+bool ReadPipeLimits(const Json& json, StringLimitsSetup& limits, std::string& error) {
+    const auto it = json.find("pipeLimits");
+    if (it == json.end() || it->is_null()) {
+        return true;
+    }
+    std::optional<double> designFactor;
+    if (!it->is_object() || !ReadOptional(*it, "designFactor", designFactor, error) ||
+        !ReadOptional(*it, "hookCapacity", limits.hookCapacity, error) ||
+        !ReadOptional(*it, "makeUpTorque", limits.makeUpTorque, error)) {
+        error = "\"pipeLimits\": " + (error.empty() ? "not an object" : error);
+        return false;
+    }
+    limits.designFactor = designFactor.value_or(kDefaultDesignFactor);
+    const auto grades = it->find("grades");
+    if (grades == it->end()) {
+        return true;
+    }
+    for (std::size_t i = 0; grades->is_array() && i < grades->size(); ++i) {
+        PipeGradeChoice choice;
+        if (!(*grades)[i].is_object() || !ReadPipeGrade((*grades)[i], choice, error)) {
+            error = "\"pipeLimits\" grade " + std::to_string(i + 1) + ": " +
+                    (error.empty() ? "not an object" : error);
+            return false;
+        }
+        limits.pipes.push_back(choice);
+    }
+    if (!grades->is_array()) {
+        error = "\"pipeLimits\": \"grades\" is not a list";
+        return false;
+    }
+    return true;
+}
+
+Json PipeLimitsJson(const StringLimitsSetup& limits) {
+    Json grades = Json::array();
+    for (const PipeGradeChoice& choice : limits.pipes) {
+        Json grade{{"grade", PipeGradeName(choice.grade)},
+                   {"class", PipeClassName(choice.pipeClass)}};
+        if (choice.section >= 0) {
+            grade["section"] = choice.section;
+        }
+        if (choice.wall) {
+            grade["wall"] = *choice.wall;
+        }
+        grades.push_back(std::move(grade));
+    }
+    return {{"designFactor", limits.designFactor},
+            {"hookCapacity", Optional(limits.hookCapacity)},
+            {"makeUpTorque", Optional(limits.makeUpTorque)},
+            {"grades", std::move(grades)}};
+}
+
 bool ReadSetup(const Json& json, WellSetup& setup, std::string& error) {
     const auto format = json.is_object() ? json.find("format") : json.end();
     if (format == json.end() || !format->is_string() ||
@@ -110,6 +200,9 @@ bool ReadSetup(const Json& json, WellSetup& setup, std::string& error) {
             return false;
         }
     }
+    if (!ReadPipeLimits(json, setup.limits, error)) {
+        return false;
+    }
     error = CheckWellSetup(setup);
     return error.empty();
 }
@@ -143,6 +236,10 @@ std::string WellFileText(const WellSetup& setup) {
     json["casingInsideDiameter"] = Optional(setup.casingInsideDiameter);
     json["frictionFactors"] = {{"cased", setup.ffCased}, {"open", setup.ffOpen}};
     json["torqueOnBit"] = Optional(setup.torqueOnBit);
+    // Written only when given, so that a well without them keeps the bytes it had.
+    if (setup.limits != StringLimitsSetup{}) {
+        json["pipeLimits"] = PipeLimitsJson(setup.limits);
+    }
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
