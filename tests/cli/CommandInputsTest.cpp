@@ -45,13 +45,16 @@ TEST(CommandInputs, NoOutputMayBeTheCatalogueATableOrTheSettings) {
         {{"envelope", "--install", i, job.string(), grid[0], grid[1], grid[2], grid[3], "--csv",
           catalogue},
          catalogue},
-        {{"envelope", "--install", i, job.string(), grid[0], grid[1], grid[2], grid[3], "--png",
-          table},
-         table},
         {{"report", "--install", i, job.string(), "--pdf", catalogue}, catalogue},
         {{"study", "--install", i, job.string(), "--pdf", table}, table},
         {{"tnd", "--install", i, job.string(), "--survey", survey, "--csv", survey}, survey},
     };
+#ifdef ZAL_PROGRAM_PRINTS
+    // A program without its drawing layer refuses --png before it looks at the path.
+    cases.push_back({{"envelope", "--install", i, job.string(), grid[0], grid[1], grid[2], grid[3],
+                      "--png", table},
+                     table});
+#endif
 #ifdef ZAL_PROGRAM_READS_SETTINGS
     // The settings file, and the installation the settings name.
     cases.push_back(

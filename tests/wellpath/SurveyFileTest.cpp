@@ -78,7 +78,9 @@ TEST(SurveyFile, DetectsOrIsToldTheFormat) {
     EXPECT_EQ(ReadSurveyText(kCsv).columns.header.size(), 3u);
 }
 
-// Only a regular file is read; anything else is named for what it is.
+#ifndef _WIN32
+// Only a regular file is read; anything else is named for what it is. (Windows has no pipes
+// in its file system to show it with.)
 TEST(SurveyFile, ReadsRegularFilesOnly) {
     zaltest::TempFolder folder("survey-file");
     const std::filesystem::path fifo = folder / "pipe.csv";
@@ -98,5 +100,6 @@ TEST(SurveyFile, ReadsRegularFilesOnly) {
     }
     EXPECT_TRUE(ReadSurveyFile(folder / "ok.csv").IsOk());
 }
+#endif
 
 }  // namespace
