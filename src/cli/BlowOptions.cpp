@@ -36,7 +36,7 @@ std::vector<std::string> Split(const std::string& text) {
     return parts;
 }
 
-bool ReadAccelerator(const std::string& text, AcceleratorSpec& spec) {
+bool ReadAccelerator(const std::string& text, AcceleratorSpec& accelerator) {
     const std::vector<std::string> parts = Split(text);
     double values[4] = {};
     if (parts.size() != 4) {
@@ -47,7 +47,7 @@ bool ReadAccelerator(const std::string& text, AcceleratorSpec& spec) {
             return false;
         }
     }
-    spec = AcceleratorSpec{values[0], values[1], values[2], values[3]};
+    accelerator = AcceleratorSpec{values[0], values[1], values[2], values[3]};
     return true;
 }
 
@@ -78,13 +78,13 @@ bool ReadShapes(const ParsedArgs& parsed, BlowOptions& options, std::string& err
         options.direction = *direction == "up" ? BlowDirection::Up : BlowDirection::Down;
     }
     if (const std::string* text = parsed.Value("--accelerator")) {
-        AcceleratorSpec spec;
-        if (!ReadAccelerator(*text, spec)) {
+        AcceleratorSpec accelerator;
+        if (!ReadAccelerator(*text, accelerator)) {
             error = "--accelerator takes K:PRECHARGE:STROKE:DISTANCE (lb/in, lb, in, ft), not \"" +
                     *text + "\"";
             return false;
         }
-        options.accelerator = spec;
+        options.accelerator = accelerator;
     }
     if (const std::string* text = parsed.Value("--position");
         text && !ReadPosition(*text, options)) {
