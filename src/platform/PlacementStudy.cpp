@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QPainter>
 #include <QPrinter>
+#include <functional>
 
 #include "drawing/AnalysisReport.h"
 #include "drawing/ReportDate.h"
@@ -53,10 +54,9 @@ bool PrintTextPages(CStudyPrinter& printer, const StudyPart& part) {
     return DrawStudyTextPages(*canvas, part.title, part.lines);
 }
 
-// The map, and under it the envelope in words.
-bool PrintEnvelope(CStudyPrinter& printer, const StudyContents& contents,
-                   const std::vector<std::string>& lines) {
-    const OperatingEnvelope& envelope = contents.advice.envelope;
+// A landscape chart page: the chart drawn by draw into the area above its caption.
+bool PrintChartPage(CStudyPrinter& printer, const std::vector<std::string>& lines,
+                    const std::function<void(QPainter&, const QRectF&)>& draw) {
     QPainter* painter = printer.StartPainterPage(PageOrientation::Landscape);
     if (painter == nullptr) {
         return false;
@@ -69,18 +69,7 @@ bool PrintEnvelope(CStudyPrinter& printer, const StudyContents& contents,
     painter->scale(kScale, kScale);
     const QString caption = CaptionText(lines);
     const double textHeight = CaptionHeight(*painter, size.width(), caption);
-    CEnvelopeChart chart(envelope);
-    if (!contents.recommendedBand.empty()) {
-        QList<QPointF> left;
-        QList<QPointF> right;
-        for (const StudyContents::BandRow& row : contents.recommendedBand) {
-            left.append(QPointF(row.wobFrom, row.mud));
-            right.append(QPointF(row.wobTo, row.mud));
-        }
-        chart.AddBand(left, right, QStringLiteral("The recommended range holds"));
-    }
-    UseStudyFont(*chart.Chart());
-    chart.Render(*painter, QRectF(0, 0, size.width(), size.height() - textHeight));
+    draw(*painter, QRectF(0, 0, size.width(), size.height() - textHeight));
     SetCaptionFont(*painter);
     painter->drawText(QRectF(0, size.height() - textHeight, size.width(), textHeight),
                       kCaptionFlags, caption);
@@ -88,29 +77,36 @@ bool PrintEnvelope(CStudyPrinter& printer, const StudyContents& contents,
     return true;
 }
 
+// The map, and under it the envelope in words.
+bool PrintEnvelope(CStudyPrinter& printer, const StudyContents& contents,
+                   const std::vector<std::string>& lines) {
+    return PrintChartPage(printer, lines, [&contents](QPainter& painter, const QRectF& area) {
+        CEnvelopeChart chart(contents.advice.envelope);
+        if (!contents.recommendedBand.empty()) {
+            QList<QPointF> left;
+            QList<QPointF> right;
+            for (const StudyContents::BandRow& row : contents.recommendedBand) {
+                left.append(QPointF(row.wobFrom, row.mud));
+                right.append(QPointF(row.wobTo, row.mud));
+            }
+            chart.AddBand(left, right, QStringLiteral("The recommended range holds"));
+        }
+        UseStudyFont(*chart.Chart());
+        chart.Render(painter, area);
+    });
+}
+
 // The broomstick on one landscape page, its caption under it.
 bool PrintBroomstick(CStudyPrinter& printer, const StudyContents& contents,
                      const std::vector<std::string>& lines) {
-    QPainter* painter = printer.StartPainterPage(PageOrientation::Landscape);
-    if (painter == nullptr || !contents.trip) {
+    if (!contents.trip) {
         return false;
     }
-    const QRectF page = printer.PageContent();
-    constexpr double kScale = kStudyChartScale;
-    const QSizeF size = page.size() / kScale;
-    painter->save();
-    painter->translate(page.topLeft());
-    painter->scale(kScale, kScale);
-    const QString caption = CaptionText(lines);
-    const double textHeight = CaptionHeight(*painter, size.width(), caption);
-    const std::unique_ptr<QChart> chart(
-        MakeBroomstickChart(*contents.trip, ChartUnitsFor(contents.units)));
-    RenderChart(*chart, *painter, QRectF(0, 0, size.width(), size.height() - textHeight));
-    SetCaptionFont(*painter);
-    painter->drawText(QRectF(0, size.height() - textHeight, size.width(), textHeight),
-                      kCaptionFlags, caption);
-    painter->restore();
-    return true;
+    return PrintChartPage(printer, lines, [&contents](QPainter& painter, const QRectF& area) {
+        const std::unique_ptr<QChart> chart(
+            MakeBroomstickChart(*contents.trip, ChartUnitsFor(contents.units)));
+        RenderChart(*chart, painter, area);
+    });
 }
 
 bool PrintDrag(CStudyPrinter& printer, const StudyContents& contents) {
