@@ -1,15 +1,14 @@
 #include "advice/BlowStudy.h"
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "blow/JarBlow.h"
 #include "wellpath/DragStudy.h"
 
-namespace {
-
-void NameTheBest(const BlowStudyInput& input, BlowStudyResult& result) {
+void NameBestBlows(const BlowStudyInput& input, BlowStudyResult& result) {
+    if (result.candidates.empty()) {
+        return;
+    }
     const std::size_t first = input.firstBest.value_or(0);
     const std::size_t last =
         std::min(input.lastBest.value_or(result.candidates.size()), result.candidates.size() - 1);
@@ -30,8 +29,6 @@ void NameTheBest(const BlowStudyInput& input, BlowStudyResult& result) {
         }
     }
 }
-
-}  // namespace
 
 std::optional<std::string> MakeBlowSetup(const BlowStudyInput& input, const BlowPosition& position,
                                          BlowSetup& setup) {
@@ -77,26 +74,10 @@ BlowStudyResult RunBlowStudy(const BlowStudyInput& input, unsigned threads) {
         }
         result.candidates.push_back({input.positions[i], {}});
     }
-    if (threads == 0) {
-        threads = std::max(1u, std::thread::hardware_concurrency());
+    const std::vector<BlowResult> results = SimulateBlows(setups, threads);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        result.candidates[i].result = results[i];
     }
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < setups.size(); i = next++) {
-            result.candidates[i].result = SimulateBlow(setups[i]);
-        }
-    };
-    std::vector<std::thread> pool;
-    const auto count = std::min<std::size_t>(threads, setups.size());
-    for (std::size_t t = 1; t < count; ++t) {
-        pool.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
-    if (!result.candidates.empty()) {
-        NameTheBest(input, result);
-    }
+    NameBestBlows(input, result);
     return result;
 }

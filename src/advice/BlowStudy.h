@@ -69,5 +69,8 @@ struct BlowStudyResult {
 // The setup of one position's blow, checked; the error names what is wrong.
 std::optional<std::string> MakeBlowSetup(const BlowStudyInput& input, const BlowPosition& position,
                                          BlowSetup& setup);
+// Names, among the best positions (input.firstBest to input.lastBest) with a blow, the one of
+// the largest peak force at the stuck point and the one of the largest impulse.
+void NameBestBlows(const BlowStudyInput& input, BlowStudyResult& result);
 // Every position's blow, the positions in parallel on up to `threads` threads (0: every core).
 BlowStudyResult RunBlowStudy(const BlowStudyInput& input, unsigned threads = 0);

@@ -1,5 +1,6 @@
 #include "advice/CheckText.h"
 
+#include "advice/CheckBlowText.h"
 #include "advice/EnvelopeCsv.h"
 #include "advice/FindingText.h"
 #include "advice/OperatingEnvelope.h"
@@ -82,6 +83,8 @@ std::vector<std::string> CheckTextLines(const CheckResult& result, const CDrillS
         }
     }
     lines.push_back("Recommended: " + RecommendedRangeText(result, string));
+    const std::vector<std::string> blow = CheckBlowLines(result, string, units);
+    lines.insert(lines.end(), blow.begin(), blow.end());
     return lines;
 }
 

@@ -10,8 +10,8 @@ struct CheckResult;
 struct OperatingEnvelope;
 
 // The check as lines of text, as the command line prints it and the study prints it: a
-// heading line, per candidate its position and findings, the string's findings and the
-// recommended range.
+// heading line, per candidate its position and findings, the string's findings, the
+// recommended range and, when the check holds it, the blow (CheckBlowLines).
 std::vector<std::string> CheckTextLines(const CheckResult& result, const CDrillString& string,
                                         UnitSystem units);
 

@@ -63,6 +63,7 @@ void CDragRules::Apply(CheckInput& input) const {
         return;
     }
     input.drilling = profile_.get();
+    input.dragStudy = &study_;
     const std::vector<CandidateRule> rules = Rules();
     input.extraRules.insert(input.extraRules.end(), rules.begin(), rules.end());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "advice/CandidateRules.h"
+#include "advice/CheckBlow.h"
 #include "advice/CheckSettings.h"
 #include "advice/Finding.h"
 #include "advice/PlacementOutcome.h"
@@ -16,6 +17,7 @@ class AxialForceProfile;
 class CDrillString;
 class CPreparedString;
 class CDrillingParams;
+struct DragStudy;
 
 // What the check reads: the prepared string and the parameters of one analysis and that
 // analysis's outcome. A survey-based axial force profile, when there is one, takes the place
@@ -33,7 +35,8 @@ struct CheckInput {
     JarType jarType = JarType::Tk9;
     const AxialForceProfile* drilling = nullptr;
     std::vector<CandidateRule> extraRules;
-    UnitSystem units = Imperial;  // of the finding texts
+    const DragStudy* dragStudy = nullptr;  // the survey's, for the friction of the blow
+    UnitSystem units = Imperial;           // of the finding texts
 };
 
 // One candidate jar position of the engine's range: the jar's bottom is the top of joint
@@ -69,6 +72,8 @@ struct CheckResult {
     // rule of the forces broken everywhere leaves no recommended range.
     std::vector<std::string> brokenEverywhere;
     bool rangeWithoutBrokenRules = false;  // the recommended range left some out
+    // The blow at every candidate, up and down, when AddCheckBlow has run.
+    std::optional<CheckBlow> blow;
 };
 
 // Checks every candidate position of the engine's range against the rules switched on, and

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "blow/BlowResult.h"
 #include "blow/BlowSetup.h"
 
@@ -8,3 +10,7 @@
 // a uniform string takes to open as far as it can and shut again). The setup must have passed
 // CheckBlowSetup.
 BlowResult SimulateBlow(const BlowSetup& setup);
+
+// Each setup's blow, in the setups' order, the setups shared out over up to `threads` threads
+// (0: every core). Every setup must have passed CheckBlowSetup.
+std::vector<BlowResult> SimulateBlows(const std::vector<BlowSetup>& setups, unsigned threads = 0);

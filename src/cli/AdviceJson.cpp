@@ -6,6 +6,7 @@
 
 #include "advice/OperatingEnvelope.h"
 #include "advice/PlacementCheck.h"
+#include "cli/BlowJson.h"
 #include "cli/JsonStream.h"
 #include "cli/JsonText.h"
 
@@ -48,6 +49,51 @@ void WriteCellJson(const EnvelopeCell& cell, CJsonStream& json) {
     json.EndObject();
 }
 
+OrderedJson Index(const std::optional<std::size_t>& index) {
+    return index ? OrderedJson(*index) : OrderedJson(nullptr);
+}
+
+OrderedJson BlowDirectionJson(const CheckBlowDirection& d) {
+    OrderedJson json;
+    json["tripLoad"] = d.tripLoad;
+    json["stroke"] = d.strokeInches;
+    json["skipped"] = d.skipped.empty() ? OrderedJson(nullptr) : OrderedJson(d.skipped);
+    json["byPeakForce"] = Index(d.study.byPeakForce);
+    json["byImpulse"] = Index(d.study.byImpulse);
+    return json;
+}
+
+OrderedJson BlowOfCandidate(const CheckBlowDirection& d, std::size_t i) {
+    return i < d.study.candidates.size() ? BlowResultJson(d.study.candidates[i].result)
+                                         : OrderedJson(nullptr);
+}
+
+// The blow up and down at every candidate, in the candidates' order; the indices of the best
+// count in that order too.
+OrderedJson CheckBlowJson(const CheckResult& result) {
+    if (!result.blow) {
+        return nullptr;
+    }
+    const CheckBlow& blow = *result.blow;
+    OrderedJson json;
+    json["frictionFromSurvey"] = blow.frictionFromSurvey;
+    json["up"] = BlowDirectionJson(blow.up);
+    json["down"] = BlowDirectionJson(blow.down);
+    OrderedJson candidates = OrderedJson::array();
+    for (std::size_t i = 0; i < result.candidates.size(); ++i) {
+        OrderedJson candidate;
+        candidate["jointsBelow"] = result.candidates[i].jointsBelow;
+        candidate["sectionIndex"] = result.candidates[i].sectionIndex;
+        candidate["up"] = BlowOfCandidate(blow.up, i);
+        candidate["down"] = BlowOfCandidate(blow.down, i);
+        candidate["findings"] =
+            FindingsJson(i < blow.findings.size() ? blow.findings[i] : std::vector<Finding>{});
+        candidates.push_back(std::move(candidate));
+    }
+    json["candidates"] = std::move(candidates);
+    return json;
+}
+
 }  // namespace
 
 std::string CheckResultJson(const CheckResult& result,
@@ -70,6 +116,7 @@ std::string CheckResultJson(const CheckResult& result,
     }
     json["candidates"] = std::move(candidates);
     json["stringFindings"] = FindingsJson(result.stringFindings);
+    json["blow"] = CheckBlowJson(result);
     if (result.recommendedRange) {
         OrderedJson range;
         range["firstJointsBelow"] = result.recommendedRange->firstJointsBelow;

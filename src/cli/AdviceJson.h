@@ -8,7 +8,9 @@ struct CheckResult;
 struct OperatingEnvelope;
 
 // The placement check as one JSON object: placementFound, candidates (jointsBelow,
-// sectionIndex, jarBottomFeet, jarTopFeet, axialForceAtJarTop, findings), stringFindings and
+// sectionIndex, jarBottomFeet, jarTopFeet, axialForceAtJarTop, findings), stringFindings, blow
+// (or null: frictionFromSurvey; up and down, each tripLoad, stroke, skipped, byPeakForce and
+// byImpulse; candidates, each jointsBelow, sectionIndex, up, down and findings) and
 // recommendedRange (or null). Findings are {rule, severity, value, limit, text}.
 // With survey notes (DragStudyNoteLines), they come first as "surveyNotes".
 std::string CheckResultJson(const CheckResult& result,

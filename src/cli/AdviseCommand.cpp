@@ -69,7 +69,8 @@ int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext&
         }
         survey->Apply(input);
     }
-    const CheckResult result = RunPlacementCheck(input, well.check);
+    CheckResult result = RunPlacementCheck(input, well.check);
+    AddCheckBlow(input, result);
     std::vector<std::string> notes;
     if (survey) {
         notes = DragStudyNoteLines(survey->Study().notes, job.units);

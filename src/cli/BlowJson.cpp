@@ -17,15 +17,7 @@ OrderedJson CandidateJson(const BlowCandidate& c) {
     json["jointsBelow"] = c.position.jointsBelow;
     json["jarBottomFeet"] = c.position.jarBottomFeet;
     json["jarTopFeet"] = c.position.jarTopFeet;
-    const BlowResult& r = c.result;
-    json["blow"] = r.blow;
-    json["impactTime"] = r.impactTime;
-    json["impactVelocity"] = r.impactVelocity;
-    json["peakForceAtJar"] = r.peakForceAtJar;
-    json["peakForceAtStuckPoint"] = r.peakForceAtStuckPoint;
-    json["impulse"] = r.impulse;
-    json["pulseStart"] = r.pulseStart;
-    json["pulseEnd"] = r.pulseEnd;
+    json.update(BlowResultJson(c.result));
     return json;
 }
 
@@ -49,6 +41,19 @@ std::string Position(const BlowCandidate& c) {
 }
 
 }  // namespace
+
+OrderedJson BlowResultJson(const BlowResult& r) {
+    OrderedJson json;
+    json["blow"] = r.blow;
+    json["impactTime"] = r.impactTime;
+    json["impactVelocity"] = r.impactVelocity;
+    json["peakForceAtJar"] = r.peakForceAtJar;
+    json["peakForceAtStuckPoint"] = r.peakForceAtStuckPoint;
+    json["impulse"] = r.impulse;
+    json["pulseStart"] = r.pulseStart;
+    json["pulseEnd"] = r.pulseEnd;
+    return json;
+}
 
 std::string BlowStudyJson(const BlowStudyResult& result, const BlowReportInputs& inputs) {
     OrderedJson json;

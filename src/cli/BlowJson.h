@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "advice/BlowStudy.h"
 
 // What the blow command reports besides each position's results.
@@ -12,6 +14,10 @@ struct BlowReportInputs {
     double strokeInches = 0;  // in
     bool history = false;     // add the first candidate's histories
 };
+
+// One position's blow: blow, impactTime, impactVelocity, peakForceAtJar,
+// peakForceAtStuckPoint, impulse, pulseStart, pulseEnd.
+nlohmann::ordered_json BlowResultJson(const BlowResult& result);
 
 // One JSON object: the inputs, every candidate, the best by peak force and by impulse.
 std::string BlowStudyJson(const BlowStudyResult& result, const BlowReportInputs& inputs);

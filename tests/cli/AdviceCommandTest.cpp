@@ -41,7 +41,7 @@ TEST(AdviseCommand, JsonHoldsTheCandidatesFindingsAndRange) {
     ASSERT_EQ(run.status, 0) << run.err;
     const Json json = Json::parse(run.out);
     EXPECT_EQ(Keys(json), (std::vector<std::string>{"placementFound", "candidates",
-                                                    "stringFindings", "recommendedRange"}));
+                                                    "stringFindings", "blow", "recommendedRange"}));
     EXPECT_EQ(json["recommendedRange"].dump(),
               R"({"firstJointsBelow":3,"lastJointsBelow":7,"sectionIndex":2})");
     const Json& first = json["candidates"][0];
@@ -57,6 +57,44 @@ TEST(AdviseCommand, JsonHoldsTheCandidatesFindingsAndRange) {
     EXPECT_EQ(finding["rule"], "bit-distance");
     EXPECT_EQ(finding["severity"], "warning");
     EXPECT_EQ(finding["limit"], 90.0);
+}
+
+TEST(AdviseCommand, TextAndJsonHoldTheBlowOfEveryCandidate) {
+    TempFolder folder("advise");
+    const std::string job = (kExamples / "vertical-compression.da").string();
+    const RunResult run = RunZal(folder, {"advise", job, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json json = Json::parse(run.out);
+    const Json& blow = json["blow"];
+    EXPECT_EQ(Keys(blow),
+              (std::vector<std::string>{"frictionFromSurvey", "up", "down", "candidates"}));
+    EXPECT_EQ(Keys(blow["up"]), (std::vector<std::string>{"tripLoad", "stroke", "skipped",
+                                                          "byPeakForce", "byImpulse"}));
+    ASSERT_EQ(blow["candidates"].size(), json["candidates"].size());
+    for (const char* way : {"up", "down"}) {
+        // Counted among the check's candidates, within the recommended range (3 to 7 of 1 to 10).
+        const int best = blow[way]["byImpulse"].get<int>();
+        EXPECT_EQ(json["candidates"][best]["jointsBelow"], blow["candidates"][best]["jointsBelow"]);
+        EXPECT_GE(blow["candidates"][best]["jointsBelow"].get<int>(), 3) << way;
+        EXPECT_LE(blow["candidates"][best]["jointsBelow"].get<int>(), 7) << way;
+        EXPECT_TRUE(blow["candidates"][best][way]["blow"].get<bool>());
+    }
+    const Json& finding = blow["candidates"][0]["findings"][1];
+    EXPECT_EQ(finding["rule"], "blow-down");
+    EXPECT_EQ(finding["severity"], "info");
+
+    const RunResult text = RunZal(folder, {"advise", job});
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::size_t recommended = text.out.find("Recommended: 3 to 7 Drill Collars");
+    const std::size_t section = text.out.find("Blow at the stuck point (the bit)");
+    ASSERT_NE(section, std::string::npos) << text.out;
+    EXPECT_LT(recommended, section);
+    EXPECT_NE(text.out.find("    info blow-up: Up: strikes "), std::string::npos);
+    EXPECT_NE(text.out.find("Largest impulse in the recommended range: up "), std::string::npos);
+
+    const RunResult none =
+        RunZal(folder, {"advise", (kExamples / "no-placement.da").string(), "--json"});
+    EXPECT_TRUE(Json::parse(none.out)["blow"].is_null());
 }
 
 TEST(AdviseCommand, ExitStatusSaysWhetherARangeIsRecommended) {

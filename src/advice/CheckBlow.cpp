@@ -1,0 +1,168 @@
+#include "advice/CheckBlow.h"
+
+#include <utility>
+
+#include "advice/FindingText.h"
+#include "advice/PlacementCheck.h"
+#include "base/TextFormat.h"
+#include "blow/JarBlow.h"
+#include "data/JarCatalogue.h"
+#include "model/DrillingParams.h"
+#include "wellpath/DragStudy.h"
+
+namespace {
+
+constexpr const char* kRuleBlowUp = "blow-up";
+constexpr const char* kRuleBlowDown = "blow-down";
+
+// The study's input of one direction, with the check's candidates as its positions and its
+// recommended range as the ones the best are named from.
+BlowStudyInput DirectionInput(const CheckInput& input, const CheckResult& check,
+                              BlowDirection direction) {
+    std::vector<BlowPosition> positions;
+    BlowStudyInput study(input.string, {});
+    for (const CheckCandidate& c : check.candidates) {
+        const RecommendedRange* range = check.recommendedRange ? &*check.recommendedRange : nullptr;
+        if (range != nullptr && c.sectionIndex == range->sectionIndex &&
+            c.jointsBelow >= range->firstJointsBelow && c.jointsBelow <= range->lastJointsBelow) {
+            study.firstBest = study.firstBest.value_or(study.positions.size());
+            study.lastBest = study.positions.size();
+        }
+        study.positions.push_back({c.sectionIndex, c.jointsBelow, c.jarBottomFeet, c.jarTopFeet});
+    }
+    const bool up = direction == BlowDirection::Up;
+    const JarRecord* jar = input.outcome.chosenJar;
+    study.direction = direction;
+    study.tripLoad = up ? input.outcome.lockUpLoad : input.outcome.lockDownLoad;
+    study.strokeInches = jar == nullptr ? 0.0 : (up ? jar->freeStrokeUp : jar->freeStrokeDown);
+    study.buoyancyFactor = input.params.BuoyancyFactor();
+    study.drag = input.dragStudy;
+    return study;
+}
+
+std::string Skipped(const BlowStudyInput& study) {
+    const char* way = study.direction == BlowDirection::Up ? "up" : "down";
+    if (!(study.tripLoad > 0)) {
+        return zal::Format("the job has no lock-%s load to take as the trip load", way);
+    }
+    if (!(study.strokeInches > 0)) {
+        return zal::Format("the jar catalogue gives no free stroke %s for this jar", way);
+    }
+    return {};
+}
+
+// One direction's setups, appended to `setups`; a position that cannot be simulated keeps its
+// fault in its result's place instead.
+struct DirectionRun {
+    CheckBlowDirection blow;
+    BlowStudyInput study;
+    std::vector<std::string> faults;  // per candidate, empty when simulated
+    std::size_t firstSetup = 0;
+};
+
+DirectionRun PrepareDirection(const CheckInput& input, const CheckResult& check,
+                              BlowDirection direction, std::vector<BlowSetup>& setups) {
+    DirectionRun run{{}, DirectionInput(input, check, direction), {}, setups.size()};
+    run.blow.direction = direction;
+    run.blow.tripLoad = run.study.tripLoad;
+    run.blow.strokeInches = run.study.strokeInches;
+    run.blow.skipped = Skipped(run.study);
+    run.blow.study.frictionFromSurvey = input.dragStudy != nullptr && input.dragStudy->IsOk();
+    if (!run.blow.skipped.empty()) {
+        return run;
+    }
+    for (const BlowPosition& position : run.study.positions) {
+        BlowStudyInput one = run.study;
+        // With nothing below the jar, the jar itself is held at the bit.
+        one.stuck.atJar = !(position.jarBottomFeet > 0);
+        BlowSetup setup;
+        std::optional<std::string> fault = MakeBlowSetup(one, position, setup);
+        run.faults.push_back(fault.value_or(std::string()));
+        if (!fault) {
+            setups.push_back(std::move(setup));
+        }
+    }
+    return run;
+}
+
+void CollectDirection(DirectionRun& run, const std::vector<BlowResult>& results) {
+    if (!run.blow.skipped.empty()) {
+        return;
+    }
+    std::size_t next = run.firstSetup;
+    for (std::size_t i = 0; i < run.study.positions.size(); ++i) {
+        BlowCandidate candidate{run.study.positions[i], {}};
+        if (run.faults[i].empty()) {
+            candidate.result = results[next++];
+        }
+        run.blow.study.candidates.push_back(std::move(candidate));
+    }
+    if (run.study.firstBest) {
+        NameBestBlows(run.study, run.blow.study);
+    }
+}
+
+std::string VelocityText(double feetPerSecond, UnitSystem units) {
+    return units == Metric ? zal::Format("%.2f m/s", feetPerSecond * FT_TO_M)
+                           : zal::Format("%.2f ft/s", feetPerSecond);
+}
+
+Finding BlowFinding(const DirectionRun& run, std::size_t i, UnitSystem units) {
+    const bool up = run.blow.direction == BlowDirection::Up;
+    Finding finding;
+    finding.rule = up ? kRuleBlowUp : kRuleBlowDown;
+    finding.severity = FindingSeverity::Info;
+    finding.unit = CheckUnit::Pounds;
+    std::string text = up ? "Up: " : "Down: ";
+    if (!run.blow.skipped.empty()) {
+        finding.text = text + "not simulated: " + run.blow.skipped + ".";
+        return finding;
+    }
+    if (!run.faults[i].empty()) {
+        finding.text = text + "not simulated: " + run.faults[i];
+        return finding;
+    }
+    const BlowResult& r = run.blow.study.candidates[i].result;
+    if (!r.blow) {
+        finding.text = text + "no blow: the jar opens " +
+                       DiameterText(r.largestTravelInches, units) + " of its " +
+                       DiameterText(run.blow.strokeInches, units) +
+                       " stroke and the string pulls it no further.";
+        return finding;
+    }
+    finding.value = r.peakForceAtStuckPoint;
+    finding.text = text + zal::Format("strikes %.4f s after firing at ", r.impactTime) +
+                   VelocityText(r.impactVelocity, units) + ", " +
+                   ForceText(r.peakForceAtJar, units) + " at the jar; at the stuck point " +
+                   ForceText(r.peakForceAtStuckPoint, units) + " at most and " +
+                   ForceText(r.impulse, units) + " s of impulse.";
+    return finding;
+}
+
+}  // namespace
+
+std::optional<CheckBlow> RunCheckBlow(const CheckInput& input, const CheckResult& check,
+                                      unsigned threads) {
+    if (check.candidates.empty()) {
+        return std::nullopt;
+    }
+    std::vector<BlowSetup> setups;
+    DirectionRun up = PrepareDirection(input, check, BlowDirection::Up, setups);
+    DirectionRun down = PrepareDirection(input, check, BlowDirection::Down, setups);
+    const std::vector<BlowResult> results = SimulateBlows(setups, threads);
+    CollectDirection(up, results);
+    CollectDirection(down, results);
+    CheckBlow blow;
+    blow.frictionFromSurvey = up.blow.study.frictionFromSurvey;
+    for (std::size_t i = 0; i < check.candidates.size(); ++i) {
+        blow.findings.push_back(
+            {BlowFinding(up, i, input.units), BlowFinding(down, i, input.units)});
+    }
+    blow.up = std::move(up.blow);
+    blow.down = std::move(down.blow);
+    return blow;
+}
+
+void AddCheckBlow(const CheckInput& input, CheckResult& check, unsigned threads) {
+    check.blow = RunCheckBlow(input, check, threads);
+}
