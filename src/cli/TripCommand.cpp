@@ -29,13 +29,13 @@ bool BuildReport(CommandJob& command, const WellSetup& setup, const TripOptions&
     job.RunAnalysis();
     CPlacementJob& placement = *command.placement;
     const PlacementOutcome outcome = placement.Run();
-    TripStudyInput input{
-        job.GetDrillString(), job.GetDrillingParams(), setup, job.PreparedWithPressure(),
-        options.trip,         options.limits};
     // The well's pipe limits unless the options give their own.
-    if (options.limits == StringLimitsSetup{}) {
-        input.limits = setup.limits;
+    WellSetup limited = setup;
+    if (options.limits != StringLimitsSetup{}) {
+        limited.limits = options.limits;
     }
+    TripStudyInput input{job.GetDrillString(), job.GetDrillingParams(), limited,
+                         job.PreparedWithPressure(), options.trip};
     if (options.measured) {
         MeasuredWeights measured = ReadMeasuredWeightsFile(*options.measured);
         if (!measured.IsOk()) {

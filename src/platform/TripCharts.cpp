@@ -99,17 +99,46 @@ QString DepthCaption(const ChartUnits& units) {
     return QStringLiteral("Bit depth (%1)").arg(QString::fromUtf8(units.lengthName));
 }
 
-// The measured values of one kind as points (value, depth), in the shown units.
+// The measured values of one kind as points (value, depth), in the shown units; the ranges
+// take them in, so that a measurement off the trip's depths still stands inside the axes.
 QList<QPointF> MeasuredPoints(const TripStudy& study, std::optional<double> MeasuredPoint::*value,
-                              double scale, double depthScale, Range& x) {
+                              double scale, double depthScale, Range& x, Range& y) {
     QList<QPointF> points;
     for (const MeasuredPoint& p : study.measured) {
         if (const std::optional<double>& v = p.*value) {
             points.append(QPointF(*v * scale, p.md * depthScale));
             x.Add(*v * scale);
+            y.Add(p.md * depthScale);
         }
     }
     return points;
+}
+
+struct LimitStyle {
+    QColor colour;
+    Qt::PenStyle pen;
+};
+
+// Each limit of a chart in its own colour and dash, told apart from the runs' lines.
+constexpr std::size_t kLimitStyleCount = 2;
+LimitStyle LimitStyleOf(std::size_t index) {
+    const LimitStyle styles[kLimitStyleCount] = {{QColor(150, 0, 0), Qt::DashDotLine},
+                                                 {QColor(90, 0, 140), Qt::DashDotDotLine}};
+    return styles[index % kLimitStyleCount];
+}
+
+// A limit as an upright line over the whole depth axis, drawn once the axes are set, so that it
+// spans the chart from top to bottom and no further. The caller has taken `at` into the value
+// axis's range.
+void AddLimitLine(QChart* chart, const QString& name, double at, std::size_t index) {
+    const QList<QAbstractAxis*> depthAxes = chart->axes(Qt::Vertical);
+    const auto* depth = qobject_cast<const QValueAxis*>(depthAxes.front());
+    const LimitStyle style = LimitStyleOf(index);
+    QLineSeries* line = AddLine(chart, name, style.colour,
+                                {QPointF(at, depth->min()), QPointF(at, depth->max())}, style.pen);
+    for (QAbstractAxis* axis : chart->axes()) {
+        line->attachAxis(axis);
+    }
 }
 
 }  // namespace
@@ -152,21 +181,23 @@ QChart* MakeBroomstickChart(const TripStudy& study, const ChartUnits& units) {
     const double force = units.force / 1000;
     AddPoints(chart, QStringLiteral("Measured pick-up"), QColor(220, 40, 40),
               QScatterSeries::MarkerShapeRectangle,
-              MeasuredPoints(study, &MeasuredPoint::pickUp, force, units.length, x));
+              MeasuredPoints(study, &MeasuredPoint::pickUp, force, units.length, x, y));
     AddPoints(chart, QStringLiteral("Measured slack-off"), QColor(40, 90, 220),
               QScatterSeries::MarkerShapeCircle,
-              MeasuredPoints(study, &MeasuredPoint::slackOff, force, units.length, x));
+              MeasuredPoints(study, &MeasuredPoint::slackOff, force, units.length, x, y));
     AddPoints(chart, QStringLiteral("Measured rotating"), QColor(60, 60, 60),
               QScatterSeries::MarkerShapeCircle,
-              MeasuredPoints(study, &MeasuredPoint::rotating, force, units.length, x));
-    for (const HookloadLimit& limit : study.HookloadLimits()) {
-        const double at = kilo(limit.hookload);
-        x.Add(at);
-        AddLine(chart, QString::fromLatin1(limit.name.c_str()), QColor(150, 0, 0),
-                {QPointF(at, 0), QPointF(at, y.high)}, Qt::DashDotLine);
+              MeasuredPoints(study, &MeasuredPoint::rotating, force, units.length, x, y));
+    const std::vector<HookloadLimit> limits = study.HookloadLimits();
+    for (const HookloadLimit& limit : limits) {
+        x.Add(kilo(limit.hookload));
     }
     SetAxes(chart, QStringLiteral("Hookload (1000 %1)").arg(QString::fromUtf8(units.forceName)), x,
             DepthCaption(units), y);
+    for (std::size_t i = 0; i < limits.size(); ++i) {
+        AddLimitLine(chart, QString::fromLatin1(limits[i].name.c_str()), kilo(limits[i].hookload),
+                     i);
+    }
     return chart;
 }
 
@@ -198,15 +229,16 @@ QChart* MakeTripTorqueChart(const TripStudy& study, const ChartUnits& units) {
     }
     AddPoints(chart, QStringLiteral("Measured torque"), QColor(220, 40, 40),
               QScatterSeries::MarkerShapeRectangle,
-              MeasuredPoints(study, &MeasuredPoint::torque, units.torque, units.length, x));
-    if (study.limitsSetup.makeUpTorque) {
-        const double at = *study.limitsSetup.makeUpTorque * units.torque;
-        x.Add(at);
-        AddLine(chart, QStringLiteral("Make-up torque"), QColor(150, 0, 0),
-                {QPointF(at, 0), QPointF(at, y.high)}, Qt::DashDotLine);
+              MeasuredPoints(study, &MeasuredPoint::torque, units.torque, units.length, x, y));
+    const std::optional<double>& makeUp = study.limitsSetup.makeUpTorque;
+    if (makeUp) {
+        x.Add(*makeUp * units.torque);
     }
     SetAxes(chart, QStringLiteral("Torque (%1)").arg(QString::fromUtf8(units.torqueName)), x,
             DepthCaption(units), y);
+    if (makeUp) {
+        AddLimitLine(chart, QStringLiteral("Make-up torque"), *makeUp * units.torque, 0);
+    }
     return chart;
 }
 

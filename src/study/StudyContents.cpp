@@ -1,6 +1,7 @@
 #include "study/StudyContents.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string_view>
 
@@ -43,8 +44,25 @@ std::vector<StudyContents::BandRow> RecommendedBand(const StudyAdvice& advice) {
     return band;
 }
 
+// The caption's line naming the limits drawn over the trip, none when there are none.
+std::vector<std::string> LimitLines(const TripStudy& trip, UnitSystem units) {
+    std::string text;
+    for (const HookloadLimit& limit : trip.HookloadLimits()) {
+        std::string name = limit.name;
+        name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+        text.append(text.empty() ? "Limits drawn as upright lines: " : ", ")
+            .append(name)
+            .append(" at ")
+            .append(GroupedForce(limit.hookload, units));
+    }
+    if (text.empty()) {
+        return {};
+    }
+    return {text + "."};
+}
+
 // The broomstick's caption, and why there is none when the trip cannot run along the well.
-std::vector<std::string> TripLines(const TripStudy& trip) {
+std::vector<std::string> TripLines(const TripStudy& trip, UnitSystem units) {
     if (!trip.IsOk()) {
         return {"The trip along the bit depth could not run: " + trip.error};
     }
@@ -60,7 +78,12 @@ std::vector<std::string> TripLines(const TripStudy& trip) {
                   "Hookload picking up (solid) and slacking off (dashed) for open-hole friction "
                   "factors %s, cased %.2f; rotating off bottom dotted.",
                   factors.c_str(), cased);
-    return {line, "The drill pipe is shortened at each bit depth to reach surface."};
+    std::vector<std::string> lines{
+        line, "The drill pipe is shortened at each bit depth to reach surface."};
+    for (std::string& limits : LimitLines(trip, units)) {
+        lines.push_back(std::move(limits));
+    }
+    return lines;
 }
 
 }  // namespace
@@ -98,7 +121,7 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
                                   BuckledIntervalLines(*contents.Drag(), units)});
         contents.trip = RunTripStudy({job.GetDrillString(), job.GetDrillingParams(),
                                       *job.Well().setup, job.PreparedWithPressure()});
-        std::vector<std::string> lines = TripLines(*contents.trip);
+        std::vector<std::string> lines = TripLines(*contents.trip, units);
         contents.parts.push_back(
             {contents.trip->IsOk() ? StudyPartKind::Broomstick : StudyPartKind::TextPages,
              "Trip along the bit depth", std::move(lines)});

@@ -2,14 +2,13 @@
 
 DragStudy RunDragAtBitDepth(const CDrillString& string, const CDrillingParams& params,
                             const WellSetup& setup, bool usePressure, double bitDepth,
-                            double ffCased, double ffOpen, double torqueOnBit) {
+                            double ffCased, double ffOpen) {
     WellSetup atDepth = setup;
     atDepth.bitDepth = bitDepth;
     atDepth.ffCased = ffCased;
     atDepth.ffOpen = ffOpen;
-    atDepth.torqueOnBit = torqueOnBit;
     if (atDepth.shoeDepth && *atDepth.shoeDepth > bitDepth) {
-        atDepth.shoeDepth = bitDepth;  // the bit inside casing: cased all the way
+        atDepth.shoeDepth = bitDepth;
     }
     return RunDragStudy(string, params, atDepth, usePressure);
 }

@@ -1,5 +1,6 @@
 #include "wellpath/Trip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/ParallelFor.h"
@@ -13,15 +14,14 @@ constexpr std::size_t kMaxTripDepths = 10'000;
 // A last depth this close to the one before it is that depth (rounding of the step).
 constexpr double kSameDepth = 1e-6;
 
-std::string CheckTrip(double from, double to, const WellSetup& setup,
+std::string CheckTrip(double from, double to, double deepest, const WellSetup& setup,
                       const TripSettings& settings) {
     if (const std::string error = CheckWellSetup(setup); !error.empty()) {
         return error;
     }
-    const double last = setup.stations.back().md;
-    if (!(from > 0 && from <= to && to <= last)) {
+    if (!(from > 0 && from <= to && to <= deepest)) {
         return "the trip from " + BoundsNumberText(from) + " ft to " + BoundsNumberText(to) +
-               " ft is not inside the survey (0 to " + BoundsNumberText(last) + " ft)";
+               " ft is not inside the well (0 to " + BoundsNumberText(deepest) + " ft)";
     }
     if (!(settings.step > 0) || (to - from) / settings.step > kMaxTripDepths) {
         return "the step " + BoundsNumberText(settings.step) +
@@ -72,10 +72,13 @@ double TripStartDepth(const CDrillString& string) {
 TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
                    const WellSetup& setup, bool usePressure, const TripSettings& settings) {
     TripResult trip;
-    const double to = settings.to.value_or(
-        setup.stations.empty() ? 0 : setup.bitDepth.value_or(setup.stations.back().md));
+    // The bit depth of zal tnd, and the survey runs on to it along its last station.
+    const double bitDepth = setup.BitDepth(string.GetTotalLength());
+    const double deepest =
+        std::max(bitDepth, setup.stations.empty() ? 0 : setup.stations.back().md);
+    const double to = settings.to.value_or(bitDepth);
     const double from = settings.from.value_or(std::min(TripStartDepth(string), to));
-    trip.error = CheckTrip(from, to, setup, settings);
+    trip.error = CheckTrip(from, to, deepest, setup, settings);
     if (!trip.IsOk()) {
         return trip;
     }
@@ -100,9 +103,8 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
     ParallelFor(depths * factors, settings.threads, [&](std::size_t k) {
         const std::size_t d = k / factors;
         TripRun& run = trip.runs[k % factors];
-        const DragStudy study =
-            RunDragAtBitDepth(string, params, setup, usePressure, trip.bitDepths[d], run.ffCased,
-                              run.ffOpen, settings.torqueOnBit);
+        const DragStudy study = RunDragAtBitDepth(string, params, setup, usePressure,
+                                                  trip.bitDepths[d], run.ffCased, run.ffOpen);
         if (!study.IsOk()) {
             errors[k] = study.error;
             return;

@@ -15,11 +15,10 @@ inline constexpr double kDefaultTripStepFeet = 100;
 // What the trip along the bit depth is asked for. Depths in ft, forces in lb.
 struct TripSettings {
     std::optional<double> from{};  // default: the assembly below the drill pipe just in the hole
-    std::optional<double> to{};    // default: the setup's bit depth
+    std::optional<double> to{};    // default: the setup's bit depth (the string's length)
     double step = kDefaultTripStepFeet;
     std::vector<double> ffOpen{0.1, 0.2, 0.3, 0.4, 0.5};  // the cased factor stays the setup's
     double blockWeight = 0;              // the travelling equipment the hook load sensor carries
-    double torqueOnBit = 0;              // ft lb, for the drilling torque
     unsigned threads = 0;                // 0: one per core
     std::vector<SectionYield> yields{};  // when given, the margin of overpull along the trip
 };
@@ -54,9 +53,11 @@ std::vector<double> TripDepths(double from, double to, double step);
 // The bit depth at which everything below the top section (the drill pipe) is in the hole.
 double TripStartDepth(const CDrillString& string);
 
-// The trip: at each bit depth the string's top section shortened to reach surface along the
-// setup's survey, and one five-operation run for each open-hole factor; the depths run in
-// parallel. Refuses a depth range outside the survey, a step that is not positive or would
-// give more than 10,000 depths, a factor outside 0 to 1.
+// The trip: at each bit depth the drag study of the setup with the bit there (the string's
+// top section shortened to reach surface, the setup's shoe, casing and torque on bit), one
+// five-operation run for each open-hole factor; the depths run in parallel. Refuses a depth
+// range outside the well (the surface to the deeper of the survey's last station and the
+// setup's bit depth), a step that is not positive or would give more than 10,000 depths, a
+// factor outside 0 to 1.
 TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
                    const WellSetup& setup, bool usePressure, const TripSettings& settings);

@@ -37,7 +37,7 @@ bool AddLimits(const TripStudyInput& in, TripStudy& study) {
         const FireUpCheck up =
             CheckPlacementFiring(*deepest.model, in.jar->jarTopsFeet, in.jar->loads).up;
         study.fireUp = CheckFireUpLimits(*deepest.model, pickUp, study.yields.sections, up,
-                                         in.limits.hookCapacity);
+                                         in.setup.limits.hookCapacity);
     }
     return true;
 }
@@ -52,8 +52,8 @@ TripStudy Refused(std::string error) {
 
 TripStudy RunTripStudy(const TripStudyInput& in) {
     TripStudy study;
-    study.limitsSetup = in.limits;
-    study.yields = DrillPipeYields(in.string, in.limits);
+    study.limitsSetup = in.setup.limits;
+    study.yields = DrillPipeYields(in.string, in.setup.limits);
     if (!study.yields.IsOk()) {
         return Refused(study.yields.error);
     }

@@ -25,8 +25,7 @@ struct TripStudyInput {
     const CDrillingParams& params;
     const WellSetup& setup;
     bool usePressure = false;
-    TripSettings trip{};
-    StringLimitsSetup limits{};
+    TripSettings trip{};  // the limits are the setup's
     std::vector<MeasuredPoint> measured{};
     std::optional<JarPull> jar{};
 };

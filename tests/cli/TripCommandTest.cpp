@@ -33,31 +33,36 @@ class TripCommand : public ::testing::Test {
     }
 };
 
-TEST_F(TripCommand, TheDeepestDepthIsWhatTndGivesThere) {
-    const zaltest::RunResult trip =
-        Run("trip", {"--json", "--step", "1000", "--ff", "0.2,0.35", "--pipe-grade", "G-105"});
+// A depth inside the trip and the deepest, the well's bit depth (the string's length, just
+// past the survey's end), each as zal tnd gives it with the bit there and the same settings.
+TEST_F(TripCommand, ItsDepthsAreWhatTndGivesWithTheBitThere) {
+    const zaltest::RunResult trip = Run("trip", {"--json", "--step", "1000", "--ff", "0.2,0.35",
+                                                 "--pipe-grade", "G-105", "--bit-torque", "4000"});
     ASSERT_EQ(trip.status, 0) << trip.err;
     const Json json = Json::parse(trip.out);
-    const std::vector<double> depths = json["bitDepths"].get<std::vector<double>>();
+    const Json& depths = json["bitDepths"];
     ASSERT_EQ(depths.size(), 6u);
-    EXPECT_DOUBLE_EQ(depths.back(), 9959.04);
+    EXPECT_NEAR(depths.back().get<double>(), 9959.04, 0.01);
     ASSERT_EQ(json["runs"].size(), 2u);
     for (const Json& run : json["runs"]) {
-        const zaltest::RunResult tnd =
-            Run("tnd", {"--json", "--ff-open", std::to_string(run["ffOpen"].get<double>())});
-        ASSERT_EQ(tnd.status, 0) << tnd.err;
-        const Json tndJson = Json::parse(tnd.out);
-        const Json& operations = tndJson["operations"];
-        const std::pair<const char*, double> expected[] = {
-            {"pickUp", operations["pickUp"]["hookload"].get<double>()},
-            {"slackOff", operations["slackOff"]["hookload"].get<double>()},
-            {"rotating", operations["rotating"]["hookload"].get<double>()},
-            {"torqueRotating", operations["rotating"]["surfaceTorque"].get<double>()},
-            {"torqueDrilling", operations["drilling"]["surfaceTorque"].get<double>()}};
-        for (const auto& [key, value] : expected) {
-            // The string is 0.002 ft shorter than the survey (rounding of joint lengths): the
-            // trip lengthens its top to reach surface, the tnd of today hangs it that high.
-            EXPECT_NEAR(run[key].back().get<double>(), value, 1e-6 * value) << key;
+        for (const std::size_t d : {std::size_t{2}, depths.size() - 1}) {
+            // The depth as the JSON wrote it, which reads back to the same number.
+            const zaltest::RunResult tnd =
+                Run("tnd", {"--json", "--ff-open", run["ffOpen"].dump(), "--bit-depth",
+                            depths[d].dump(), "--bit-torque", "4000"});
+            ASSERT_EQ(tnd.status, 0) << tnd.err;
+            const Json tndJson = Json::parse(tnd.out);
+            const Json& operations = tndJson["operations"];
+            const std::pair<const char*, Json> expected[] = {
+                {"pickUp", operations["pickUp"]["hookload"]},
+                {"slackOff", operations["slackOff"]["hookload"]},
+                {"rotating", operations["rotating"]["hookload"]},
+                {"torqueRotating", operations["rotating"]["surfaceTorque"]},
+                {"torqueDrilling", operations["drilling"]["surfaceTorque"]}};
+            for (const auto& [key, value] : expected) {
+                EXPECT_EQ(run[key][d].get<double>(), value.get<double>())
+                    << key << " at " << depths[d];
+            }
         }
         EXPECT_EQ(run["overpullMargin"].size(), depths.size());
     }
@@ -124,7 +129,7 @@ TEST_F(TripCommand, RefusesInOneLine) {
         {{"--ff", "0.1,,0.3"}, "--ff \"0.1,,0.3\" is not a comma-separated list of numbers"},
         {{"--pipe-grade", "P-110"}, "--pipe-grade \"P-110\" is not GRADE"},
         {{"--step", "-5"}, "the step -5 ft is not positive"},
-        {{"--to", "20000"}, "is not inside the survey"},
+        {{"--to", "20000"}, "to 20000 ft is not inside the well (0 to 9959.04 ft)"},
         {{"--csv", kSurvey.string()}, "--csv"},
     };
     for (const Case& c : cases) {

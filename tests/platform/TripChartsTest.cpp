@@ -10,6 +10,7 @@
 #include <QValueAxis>
 #include <memory>
 
+#include "base/Units.h"
 #include "cli/ProgramRun.h"
 #include "wellpath/TripFixtures.h"
 #include "wellpath/TripStudy.h"
@@ -23,13 +24,13 @@ struct TripCase {
     TripStudy study;
     TripCase() {
         fixtures::BuildTripString(string);
+        setup.limits.pipes = {{-1, PipeGrade::G105, PipeClass::Premium, {}}};
+        setup.limits.hookCapacity = 350000;
         TripStudyInput input{string, params, setup};
         input.trip.from = 2000;
         input.trip.step = 1000;
         input.trip.ffOpen = {0.2, 0.4};
         input.trip.blockWeight = 30000;
-        input.limits.pipes = {{-1, PipeGrade::G105, PipeClass::Premium, {}}};
-        input.limits.hookCapacity = 350000;
         input.measured = {{4000, 150000, 120000, {}, 2000}, {8000, {}, 130000, 160000, {}}};
         study = RunTripStudy(input);
     }
@@ -56,10 +57,31 @@ TEST(TripCharts, TheBroomstickDrawsEachFactorTheMeasurementsAndTheLimits) {
     EXPECT_DOUBLE_EQ(pickUp->at(1).y(), t.study.trip.bitDepths[1]);
     auto* depth = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front());
     EXPECT_TRUE(depth->isReverse());
-    // The hook capacity stands where the hookloads, block weight included, would reach it.
-    auto* capacity = qobject_cast<QLineSeries*>(chart->series().at(lines + scatters - 1));
-    EXPECT_EQ(capacity->name(), QStringLiteral("Hook capacity"));
-    EXPECT_DOUBLE_EQ(capacity->at(0).x(), 380);
+    // The limits stand where the hookloads, block weight included, would reach them, each an
+    // upright line from the top of the depth axis to its bottom, inside the force axis, in the
+    // units shown (thousands of daN in metric).
+    for (const auto& [units, scale] :
+         {std::pair{ChartUnits{}, 1.0}, std::pair{ChartUnitsFor(Metric), LB_TO_DAN}}) {
+        const std::unique_ptr<QChart> shown(MakeBroomstickChart(t.study, units));
+        const auto* depthAxis = qobject_cast<QValueAxis*>(shown->axes(Qt::Vertical).front());
+        const auto* forceAxis = qobject_cast<QValueAxis*>(shown->axes(Qt::Horizontal).front());
+        const std::pair<QString, double> limits[] = {
+            {QStringLiteral("Design yield of G-105 premium"), (0.9 * 436'150 + 30'000) / 1000},
+            {QStringLiteral("Hook capacity"), 380}};
+        for (std::size_t i = 0; i < 2; ++i) {
+            auto* line = qobject_cast<QLineSeries*>(
+                shown->series().at(lines + scatters - 2 + static_cast<int>(i)));
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->name(), limits[i].first);
+            ASSERT_EQ(line->count(), 2);
+            EXPECT_NEAR(line->at(0).x(), limits[i].second * scale, 0.05 * scale);
+            EXPECT_DOUBLE_EQ(line->at(1).x(), line->at(0).x());
+            EXPECT_DOUBLE_EQ(line->at(0).y(), depthAxis->min());
+            EXPECT_DOUBLE_EQ(line->at(1).y(), depthAxis->max());
+            EXPECT_LT(line->at(0).x(), forceAxis->max());
+            EXPECT_EQ(line->attachedAxes().size(), 2);
+        }
+    }
 
     const std::unique_ptr<QChart> torque(MakeTripTorqueChart(t.study, ChartUnitsFor(Metric)));
     auto* rotating = qobject_cast<QLineSeries*>(torque->series().at(0));

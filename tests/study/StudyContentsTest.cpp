@@ -142,6 +142,8 @@ TEST(StudyContents, AWellAddsTheDragPagesAndTheBroomstick) {
                         .stations;
     well.shoeDepth = 2000;
     well.ffCased = 0.2;
+    well.limits.pipes = {{-1, PipeGrade::G105, PipeClass::Premium, {}}};
+    well.limits.hookCapacity = 500000;
     const StudyContents contents = Decide(example, &well);
     ASSERT_EQ(contents.error, "");
     const std::vector<StudyPartKind> kinds = Kinds(contents);
@@ -156,6 +158,14 @@ TEST(StudyContents, AWellAddsTheDragPagesAndTheBroomstick) {
                                                      "cased 0.20"),
               std::string::npos)
         << contents.parts.back().lines.at(0);
+    // The well's limits go onto the page as lines, and its caption names them.
+    const std::vector<HookloadLimit> limits = contents.trip->HookloadLimits();
+    ASSERT_EQ(limits.size(), 2u);
+    EXPECT_EQ(limits[0].name, "Design yield of G-105 premium");
+    EXPECT_DOUBLE_EQ(limits[1].hookload, 500000);
+    EXPECT_EQ(contents.parts.back().lines.back(),
+              "Limits drawn as upright lines: design yield of G-105 premium at 392,535 lb, "
+              "hook capacity at 500,000 lb.");
 }
 
 }  // namespace

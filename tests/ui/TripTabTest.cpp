@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPushButton>
 #include <QTabWidget>
 #include <filesystem>
@@ -87,6 +88,32 @@ TEST_F(TripTabTest, DrawsTheTripAndFitsTheImportedWeightsIntoTheSetup) {
     ASSERT_TRUE(dlg->Setup().has_value());
     EXPECT_NEAR(dlg->Setup()->ffOpen, mean, 1e-5);
     EXPECT_DOUBLE_EQ(dlg->Setup()->ffCased, 0.25);  // no point inside the casing: kept
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// The well's drill pipe grade and hook capacity stand on the broomstick as lines, in the job's
+// units.
+TEST_F(TripTabTest, TheBroomstickDrawsTheWellsLimits) {
+    ASSERT_TRUE(dlg->Setup().has_value());
+    WellSetup setup = *dlg->Setup();
+    setup.limits.pipes = {{-1, PipeGrade::G105, PipeClass::Premium, {}}};
+    setup.limits.hookCapacity = 500000;
+    ASSERT_TRUE(trip->Show(setup));
+    const auto* view = dynamic_cast<QChartView*>(trip->Charts()->widget(0));
+    ASSERT_NE(view, nullptr);
+    std::vector<std::pair<QString, double>> limits;
+    for (QAbstractSeries* series : view->chart()->series()) {
+        const auto* line = qobject_cast<QLineSeries*>(series);
+        if (line != nullptr && (series->name().startsWith(QStringLiteral("Design yield")) ||
+                                series->name() == QStringLiteral("Hook capacity"))) {
+            limits.emplace_back(series->name(), line->at(0).x());
+        }
+    }
+    ASSERT_EQ(limits.size(), 2u);
+    EXPECT_EQ(limits[0].first, QStringLiteral("Design yield of G-105 premium"));
+    EXPECT_NEAR(limits[0].second, 0.9 * 436.150, 0.01);
+    EXPECT_EQ(limits[1].first, QStringLiteral("Hook capacity"));
+    EXPECT_DOUBLE_EQ(limits[1].second, 500);
     EXPECT_TRUE(prompts.boxes.empty());
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "wellpath/DragAtBitDepth.h"
 #include "wellpath/Trip.h"
 #include "wellpath/TripFixtures.h"
@@ -47,33 +49,54 @@ TEST(Trip, AVerticalTripWeighsTheStringInTheHole) {
     }
 }
 
-TEST(Trip, AtTheStringsOwnLengthItIsTheDragStudy) {
+// At every bit depth each value is the drag study's (what zal tnd --bit-depth gives) with the
+// bit there, the factor of the run and the setup's own shoe, casing and torque on bit; above
+// the shoe, the bit inside the casing, it is the study with the shoe at the bit. The well's
+// bit depth, 300 ft past the survey's end, is where the trip ends unless told otherwise.
+TEST(Trip, AtEveryDepthItIsTheDragStudyWithTheBitThere) {
     CDrillString string;
     fixtures::BuildTripString(string);
     const CDrillingParams params = fixtures::Params({.weightOnBit = 20000, .mudWeight = 10});
     WellSetup setup = fixtures::JWell();
-    setup.bitDepth = string.GetTotalLength();
+    setup.bitDepth = 10300;
+    setup.casingInsideDiameter = 8.835;
+    setup.torqueOnBit = 1500;
     TripSettings settings;
-    settings.from = 5000;
-    settings.ffOpen = {0.35};
-    settings.torqueOnBit = 1500;
+    settings.step = 400;
+    settings.ffOpen = {0.15, 0.35};
+    settings.blockWeight = 25000;
     const TripResult trip = RunTrip(string, params, setup, false, settings);
     ASSERT_TRUE(trip.IsOk()) << trip.error;
-    EXPECT_DOUBLE_EQ(trip.bitDepths.back(), string.GetTotalLength());
-    setup.ffOpen = 0.35;
-    setup.torqueOnBit = 1500;
-    const DragStudy study = RunDragStudy(string, params, setup, false);
-    ASSERT_TRUE(study.IsOk()) << study.error;
-    const TripRun& run = trip.runs[0];
-    EXPECT_DOUBLE_EQ(run.pickUp.back(), study.Of(Motion::PickUp).hookload);
-    EXPECT_DOUBLE_EQ(run.slackOff.back(), study.Of(Motion::SlackOff).hookload);
-    EXPECT_DOUBLE_EQ(run.rotating.back(), study.Of(Motion::Rotating).hookload);
-    EXPECT_DOUBLE_EQ(run.torqueRotating.back(), study.Of(Motion::Rotating).surfaceTorque);
-    EXPECT_DOUBLE_EQ(run.torqueDrilling.back(), study.Of(Motion::Drilling).surfaceTorque);
-    // Deeper in the tangent more friction: pick-up rises, slack-off falls below rotating.
-    for (std::size_t d = 1; d < trip.bitDepths.size(); ++d) {
-        EXPECT_GT(run.pickUp[d], run.pickUp[d - 1]);
-        EXPECT_LT(run.slackOff[d], run.rotating[d]);
+    ASSERT_EQ(trip.bitDepths.size(), 25u);
+    EXPECT_DOUBLE_EQ(trip.bitDepths.front(), 901);
+    EXPECT_DOUBLE_EQ(trip.bitDepths.back(), 10300);
+    ASSERT_EQ(trip.runs.size(), 2u);
+    for (const TripRun& run : trip.runs) {
+        EXPECT_EQ(run.ffCased, setup.ffCased);
+        for (std::size_t d = 0; d < trip.bitDepths.size(); ++d) {
+            const double depth = trip.bitDepths[d];
+            WellSetup tnd = setup;
+            tnd.bitDepth = depth;
+            tnd.ffOpen = run.ffOpen;
+            tnd.shoeDepth = std::min(*setup.shoeDepth, depth);
+            const DragStudy study = RunDragStudy(string, params, tnd, false);
+            ASSERT_TRUE(study.IsOk()) << depth << ": " << study.error;
+            const double block = settings.blockWeight;
+            EXPECT_DOUBLE_EQ(run.pickUp[d], study.Of(Motion::PickUp).hookload + block) << depth;
+            EXPECT_DOUBLE_EQ(run.slackOff[d], study.Of(Motion::SlackOff).hookload + block) << depth;
+            EXPECT_DOUBLE_EQ(run.rotating[d], study.Of(Motion::Rotating).hookload + block) << depth;
+            EXPECT_DOUBLE_EQ(run.torqueRotating[d], study.Of(Motion::Rotating).surfaceTorque)
+                << depth;
+            EXPECT_DOUBLE_EQ(run.torqueDrilling[d], study.Of(Motion::Drilling).surfaceTorque)
+                << depth;
+        }
+        // Deeper in the tangent more friction: pick-up rises, slack-off falls below rotating.
+        for (std::size_t d = 1; d < trip.bitDepths.size(); ++d) {
+            if (trip.bitDepths[d] > 5000) {
+                EXPECT_GT(run.pickUp[d], run.pickUp[d - 1]) << trip.bitDepths[d];
+                EXPECT_LT(run.slackOff[d], run.rotating[d]) << trip.bitDepths[d];
+            }
+        }
     }
 }
 
@@ -87,8 +110,8 @@ TEST(Trip, RefusesWhatItCannotRun) {
         std::string message;
     };
     const Case cases[] = {
-        {{.from = 5000, .to = 4000}, "the trip from 5000 ft to 4000 ft is not inside the survey"},
-        {{.to = 12000}, "the trip from 901 ft to 12000 ft is not inside the survey (0 to 10000"},
+        {{.from = 5000, .to = 4000}, "the trip from 5000 ft to 4000 ft is not inside the well"},
+        {{.to = 12000}, "the trip from 901 ft to 12000 ft is not inside the well (0 to 10000 ft)"},
         {{.step = 0}, "the step 0 ft is not positive"},
         {{.step = 0.01}, "the step 0.01 ft is not positive or gives more than 10000"},
         {{.ffOpen = {0.2, 1.5}}, "open-hole friction factor 1.5 is outside 0 to 1"},
