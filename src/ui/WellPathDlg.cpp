@@ -25,6 +25,7 @@
 #include "platform/WellPathCharts.h"
 #include "ui/SurveyPreviewDlg.h"
 #include "ui/TripTab.h"
+#include "wellpath/SurveyStationCheck.h"
 #include "wellpath/io/SurveyFile.h"
 
 namespace {
@@ -57,12 +58,16 @@ struct EditScale {
     double toStored = 1;
 };
 
-EditScale ShoeScale(UnitSystem units) {
+EditScale DepthScale(UnitSystem units) {
     return units == Metric ? EditScale{FT_TO_M, M_TO_FT} : EditScale{};
 }
 
 EditScale CasingScale(UnitSystem units) {
     return units == Metric ? EditScale{IN_TO_MM, MM_TO_IN} : EditScale{};
+}
+
+EditScale TorqueScale(UnitSystem units) {
+    return units == Metric ? EditScale{FTLB_TO_NM, 1.0 / FTLB_TO_NM} : EditScale{};
 }
 
 QString Shown(const std::optional<double>& stored, EditScale scale) {
@@ -83,6 +88,21 @@ bool ReadScaled(const QLineEdit* edit, EditScale scale, std::optional<double>& v
         *value *= scale.toStored;
     }
     return true;
+}
+
+// The study's notes as one sentence: "Top section lengthened by 2813 ft to reach surface; no
+// torque on bit given."
+QString NotesSentence(const std::vector<std::string>& lines) {
+    QStringList parts;
+    for (const std::string& line : lines) {
+        parts << QString::fromStdString(line);
+    }
+    QString text = parts.join(QStringLiteral("; "));
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+        text += QLatin1Char('.');
+    }
+    return text;
 }
 
 QLabel* NewWrappedLabel(QWidget* parent, const QString& name) {
@@ -120,14 +140,19 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     auto* applyButton = new QPushButton(QStringLiteral("&Recalculate"), this);
     applyButton->setObjectName(QStringLiteral("recalculateButton"));
 
+    bitDepthEdit_ = NewEdit(this, QStringLiteral("bitDepthEdit"));
     shoeEdit_ = NewEdit(this, QStringLiteral("shoeEdit"));
     casingEdit_ = NewEdit(this, QStringLiteral("casingEdit"));
     casedEdit_ = NewEdit(this, QStringLiteral("casedFrictionEdit"));
     openEdit_ = NewEdit(this, QStringLiteral("openFrictionEdit"));
+    torqueEdit_ = NewEdit(this, QStringLiteral("torqueOnBitEdit"));
     casedEdit_->setText(Number(kDefaultCasedFriction));
     openEdit_->setText(Number(kDefaultOpenFriction));
     auto* form = new QFormLayout;
     const bool metric = units_ == Metric;
+    form->addRow(metric ? QStringLiteral("Bit depth (m MD, empty: the string's length):")
+                        : QStringLiteral("Bit depth (ft MD, empty: the string's length):"),
+                 bitDepthEdit_);
     form->addRow(metric ? QStringLiteral("Casing shoe (m MD, empty: none):")
                         : QStringLiteral("Casing shoe (ft MD, empty: none):"),
                  shoeEdit_);
@@ -136,6 +161,9 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
                  casingEdit_);
     form->addRow(QStringLiteral("Friction factor, cased hole:"), casedEdit_);
     form->addRow(QStringLiteral("Friction factor, open hole:"), openEdit_);
+    form->addRow(QStringLiteral("Torque on bit, drilling (%1, empty: none):")
+                     .arg(QString::fromUtf8(shown_.torqueName)),
+                 torqueEdit_);
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(importButton);
@@ -146,6 +174,7 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     top->addLayout(form);
     top->addLayout(buttons);
 
+    notes_ = NewWrappedLabel(this, QStringLiteral("studyNotes"));
     summary_ = NewWrappedLabel(this, QStringLiteral("dragSummary"));
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("chartTabs"));
@@ -155,6 +184,7 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(surveyLabel_);
     layout->addLayout(top);
+    layout->addWidget(notes_);
     layout->addWidget(summary_);
     layout->addWidget(tabs_, 1);
     buckled_ = NewWrappedLabel(this, QStringLiteral("buckledIntervals"));
@@ -211,10 +241,12 @@ void CWellPathDlg::LoadFromJob() {
         saveButton_->setEnabled(false);
         return;
     }
-    shoeEdit_->setText(Shown(setup_->shoeDepth, ShoeScale(units_)));
+    bitDepthEdit_->setText(Shown(setup_->bitDepth, DepthScale(units_)));
+    shoeEdit_->setText(Shown(setup_->shoeDepth, DepthScale(units_)));
     casingEdit_->setText(Shown(setup_->casingInsideDiameter, CasingScale(units_)));
     casedEdit_->setText(Number(setup_->ffCased));
     openEdit_->setText(Number(setup_->ffOpen));
+    torqueEdit_->setText(Shown(setup_->torqueOnBit, TorqueScale(units_)));
     Recompute();
 }
 
@@ -241,7 +273,6 @@ bool CWellPathDlg::ImportSurveyFrom(const std::filesystem::path& path) {
     WellSetup setup = setup_.value_or(WellSetup{});
     setup.stations = preview.Result().stations;
     setup.surveySource = path.filename().string();
-    setup.bitDepth.reset();
     setup_ = std::move(setup);
     return Recompute();
 }
@@ -251,19 +282,10 @@ bool CWellPathDlg::Recompute() {
         return false;
     }
     WellSetup setup = *setup_;
-    std::optional<double> cased = setup.ffCased;
-    std::optional<double> open = setup.ffOpen;
-    if (!ReadScaled(shoeEdit_, ShoeScale(units_), setup.shoeDepth) ||
-        !ReadScaled(casingEdit_, CasingScale(units_), setup.casingInsideDiameter) ||
-        !ReadEdit(casedEdit_, cased) || !ReadEdit(openEdit_, open) || !cased || !open) {
-        job_.Prompts().Message(kTitle,
-                               "The shoe, the casing diameter and the friction factors must be "
-                               "numbers (the shoe and the casing may be left empty).",
-                               MessageButtons::Ok, MessageIcon::Error);
+    if (const std::string refused = ReadEdits(setup); !refused.empty()) {
+        job_.Prompts().Message(kTitle, refused, MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
-    setup.ffCased = *cased;
-    setup.ffOpen = *open;
     DragStudy study = RunDragStudy(job_.GetDrillString(), job_.GetDrillingParams(), setup,
                                    job_.PreparedWithPressure());
     if (!study.IsOk()) {
@@ -280,7 +302,42 @@ bool CWellPathDlg::Recompute() {
     return true;
 }
 
+std::string CWellPathDlg::ReadEdits(WellSetup& setup) const {
+    const std::string length = shown_.lengthName;
+    if (!ReadScaled(bitDepthEdit_, DepthScale(units_), setup.bitDepth)) {
+        return "The bit depth must be a number (empty: the string's length).";
+    }
+    if (setup.bitDepth && !(*setup.bitDepth > 0 && *setup.bitDepth <= kMaxSurveyDepthFt)) {
+        return "The bit depth must be above 0 and at most " +
+               Number(kMaxSurveyDepthFt * DepthScale(units_).toShown).toStdString() + " " + length +
+               " (empty: the string's length).";
+    }
+    const EditScale torque = TorqueScale(units_);
+    // The message's unit in ASCII, as the study's notes write it.
+    const std::string torqueUnit = units_ == Metric ? "N m" : "ft lb";
+    if (!ReadScaled(torqueEdit_, torque, setup.torqueOnBit)) {
+        return "The torque on bit must be a number in " + torqueUnit + " (empty: none).";
+    }
+    if (setup.torqueOnBit && !(*setup.torqueOnBit >= 0 && *setup.torqueOnBit <= kMaxTorqueOnBit)) {
+        return "The torque on bit must be 0 to " +
+               Number(kMaxTorqueOnBit * torque.toShown).toStdString() + " " + torqueUnit +
+               " (empty: none).";
+    }
+    std::optional<double> cased = setup.ffCased;
+    std::optional<double> open = setup.ffOpen;
+    if (!ReadScaled(shoeEdit_, DepthScale(units_), setup.shoeDepth) ||
+        !ReadScaled(casingEdit_, CasingScale(units_), setup.casingInsideDiameter) ||
+        !ReadEdit(casedEdit_, cased) || !ReadEdit(openEdit_, open) || !cased || !open) {
+        return "The shoe, the casing diameter and the friction factors must be numbers (the "
+               "shoe and the casing may be left empty).";
+    }
+    setup.ffCased = *cased;
+    setup.ffOpen = *open;
+    return {};
+}
+
 void CWellPathDlg::ShowCharts() {
+    notes_->setText(NotesSentence(DragStudyNoteLines(study_->notes, units_)));
     const QString length = QString::fromUtf8(shown_.lengthName);
     // One substitution for all the parts: a "%2" in the file's name stays as it is.
     surveyLabel_->setText(

@@ -22,7 +22,9 @@ class QPushButton;
 class QTabWidget;
 
 // "Well Path and Drag...": the survey view of the job. Imports a survey (after a preview of
-// its columns and units), takes the shoe, the friction factors and the casing, and plots the
+// its columns and units), takes the bit depth (empty: the string's length), the shoe, the
+// friction factors, the casing and the torque on bit, says what the study did to fit the
+// string to the well (the top section lengthened or shortened, the survey run on), and plots the
 // soft-string model's axial force and torque along the string and the well path in vertical
 // section and plan view, and the trip along the bit depth (the Trip tab). The window edits the
 // job's well: it shows it when it opens, and each setup that computes is put into the job. Save
@@ -61,6 +63,8 @@ class CWellPathDlg : public QDialog {
     void LoadFromJob();
     // Reads the edits into the setup and runs the model again; false with a box on bad input.
     bool Recompute();
+    // The edits read into a copy of the current setup; "" or the one message for a refusal.
+    std::string ReadEdits(WellSetup& setup) const;
     void ShowCharts();
     CTripTab* NewTripTab();
     std::optional<std::filesystem::path> WellFilePath() const;
@@ -74,10 +78,13 @@ class CWellPathDlg : public QDialog {
     std::optional<WellSetup> setup_;
     std::optional<DragStudy> study_;
     QLabel* surveyLabel_;
+    QLineEdit* bitDepthEdit_;
     QLineEdit* shoeEdit_;
     QLineEdit* casingEdit_;
     QLineEdit* casedEdit_;
     QLineEdit* openEdit_;
+    QLineEdit* torqueEdit_;
+    QLabel* notes_;  // what the study did to the setup: tie-on, run-on, top section, torque
     QLabel* summary_;
     QTabWidget* tabs_;
     QPushButton* saveButton_;

@@ -16,11 +16,15 @@
 #include <QValueAxis>
 #include <cmath>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "app/FakeSettingsStore.h"
 #include "app/JobFixture.h"
 #include "app/RecordingPrompts.h"
 #include "app/ZalJob.h"
+#include "cli/ProgramRun.h"
+#include "cli/SurveyOptions.h"
+#include "model/DrillString.h"
 #include "persist/AssemblyFile.h"
 #include "ui/RecordingHelpViewer.h"
 #include "ui/SurveyPreviewDlg.h"
@@ -344,6 +348,130 @@ TEST_F(WellPathDlgTest, BucklingLimitsStayInsideTheForceChartAndTheBuckledInterv
     EXPECT_TRUE(buckled.startsWith(QStringLiteral("Buckled (measured depth): ")))
         << buckled.toStdString();
     EXPECT_TRUE(buckled.contains(QStringLiteral(" ft sliding, "))) << buckled.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The horizontal example with its survey, a bit 500 ft above the string's length and a torque on
+// bit typed in the window:
+// the window's setup is the one `zal tnd` makes of the same file and options, and its results
+// and notes are tnd's to the last bit.
+TEST_F(WellPathDlgTest, BitDepthAndTorqueOnBitGiveTheNumbersOfTnd) {
+    const double length = job.GetDrillString().GetTotalLength();
+    const double bitDepth = std::floor(length) - 500;
+    const QString bitText = QString::number(bitDepth, 'f', 0);
+    {
+        const std::unique_ptr<CWellPathDlg> dlg = Open();
+        dlg->findChild<QLineEdit*>("bitDepthEdit")->setText(bitText);
+        dlg->findChild<QLineEdit*>("torqueOnBitEdit")->setText("2500");
+        prompts.openPaths.push_back(kSurveys / "horizontal-dogleg.csv");
+        ASSERT_TRUE(dlg->ImportSurvey());
+        ASSERT_TRUE(prompts.boxes.empty()) << prompts.boxes[0].text;
+        ASSERT_NE(dlg->Study(), nullptr);
+        EXPECT_EQ(dlg->Setup()->bitDepth.value_or(0), bitDepth);
+        EXPECT_EQ(dlg->Setup()->torqueOnBit.value_or(0), 2500);
+
+        SurveyOptions options;
+        options.survey = kSurveys / "horizontal-dogleg.csv";
+        options.bitDepth = bitDepth;
+        options.bitTorque = 2500;
+        WellSetup command;
+        std::string error;
+        ASSERT_TRUE(LoadWellSetup(options, command, error)) << error;
+        EXPECT_TRUE(command == *dlg->Setup());
+
+        const zaltest::RunResult run = zaltest::RunProgram(
+            {"tnd", "--install", job.installFolder.string(), (folder / "job.da").string(),
+             "--survey", options.survey->string(), "--bit-depth", bitText.toStdString(),
+             "--bit-torque", "2500", "--json"},
+            folder.Path(), folder / "none.ini");
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Json tnd = Json::parse(run.out);
+        for (Motion operation : kMotions) {
+            const OperationResult& shown = dlg->Study()->Of(operation);
+            const Json& printed = tnd["operations"][MotionKey(operation)];
+            EXPECT_EQ(printed["hookload"].get<double>(), shown.hookload) << MotionKey(operation);
+            EXPECT_EQ(printed["surfaceTorque"].get<double>(), shown.surfaceTorque)
+                << MotionKey(operation);
+        }
+        // The notes as tnd prints them, in one sentence under the settings.
+        const QString notes = dlg->findChild<QLabel*>("studyNotes")->text();
+        ASSERT_TRUE(tnd["notes"].is_array());
+        for (const Json& line : tnd["notes"]) {
+            EXPECT_TRUE(notes.contains(QString::fromStdString(line.get<std::string>().substr(1))))
+                << notes.toStdString() << " lacks " << line;
+        }
+        EXPECT_TRUE(notes.startsWith(QStringLiteral("Top section shortened by ")))
+            << notes.toStdString();
+        EXPECT_TRUE(notes.endsWith(QStringLiteral("torque on bit 2500 ft lb.")));
+    }
+    // The job keeps both, and the window opened again shows them.
+    const std::unique_ptr<CWellPathDlg> again = Open();
+    EXPECT_EQ(again->findChild<QLineEdit*>("bitDepthEdit")->text(), bitText);
+    EXPECT_EQ(again->findChild<QLineEdit*>("torqueOnBitEdit")->text(), "2500");
+
+    // Emptied, the bit goes back to the string's length and the top section keeps its length.
+    again->findChild<QLineEdit*>("bitDepthEdit")->clear();
+    again->findChild<QPushButton*>("recalculateButton")->click();
+    EXPECT_FALSE(again->Setup()->bitDepth);
+    EXPECT_NEAR(again->Study()->model->BitDepth(), length, 1e-6);
+    EXPECT_FALSE(again->findChild<QLabel*>("studyNotes")->text().contains("top section"));
+}
+
+// A bad bit depth or torque on bit is refused with one box naming the field in the job's units,
+// and the results stay those of the last setup.
+TEST_F(WellPathDlgTest, RefusesABadBitDepthOrTorqueOnBitWithOneMessage) {
+    job.units = Metric;
+    const std::unique_ptr<CWellPathDlg> dlg = OpenWithSurvey("", "");
+    ASSERT_NE(dlg->Study(), nullptr);
+    const WellSetup before = *dlg->Setup();
+    QStringList captions;
+    for (const QLabel* label : dlg->findChildren<QLabel*>()) {
+        captions << label->text();
+    }
+    EXPECT_TRUE(captions.contains("Bit depth (m MD, empty: the string's length):"))
+        << captions.join('|').toStdString();
+    EXPECT_TRUE(
+        captions.contains(QString::fromUtf8("Torque on bit, drilling (N\xC2\xB7m, empty: "
+                                            "none):")));
+    struct Case {
+        const char* bitDepth;
+        const char* torque;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"deep", "", "The bit depth must be a number (empty: the string's length)."},
+        {"0", "", "The bit depth must be above 0 and at most 30480 m"},
+        {"30481", "", "The bit depth must be above 0 and at most 30480 m"},
+        {"", "-1", "The torque on bit must be 0 to 1355817.9 N m"},
+        {"", "1e3x", "The torque on bit must be a number in N m"},
+        // A bit so shallow that the whole top section would have to go: the study's refusal.
+        {"100", "", "needs more than the whole top section taken away"},
+    };
+    for (const Case& c : cases) {
+        prompts.boxes.clear();
+        dlg->findChild<QLineEdit*>("bitDepthEdit")->setText(c.bitDepth);
+        dlg->findChild<QLineEdit*>("torqueOnBitEdit")->setText(c.torque);
+        dlg->findChild<QPushButton*>("recalculateButton")->click();
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.bitDepth << " " << c.torque;
+        EXPECT_NE(prompts.boxes[0].text.find(c.says), std::string::npos) << prompts.boxes[0].text;
+        EXPECT_TRUE(*dlg->Setup() == before) << c.bitDepth << " " << c.torque;
+        EXPECT_TRUE(job.Well().setup == before);
+    }
+    // Metres typed are kept in feet, and the notes give metres.
+    prompts.boxes.clear();
+    dlg->findChild<QLineEdit*>("bitDepthEdit")->setText("2743.2");
+    dlg->findChild<QLineEdit*>("torqueOnBitEdit")->setText("");
+    dlg->findChild<QPushButton*>("recalculateButton")->click();
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_NEAR(dlg->Setup()->bitDepth.value_or(0), 9000, 1e-9);
+    const QString notes = dlg->findChild<QLabel*>("studyNotes")->text();
+    EXPECT_TRUE(notes.contains(QRegularExpression("^Top section shortened by \\d+\\.\\d m ")))
+        << notes.toStdString();
 }
 
 }  // namespace
