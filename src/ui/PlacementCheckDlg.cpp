@@ -21,6 +21,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/Latin1Text.h"
 #include "platform/PainterCanvas.h"
+#include "ui/ShownText.h"
 #include "ui/ZalSheet.h"
 
 namespace {
@@ -332,4 +333,8 @@ void CPlacementCheckDlg::FillTable() {
                           (result_.placementFound && !result_.recommendedRange
                                ? QStringLiteral(" (the diagram shows the analysis's range)")
                                : QString()));
+    WriteShownText(QStringLiteral("placementCheck"), *table_,
+                   {{QStringLiteral("heading"), heading_},
+                    {QStringLiteral("stringFindings"), stringFindings_},
+                    {QStringLiteral("recommended"), recommended_}});
 }

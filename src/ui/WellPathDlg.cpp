@@ -140,30 +140,7 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     auto* applyButton = new QPushButton(QStringLiteral("&Recalculate"), this);
     applyButton->setObjectName(QStringLiteral("recalculateButton"));
 
-    bitDepthEdit_ = NewEdit(this, QStringLiteral("bitDepthEdit"));
-    shoeEdit_ = NewEdit(this, QStringLiteral("shoeEdit"));
-    casingEdit_ = NewEdit(this, QStringLiteral("casingEdit"));
-    casedEdit_ = NewEdit(this, QStringLiteral("casedFrictionEdit"));
-    openEdit_ = NewEdit(this, QStringLiteral("openFrictionEdit"));
-    torqueEdit_ = NewEdit(this, QStringLiteral("torqueOnBitEdit"));
-    casedEdit_->setText(Number(kDefaultCasedFriction));
-    openEdit_->setText(Number(kDefaultOpenFriction));
-    auto* form = new QFormLayout;
-    const bool metric = units_ == Metric;
-    form->addRow(metric ? QStringLiteral("Bit depth (m MD, empty: the string's length):")
-                        : QStringLiteral("Bit depth (ft MD, empty: the string's length):"),
-                 bitDepthEdit_);
-    form->addRow(metric ? QStringLiteral("Casing shoe (m MD, empty: none):")
-                        : QStringLiteral("Casing shoe (ft MD, empty: none):"),
-                 shoeEdit_);
-    form->addRow(metric ? QStringLiteral("Casing inside diameter (mm):")
-                        : QStringLiteral("Casing inside diameter (in):"),
-                 casingEdit_);
-    form->addRow(QStringLiteral("Friction factor, cased hole:"), casedEdit_);
-    form->addRow(QStringLiteral("Friction factor, open hole:"), openEdit_);
-    form->addRow(QStringLiteral("Torque on bit, drilling (%1, empty: none):")
-                     .arg(QString::fromUtf8(shown_.torqueName)),
-                 torqueEdit_);
+    QFormLayout* form = NewSettingsForm();
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(importButton);
@@ -209,6 +186,34 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
 }
 
 CWellPathDlg::~CWellPathDlg() = default;
+
+QFormLayout* CWellPathDlg::NewSettingsForm() {
+    bitDepthEdit_ = NewEdit(this, QStringLiteral("bitDepthEdit"));
+    shoeEdit_ = NewEdit(this, QStringLiteral("shoeEdit"));
+    casingEdit_ = NewEdit(this, QStringLiteral("casingEdit"));
+    casedEdit_ = NewEdit(this, QStringLiteral("casedFrictionEdit"));
+    openEdit_ = NewEdit(this, QStringLiteral("openFrictionEdit"));
+    torqueEdit_ = NewEdit(this, QStringLiteral("torqueOnBitEdit"));
+    casedEdit_->setText(Number(kDefaultCasedFriction));
+    openEdit_->setText(Number(kDefaultOpenFriction));
+    auto* form = new QFormLayout;
+    const bool metric = units_ == Metric;
+    form->addRow(metric ? QStringLiteral("Bit depth (m MD, empty: the string's length):")
+                        : QStringLiteral("Bit depth (ft MD, empty: the string's length):"),
+                 bitDepthEdit_);
+    form->addRow(metric ? QStringLiteral("Casing shoe (m MD, empty: none):")
+                        : QStringLiteral("Casing shoe (ft MD, empty: none):"),
+                 shoeEdit_);
+    form->addRow(metric ? QStringLiteral("Casing inside diameter (mm):")
+                        : QStringLiteral("Casing inside diameter (in):"),
+                 casingEdit_);
+    form->addRow(QStringLiteral("Friction factor, cased hole:"), casedEdit_);
+    form->addRow(QStringLiteral("Friction factor, open hole:"), openEdit_);
+    form->addRow(QStringLiteral("Torque on bit, drilling (%1, empty: none):")
+                     .arg(QString::fromUtf8(shown_.torqueName)),
+                 torqueEdit_);
+    return form;
+}
 
 CTripTab* CWellPathDlg::NewTripTab() {
     // The fitted factors go into the edits, then into the setup as a recalculation puts them.

@@ -16,6 +16,7 @@ class HelpViewer;
 class CSurveyPreviewDlg;
 class CTripTab;
 class QChartView;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,6 +67,8 @@ class CWellPathDlg : public QDialog {
     // The edits read into a copy of the current setup; "" or the one message for a refusal.
     std::string ReadEdits(WellSetup& setup) const;
     void ShowCharts();
+    // The edits of the setup, labelled in the window's units.
+    QFormLayout* NewSettingsForm();
     CTripTab* NewTripTab();
     std::optional<std::filesystem::path> WellFilePath() const;
 

@@ -6,14 +6,17 @@
 #   - Save String writes the job and, beside it (not in the working folder), its study file;
 #   - the wizard started again in another folder and given the job has its survey: the study
 #     it prints has the survey's firing rules and drag pages;
+#   - the Placement Check window's findings, read from the window (the text it writes where
+#     ZAL_SHOWN_TEXT says), are those of `zal advise` on the job, before and after a limit is
+#     typed into its rules;
 #   - a limit typed into the Placement Check window's rules is the limit the study prints.
 #   wizard-job-well.sh ZAL SOURCE_DIR JOB.da SURVEY.csv
-# Exit status 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwd, xwininfo or pdftotext is
-# missing.
+# Exit status 77 (skipped) when Xvfb, openbox, xdotool, xprop, xwd, xwininfo, pdftotext or
+# python3 is missing.
 set -euo pipefail
 zal=$(realpath "$1") top=$2 job=$(realpath "$3") survey=$(realpath "$4")
 
-for tool in Xvfb openbox xdotool xprop xwd xwininfo pdftotext; do
+for tool in Xvfb openbox xdotool xprop xwd xwininfo pdftotext python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
         exit 77
@@ -102,7 +105,7 @@ start_with_job() { # folder, job file
 # Ends the program through the wizard's close box (at the right end of the window manager's
 # title bar), answering No to a save question.
 end_program() {
-    local info extents
+    local info extents right top
     info=$(xwininfo -id "$sheet")
     extents=$(xprop -id "$sheet" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
     IFS=, read -r _ right top _ <<<"${extents:-0,0,0,0}"
@@ -156,16 +159,37 @@ echo "save: the job and its study file side by side, none in the working folder"
 
 # ---- Second run, in another folder: the job has its survey ----
 
+# What the check window shows, against zal advise on the job with the options given.
+shown=$work/second/shown.json
+export ZAL_SHOWN_TEXT=$shown
+differs_from() { ! cmp -s "$shown" "$1"; }
+window_agrees_with_advise() { # name, advise options...
+    local name=$1
+    shift
+    cp "$shown" "$work/$name-window.json"
+    "$zal" advise "$work/jobs/job.da" --json "$@" >"$work/$name-advise.json" 2>&1 &&
+        "$zal" advise "$work/jobs/job.da" "$@" >"$work/$name-advise.txt" 2>&1 &&
+        python3 "$top/tests/scripts/check-window-agrees.py" "$work/$name-window.json" \
+            "$work/$name-advise.json" "$work/$name-advise.txt"
+}
+
 start_with_job "$work/second" "$work/jobs/job.da"
 
 # The bit-distance limit set in the Placement Check window, typed as a user types it: the rules
 # table (alt+r), then Tab past the neutral-point rule's limit and box.
 key alt+c # Placement Check...
 wait_until has_window '^Z\.A\.L\. Placement Check$' || fail "no Placement Check window"
+wait_until test -s "$shown" || fail "the Placement Check window wrote no text to ZAL_SHOWN_TEXT"
 sleep 1
+window_agrees_with_advise opened || fail "the check window's findings are not zal advise's"
+grep -qF '"fire-up: ' "$work/opened-window.json" || fail "the check window lists no fire-up finding"
 key alt+r Tab Tab Tab
 xdotool type --delay 50 "1200"
 key alt+a # Apply the rules
+wait_until differs_from "$work/opened-window.json" || fail "Apply changed nothing shown"
+window_agrees_with_advise applied --check bit-distance=1200 ||
+    fail "with the limit typed, the check window's findings are not zal advise's"
+echo "check window: its findings and recommended range are zal advise's, before and after Apply"
 key Escape
 wait_until no_window '^Z\.A\.L\. Placement Check$' || fail "the Placement Check window did not close"
 

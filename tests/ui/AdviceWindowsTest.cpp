@@ -2,6 +2,9 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -75,6 +78,37 @@ TEST_F(AdviceWindowsTest, TheCheckWindowListsTheCandidatesAndMarksTheRecommended
     EXPECT_TRUE(details.endsWith(QStringLiteral("may move the neutral point onto the jar.")))
         << details.toStdString();
     EXPECT_EQ(table->item(9, 0)->toolTip(), table->item(9, 4)->text());
+}
+
+// Under ZAL_SHOWN_TEXT the check window writes what it shows, for the real-event test to read;
+// without it, nothing.
+TEST_F(AdviceWindowsTest, TheCheckWindowWritesWhatItShowsOnlyWhenAskedTo) {
+    OpenExample("vertical-compression");
+    zaltest::TempFolder folder("shown-text");
+    const fs::path file = folder / "shown.json";
+    qputenv("ZAL_SHOWN_TEXT", QByteArray::fromStdString(file.string()));
+    {
+        const CPlacementCheckDlg dialog(*sheet, nullptr);
+        qunsetenv("ZAL_SHOWN_TEXT");
+        const QJsonObject shown =
+            QJsonDocument::fromJson(QByteArray::fromStdString(zaltest::ReadBytes(file))).object();
+        EXPECT_EQ(shown["window"].toString(), QStringLiteral("placementCheck"));
+        const QTableWidget* table = dialog.Table();
+        const QJsonArray rows = shown["table"].toArray();
+        ASSERT_EQ(rows.size(), table->rowCount());
+        for (int row = 0; row < table->rowCount(); ++row) {
+            const QJsonArray cells = rows[row].toArray();
+            ASSERT_EQ(cells.size(), table->columnCount());
+            for (int column = 0; column < table->columnCount(); ++column) {
+                EXPECT_EQ(cells[column].toString(), table->item(row, column)->text());
+            }
+        }
+        EXPECT_EQ(shown["labels"]["recommended"].toString(),
+                  QStringLiteral("Recommended: 3 to 7 Drill Collars below the Jar"));
+    }
+    ASSERT_TRUE(fs::remove(file));
+    const CPlacementCheckDlg unasked(*sheet, nullptr);
+    EXPECT_FALSE(fs::exists(file));
 }
 
 // The check window works on the job's well and limits: the survey's firing findings at each
