@@ -108,8 +108,7 @@ bool ReadTripOptions(const ParsedArgs& parsed, UnitSystem units, TripOptions& op
         !ReadScaled(parsed, "--design-factor", 1, designFactor, error)) {
         return false;
     }
-    // A round step in the units the user reads: 100 ft, or 30 m in metric.
-    trip.step = step.value_or(units == Metric ? 30 * M_TO_FT : kDefaultTripStepFeet);
+    trip.step = step.value_or(DefaultTripStep(units));
     trip.blockWeight = block.value_or(0);
     options.limits.designFactor = designFactor.value_or(kDefaultDesignFactor);
     if (const std::string* list = parsed.Value("--ff");

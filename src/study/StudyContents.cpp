@@ -119,8 +119,10 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
         contents.parts.push_back({StudyPartKind::DragPages, {}, {}});
         contents.parts.push_back({StudyPartKind::TextPages, "Buckling along the survey",
                                   BuckledIntervalLines(*contents.Drag(), units)});
-        contents.trip = RunTripStudy({job.GetDrillString(), job.GetDrillingParams(),
-                                      *job.Well().setup, job.PreparedWithPressure()});
+        TripStudyInput trip{job.GetDrillString(), job.GetDrillingParams(), *job.Well().setup,
+                            job.PreparedWithPressure()};
+        trip.trip.step = DefaultTripStep(units);
+        contents.trip = RunTripStudy(trip);
         std::vector<std::string> lines = TripLines(*contents.trip, units);
         contents.parts.push_back(
             {contents.trip->IsOk() ? StudyPartKind::Broomstick : StudyPartKind::TextPages,

@@ -140,6 +140,7 @@ bool CTripTab::Show(const WellSetup& setup) {
     TripStudyInput input{job_.GetDrillString(), job_.GetDrillingParams(), *setup_,
                          job_.PreparedWithPressure()};
     input.trip.blockWeight = block / shown_.force;
+    input.trip.step = DefaultTripStep(job_.units);
     input.measured = measured_;
     TripStudy study = RunTripStudy(input);
     if (!study.IsOk()) {

@@ -44,6 +44,10 @@ std::string CheckTrip(double from, double to, double deepest, const WellSetup& s
 
 }  // namespace
 
+double DefaultTripStep(UnitSystem units) {
+    return units == Metric ? 30 * M_TO_FT : kDefaultTripStepFeet;
+}
+
 std::vector<double> TripDepths(double from, double to, double step) {
     std::vector<double> depths;
     for (std::size_t i = 0;; ++i) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Units.h"
 #include "wellpath/StringLimits.h"
 #include "wellpath/WellSetup.h"
 
@@ -11,6 +12,10 @@ class CDrillString;
 class CDrillingParams;
 
 inline constexpr double kDefaultTripStepFeet = 100;
+
+// The step between bit depths unless one is given, ft: a round one in the units the user reads,
+// 100 ft, or 30 m in metric.
+double DefaultTripStep(UnitSystem units);
 
 // What the trip along the bit depth is asked for. Depths in ft, forces in lb.
 struct TripSettings {

@@ -166,6 +166,16 @@ TEST(StudyContents, AWellAddsTheDragPagesAndTheBroomstick) {
     EXPECT_EQ(contents.parts.back().lines.back(),
               "Limits drawn as upright lines: design yield of G-105 premium at 392,535 lb, "
               "hook capacity at 500,000 lb.");
+    EXPECT_DOUBLE_EQ(contents.trip->trip.bitDepths[1] - contents.trip->trip.bitDepths[0], 100);
+    // A metric job steps 30 m and states the limits in daN.
+    example.job.units = Metric;
+    const StudyContents metric = Decide(example, &well);
+    ASSERT_TRUE(metric.trip && metric.trip->IsOk()) << metric.trip->error;
+    const std::vector<double>& depths = metric.trip->trip.bitDepths;
+    EXPECT_NEAR((depths[1] - depths[0]) * 0.3048, 30, 1e-9);
+    EXPECT_NE(metric.parts.back().lines.back().find("hook capacity at 222,550 daN."),
+              std::string::npos)
+        << metric.parts.back().lines.back();
 }
 
 }  // namespace
