@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,10 @@
 namespace {
 
 const char* const kTitle = "Z.A.L. Trip";
+
+// The grades in the order of the grade box, after its "No grade".
+constexpr PipeGrade kGrades[] = {PipeGrade::E75, PipeGrade::X95, PipeGrade::G105, PipeGrade::S135};
+constexpr PipeClass kClasses[] = {PipeClass::New, PipeClass::Premium};
 
 const char* ForceUnitName(ForceUnit unit) {
     switch (unit) {
@@ -82,8 +87,13 @@ std::optional<double> MeanFit(std::optional<double> pickUp, std::optional<double
     return pickUp ? pickUp : slackOff;
 }
 
-CTripTab::CTripTab(CZalJob& job, const ChartUnits& shown, UseFactors useFactors, QWidget* parent)
-    : QWidget(parent), job_(job), shown_(shown), useFactors_(std::move(useFactors)) {
+CTripTab::CTripTab(CZalJob& job, const ChartUnits& shown, UseFactors useFactors,
+                   UseLimits useLimits, QWidget* parent)
+    : QWidget(parent),
+      job_(job),
+      shown_(shown),
+      useFactors_(std::move(useFactors)),
+      useLimits_(std::move(useLimits)) {
     confirm_ = [this](const std::string& preview) {
         return job_.Prompts().Message(kTitle, preview + "\n\nImport these measured weights?",
                                       MessageButtons::YesNo,
@@ -111,6 +121,7 @@ CTripTab::CTripTab(CZalJob& job, const ChartUnits& shown, UseFactors useFactors,
     row->addWidget(useButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
+    layout->addLayout(NewLimitsRow());
     layout->addWidget(charts_, 1);
     connect(importButton, &QPushButton::clicked, this, [this] { ImportMeasured(); });
     connect(blockEdit_, &QLineEdit::editingFinished, this, [this] {
@@ -127,8 +138,84 @@ CTripTab::CTripTab(CZalJob& job, const ChartUnits& shown, UseFactors useFactors,
     });
 }
 
+QHBoxLayout* CTripTab::NewLimitsRow() {
+    gradeBox_ = new QComboBox(this);
+    gradeBox_->setObjectName(QStringLiteral("pipeGradeBox"));
+    gradeBox_->addItem(QStringLiteral("No grade"));
+    for (PipeGrade grade : kGrades) {
+        gradeBox_->addItem(QString::fromLatin1(PipeGradeName(grade)));
+    }
+    classBox_ = new QComboBox(this);
+    classBox_->setObjectName(QStringLiteral("pipeClassBox"));
+    for (PipeClass pipeClass : kClasses) {
+        classBox_->addItem(QString::fromLatin1(PipeClassName(pipeClass)));
+    }
+    classBox_->setCurrentIndex(1);
+    hookEdit_ = new QLineEdit(this);
+    hookEdit_->setObjectName(QStringLiteral("hookCapacityEdit"));
+    hookEdit_->setMaximumWidth(90);
+    auto* limitsRow = new QHBoxLayout;
+    limitsRow->addWidget(new QLabel(QStringLiteral("Drill pipe:"), this));
+    limitsRow->addWidget(gradeBox_);
+    limitsRow->addWidget(classBox_);
+    limitsRow->addWidget(new QLabel(
+        QStringLiteral("Hook capacity (%1, empty: none):").arg(QString::fromUtf8(shown_.forceName)),
+        this));
+    limitsRow->addWidget(hookEdit_);
+    limitsRow->addStretch(1);
+    connect(gradeBox_, &QComboBox::activated, this, [this] { ApplyLimits(); });
+    connect(classBox_, &QComboBox::activated, this, [this] { ApplyLimits(); });
+    connect(hookEdit_, &QLineEdit::editingFinished, this, [this] { ApplyLimits(); });
+    return limitsRow;
+}
+
+bool CTripTab::ApplyLimits() {
+    if (!setup_) {
+        return false;
+    }
+    bool number = true;
+    const QString typed = hookEdit_->text().trimmed();
+    const double hook = typed.isEmpty() ? 0 : typed.toDouble(&number);
+    if (!number || (!typed.isEmpty() && !(hook > 0))) {
+        job_.Prompts().Message(kTitle, "The hook capacity must be a number above 0, or left empty.",
+                               MessageButtons::Ok, MessageIcon::Error);
+        return false;
+    }
+    StringLimitsSetup limits = setup_->limits;
+    const int grade = gradeBox_->currentIndex();
+    limits.pipes.clear();
+    if (grade > 0) {
+        limits.pipes.push_back({-1, kGrades[grade - 1], kClasses[classBox_->currentIndex()], {}});
+    }
+    limits.hookCapacity.reset();
+    if (!typed.isEmpty()) {
+        limits.hookCapacity = hook / shown_.force;
+    }
+    if (!(limits == setup_->limits)) {
+        useLimits_(limits);
+    }
+    return true;
+}
+
+void CTripTab::ShowLimits(const StringLimitsSetup& limits) {
+    gradeBox_->setCurrentIndex(0);
+    if (!limits.pipes.empty()) {
+        const PipeGradeChoice& first = limits.pipes.front();
+        for (std::size_t i = 0; i < std::size(kGrades); ++i) {
+            if (kGrades[i] == first.grade) {
+                gradeBox_->setCurrentIndex(static_cast<int>(i) + 1);
+            }
+        }
+        classBox_->setCurrentIndex(first.pipeClass == PipeClass::New ? 0 : 1);
+    }
+    hookEdit_->setText(limits.hookCapacity
+                           ? QString::number(*limits.hookCapacity * shown_.force, 'f', 0)
+                           : QString());
+}
+
 bool CTripTab::Show(const WellSetup& setup) {
     setup_ = setup;
+    ShowLimits(setup.limits);
     bool number = true;
     const QString typed = blockEdit_->text().trimmed();
     const double block = typed.isEmpty() ? 0 : typed.toDouble(&number);

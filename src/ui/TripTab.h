@@ -11,6 +11,8 @@
 #include "wellpath/WellSetup.h"
 
 class CZalJob;
+class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -19,7 +21,8 @@ class QTabWidget;
 // The Trip tab of the well path window: hookload (the broomstick), surface torque and the
 // friction factor the measured weights imply, all against bit depth, for the open-hole factors
 // 0.1 to 0.5; the rig's measured weights imported after a preview of their columns and units;
-// and the fitted factors with a button that puts them into the well setup.
+// and the fitted factors with a button that puts them into the well setup; the drill pipe's
+// grade and class and the hook's capacity, drawn as limits, chosen into the well setup.
 class CTripTab : public QWidget {
     Q_OBJECT
 
@@ -27,10 +30,13 @@ class CTripTab : public QWidget {
     // Puts fitted factors into the window's setup: (cased, open), either left as it is when
     // none was fitted.
     using UseFactors = std::function<void(std::optional<double>, std::optional<double>)>;
+    // Puts the string's limits chosen on the tab into the window's setup.
+    using UseLimits = std::function<void(const StringLimitsSetup&)>;
     // Decides whether the measured data's preview is imported; the default asks in a box.
     using PreviewConfirm = std::function<bool(const std::string& preview)>;
 
-    CTripTab(CZalJob& job, const ChartUnits& shown, UseFactors useFactors, QWidget* parent);
+    CTripTab(CZalJob& job, const ChartUnits& shown, UseFactors useFactors, UseLimits useLimits,
+             QWidget* parent);
 
     void SetPreviewConfirm(PreviewConfirm confirm) { confirm_ = std::move(confirm); }
     // Runs the trip along the setup with the block weight typed in; false after an error box
@@ -45,13 +51,23 @@ class CTripTab : public QWidget {
     QLabel* FitLabel() const { return fit_; }
     QLineEdit* BlockWeightEdit() const { return blockEdit_; }
     QPushButton* UseButton() const { return useButton_; }
+    QComboBox* GradeBox() const { return gradeBox_; }
+    QComboBox* ClassBox() const { return classBox_; }
+    QLineEdit* HookCapacityEdit() const { return hookEdit_; }
+    // Reads the grade, class and hook capacity and, when they differ from the setup's, hands
+    // them on; false after an error box for a hook capacity that is not a positive number.
+    bool ApplyLimits();
 
   private:
     void ShowStudy();
+    void ShowLimits(const StringLimitsSetup& limits);
+    // The grade, class and hook capacity boxes in a row, made and connected.
+    QHBoxLayout* NewLimitsRow();
 
     CZalJob& job_;
     ChartUnits shown_;
     UseFactors useFactors_;
+    UseLimits useLimits_;
     PreviewConfirm confirm_;
     std::optional<WellSetup> setup_;
     std::vector<MeasuredPoint> measured_;
@@ -60,6 +76,9 @@ class CTripTab : public QWidget {
     QLineEdit* blockEdit_;  // in the job's force unit, empty: 0
     QLabel* fit_;
     QPushButton* useButton_;
+    QComboBox* gradeBox_;  // "No grade" first, then the grades in their order
+    QComboBox* classBox_;  // new, premium
+    QLineEdit* hookEdit_;  // in the job's force unit, empty: none
 };
 
 // The preview of measured data: the columns found with their units, and the rows read.

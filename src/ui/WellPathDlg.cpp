@@ -228,6 +228,12 @@ CTripTab* CWellPathDlg::NewTripTab() {
             }
             Recompute();
         },
+        [this](const StringLimitsSetup& limits) {
+            if (setup_) {
+                setup_->limits = limits;
+                Recompute();
+            }
+        },
         tabs_);
     trip->setObjectName(QStringLiteral("tripTab"));
     return trip;

@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -91,17 +92,10 @@ TEST_F(TripTabTest, DrawsTheTripAndFitsTheImportedWeightsIntoTheSetup) {
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
-// The well's drill pipe grade and hook capacity stand on the broomstick as lines, in the job's
-// units.
-TEST_F(TripTabTest, TheBroomstickDrawsTheWellsLimits) {
-    ASSERT_TRUE(dlg->Setup().has_value());
-    WellSetup setup = *dlg->Setup();
-    setup.limits.pipes = {{-1, PipeGrade::G105, PipeClass::Premium, {}}};
-    setup.limits.hookCapacity = 500000;
-    ASSERT_TRUE(trip->Show(setup));
-    const auto* view = dynamic_cast<QChartView*>(trip->Charts()->widget(0));
-    ASSERT_NE(view, nullptr);
+// The limits' names and force (thousands of the job's unit) on the broomstick shown.
+std::vector<std::pair<QString, double>> LimitLines(CTripTab& trip) {
     std::vector<std::pair<QString, double>> limits;
+    const auto* view = dynamic_cast<QChartView*>(trip.Charts()->widget(0));
     for (QAbstractSeries* series : view->chart()->series()) {
         const auto* line = qobject_cast<QLineSeries*>(series);
         if (line != nullptr && (series->name().startsWith(QStringLiteral("Design yield")) ||
@@ -109,12 +103,45 @@ TEST_F(TripTabTest, TheBroomstickDrawsTheWellsLimits) {
             limits.emplace_back(series->name(), line->at(0).x());
         }
     }
+    return limits;
+}
+
+// The drill pipe's grade and class and the hook capacity chosen on the tab go into the well
+// setup (and so the job's well) and stand on the broomstick as lines; a hook capacity that is
+// no number is refused in one box and changes nothing.
+TEST_F(TripTabTest, TheLimitsChosenGoIntoTheSetupAndOntoTheBroomstick) {
+    EXPECT_TRUE(LimitLines(*trip).empty());
+    trip->GradeBox()->setCurrentIndex(3);
+    emit trip->GradeBox()->activated(3);
+    trip->HookCapacityEdit()->setText(QStringLiteral("500000"));
+    emit trip->HookCapacityEdit()->editingFinished();
+    ASSERT_TRUE(dlg->Setup().has_value());
+    const StringLimitsSetup expected{
+        {{-1, PipeGrade::G105, PipeClass::Premium, {}}}, kDefaultDesignFactor, 500000, {}};
+    EXPECT_EQ(dlg->Setup()->limits, expected);
+    ASSERT_TRUE(job.Well().setup.has_value());
+    EXPECT_EQ(job.Well().setup->limits, expected);
+    const std::vector<std::pair<QString, double>> limits = LimitLines(*trip);
     ASSERT_EQ(limits.size(), 2u);
     EXPECT_EQ(limits[0].first, QStringLiteral("Design yield of G-105 premium"));
     EXPECT_NEAR(limits[0].second, 0.9 * 436.150, 0.01);
     EXPECT_EQ(limits[1].first, QStringLiteral("Hook capacity"));
     EXPECT_DOUBLE_EQ(limits[1].second, 500);
     EXPECT_TRUE(prompts.boxes.empty());
+
+    trip->HookCapacityEdit()->setText(QStringLiteral("lots"));
+    EXPECT_FALSE(trip->ApplyLimits());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "The hook capacity must be a number above 0, or left empty.");
+    EXPECT_EQ(dlg->Setup()->limits, expected);
+
+    // New pipe without a hook capacity: one line, the new pipe's larger yield.
+    trip->ClassBox()->setCurrentIndex(0);
+    trip->HookCapacityEdit()->clear();
+    emit trip->ClassBox()->activated(0);
+    ASSERT_EQ(LimitLines(*trip).size(), 1u);
+    EXPECT_NEAR(LimitLines(*trip)[0].second, 0.9 * 553.833, 0.01);
+    EXPECT_EQ(trip->HookCapacityEdit()->text(), QString());
 }
 
 TEST_F(TripTabTest, ARefusedFileShowsOneBoxAndKeepsTheWeightsItHad) {
