@@ -50,6 +50,10 @@ bool IsOnBottom(Motion motion) {
     return motion == Motion::Drilling || motion == Motion::Sliding;
 }
 
+bool PushesDown(Motion motion) {
+    return motion == Motion::SlackOff || motion == Motion::Sliding || motion == Motion::Drilling;
+}
+
 bool Rotates(Motion motion) {
     return motion == Motion::Rotating || motion == Motion::Drilling;
 }

@@ -22,3 +22,6 @@ int AxialFrictionSign(Motion motion);
 bool IsOnBottom(Motion motion);
 // Whether the string turns: the friction gives torque.
 bool Rotates(Motion motion);
+// Whether the string is pushed down (slacking off, sliding, drilling): where it buckles
+// helically the helix adds contact force.
+bool PushesDown(Motion motion);

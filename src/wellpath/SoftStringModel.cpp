@@ -36,10 +36,12 @@ void AddCrossing(double heightBelow, double forceBelow, double height, double fo
 
 }  // namespace
 
-double CSoftStringModel::NormalForce(double T, const Step& s) {
+double CSoftStringModel::NormalForce(double T, const Step& s, bool helicalContact) {
     const double lateral = T * s.dAlphaSin;
     const double vertical = T * s.dTheta + s.Wsin;
-    return std::sqrt(lateral * lateral + vertical * vertical);
+    const double N = std::sqrt(lateral * lateral + vertical * vertical);
+    const double F = -T;
+    return helicalContact && F >= s.helical ? N + s.mitchell * F * F : N;
 }
 
 CSoftStringModel::Step CSoftStringModel::MakeStep(const DragElement& element, double bitDepth) {
@@ -58,6 +60,11 @@ CSoftStringModel::Step CSoftStringModel::MakeStep(const DragElement& element, do
     const double length = lower.md - upper.md;
     step.perFoot = length > 0 ? 1 / length : 0;
     step.height = bitDepth - upper.md;
+    step.helical = element.limits.helical;
+    step.mitchell =
+        element.bendingStiffness > 0
+            ? element.radialClearance * length * kInchesPerFoot / (4 * element.bendingStiffness)
+            : 0;
     return step;
 }
 
@@ -80,6 +87,7 @@ void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const Bit
     std::array<double, K> T{};
     std::array<double, K> M{};
     std::array<double, K> k{};
+    std::array<bool, K> helicalContact{};
     std::array<double, K> torqueShare{};  // 1 when rotating
     std::array<double, K> lastSign{};
     for (std::size_t o = 0; o < K; ++o) {
@@ -87,6 +95,7 @@ void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const Bit
         T[o] = IsOnBottom(motion) ? -loads.weightOnBit : 0;
         M[o] = motion == Motion::Drilling ? loads.torqueOnBit : 0;
         k[o] = AxialFrictionSign(motion);
+        helicalContact[o] = PushesDown(motion);
         torqueShare[o] = Rotates(motion) ? 1 : 0;
         results[o] = OperationResult{};
         results[o].forces.reserve(steps_.size());
@@ -100,7 +109,7 @@ void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const Bit
         height = s.height;
 #pragma GCC unroll 8
         for (std::size_t o = 0; o < K; ++o) {
-            const double N = NormalForce(T[o], s);
+            const double N = NormalForce(T[o], s, helicalContact[o]);
             const double forceBelow = T[o];
             T[o] = T[o] + s.Wcos + k[o] * s.mu * N;
             M[o] = M[o] + torqueShare[o] * (s.muR * N);
@@ -130,17 +139,18 @@ std::array<OperationResult, kMotions.size()> CSoftStringModel::RunAll(const BitL
 
 double CSoftStringModel::ForceAtTop(double md, double force, Motion motion) const {
     const double k = AxialFrictionSign(motion);
+    const bool contact = PushesDown(motion);
     std::size_t i = elements_.FirstAbove(md);
     double T = force;
     if (i < elements_.Size() && md < elements_[i].piece.mdBottom) {
         // The jar sits inside this element: only the part above it counts.
         const Step s = MakeStep(elements_.PartAbove(i, md), elements_.BitDepth());
-        T = T + s.Wcos + k * s.mu * NormalForce(T, s);
+        T = T + s.Wcos + k * s.mu * NormalForce(T, s, contact);
         ++i;
     }
     for (; i < steps_.size(); ++i) {
         const Step& s = steps_[i];
-        T = T + s.Wcos + k * s.mu * NormalForce(T, s);
+        T = T + s.Wcos + k * s.mu * NormalForce(T, s, contact);
     }
     return T;
 }

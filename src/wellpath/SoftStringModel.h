@@ -16,7 +16,10 @@
 //   N = sqrt((T dAlpha sin theta)^2 + (T dTheta + W sin theta)^2)
 //   T_upper = T + W cos theta + k mu N,   M_upper = M + mu N r
 // with k = +1 picking up, -1 slacking off or sliding, 0 rotating (AxialFrictionSign), and r the
-// contact radius. Each motion is one pass over the elements.
+// contact radius. Slacking off, sliding and drilling push the pipe down: where it buckles
+// helically the helix presses on the wall with w_c = r F^2 / (4 E I) per length more (Mitchell,
+// "Frictional forces in helical buckling of tubing", SPE Drilling Engineering, 1986; r the
+// radial clearance, F the compression), added to N. Each motion is one pass over the elements.
 class CSoftStringModel final : public TorqueDragModel {
   public:
     explicit CSoftStringModel(CDragElements elements);
@@ -38,12 +41,16 @@ class CSoftStringModel final : public TorqueDragModel {
         double dAlphaSin = 0;  // dAlpha sin(theta), dAlpha in radians wrapped into (-pi, pi]
         double dTheta = 0;     // radians, upper minus lower
         double mu = 0;
-        double muR = 0;      // mu r, r in ft
-        double perFoot = 0;  // 1 / the element's length, 0 for an element without length
-        double height = 0;   // of the element's top above the bit, ft
+        double muR = 0;       // mu r, r in ft
+        double perFoot = 0;   // 1 / the element's length, 0 for an element without length
+        double height = 0;    // of the element's top above the bit, ft
+        double helical = 0;   // the helical buckling limit, lb of compression
+        double mitchell = 0;  // r L / (4 E I), 1/lb: times F^2 the helix's contact force, lb
     };
-    // N, the contact force of the element (lb).
-    static double NormalForce(double T, const Step& s);
+    // N, the contact force of the element (lb); with helicalContact, and the element helically
+    // buckled under the compression F = -T, the helix's own contact r F^2 / (4 E I) per length
+    // (Mitchell) is added.
+    static double NormalForce(double T, const Step& s, bool helicalContact);
     template <std::size_t K>
     void Integrate(const std::array<Motion, K>& motions, const BitLoads& loads,
                    std::array<OperationResult, K>& results) const;

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "wellpath/Buckling.h"
 #include "wellpath/SoftStringModel.h"
 
 namespace {
@@ -215,6 +216,33 @@ TEST(SoftStringModel, ElementsTakeEveryBendOfTheSurvey) {
                                         e.top.azi * kDeg);
         EXPECT_LE(beta, kMaxElementDogLegDeg * kDeg * (1 + 1e-9)) << e.bottom.md;
     }
+}
+
+TEST(SoftStringModel, HelicalBucklingAddsMitchellsContactForceWhenPushingDown) {
+    // A straight lateral, sliding with 60000 lb on the bit: above the helical limit (57.1 klb
+    // for this pipe at 20 lb/ft in 8.5 in hole) the compression F grows going up by
+    // dF/ds = mu (w + c F^2), c = 12 r / (4 E I) per ft, so
+    //   F(s) = sqrt(w / c) tan(mu sqrt(w c) s + atan(F0 sqrt(c / w)))
+    // against F0 + mu w s without the helix's contact.
+    const double mu = 0.3;
+    const double w = 20;
+    const double r = (8.5 - 5) / 2;
+    const double EI = kSteelModulusPsi * SecondMomentOfArea(5, 4.276);
+    const double c = 12 * r / (4 * EI);
+    const double F0 = 60000;
+    const double L = 1000;
+    const double expected =
+        std::sqrt(w / c) * std::tan(mu * std::sqrt(w * c) * L + std::atan(F0 * std::sqrt(c / w)));
+    EXPECT_NEAR(expected, 85480, 100);  // by hand, against 66000 without the contact
+    const CWellPath path({{0, 90, 0, {}}, {L, 90, 0, {}}});
+    const CSoftStringModel model(path, Uniform(L, 0, 2000, w), {mu, mu, std::nullopt});
+    ASSERT_LT(model.Geometry()[0].limits.helical, F0);
+    const OperationResult sliding = model.Run(Motion::Sliding, {F0, 0});
+    EXPECT_NEAR(-sliding.hookload, expected, 0.002 * expected);
+    // Slacking off from the jar held in compression loses the same weight.
+    EXPECT_NEAR(model.ForceAtTop(L, -F0, Motion::SlackOff), sliding.hookload, 1e-6 * expected);
+    // Picking up the pipe is in tension: no helix.
+    EXPECT_NEAR(model.Run(Motion::PickUp, {}).hookload, mu * w * L, 1e-6);
 }
 
 TEST(SoftStringModel, ForceAtTopStartsInsideAnElement) {
