@@ -210,11 +210,17 @@ std::vector<ImpliedFactors> ImplyFactors(const CalibrationInput& in,
         ImpliedFactor& factor = what == Measured::PickUp     ? factors.pickUp
                                 : what == Measured::SlackOff ? factors.slackOff
                                                              : factors.torque;
-        if (const std::optional<double> value = ValueOf(point, what);
-            value && factors.unplaced.empty()) {
-            factor =
-                Bisect(FreeFactorModel(in, point.md, what, in.setup.ffCased, errors[k]), *value);
+        const std::optional<double> value = ValueOf(point, what);
+        if (!value || !factors.unplaced.empty()) {
+            return;
         }
+        if (what != Measured::Torque && *value < in.blockWeight) {
+            // The hook cannot push the string down: no factor gives a hookload below the
+            // block's weight, though a string locked up slacking off computes one.
+            factor = {ImpliedFactor::Status::NotReachable, 0};
+            return;
+        }
+        factor = Bisect(FreeFactorModel(in, point.md, what, in.setup.ffCased, errors[k]), *value);
     });
     for (std::size_t i = 0; i < points.size(); ++i) {
         implied[i].cased = BitInCasing(in.setup, points[i].md);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "base/Units.h"
@@ -65,6 +66,8 @@ CSoftStringModel::Step CSoftStringModel::MakeStep(const DragElement& element, do
         element.bendingStiffness > 0
             ? element.radialClearance * length * kInchesPerFoot / (4 * element.bendingStiffness)
             : 0;
+    const double helixFriction = step.mu * step.mitchell;
+    step.lockedUp = helixFriction > 0 ? 1 / helixFriction : std::numeric_limits<double>::infinity();
     return step;
 }
 
@@ -73,6 +76,14 @@ CSoftStringModel::CSoftStringModel(CDragElements elements) : elements_(std::move
     for (const DragElement& element : elements_.Elements()) {
         steps_.push_back(MakeStep(element, elements_.BitDepth()));
     }
+}
+
+bool CSoftStringModel::HoldLockedUp(double& T, const Step& s) {
+    if (-T > s.lockedUp) {
+        T = -s.lockedUp;
+        return true;
+    }
+    return false;
 }
 
 CSoftStringModel::CSoftStringModel(const CWellPath& path, const HungString& string,
@@ -112,6 +123,9 @@ void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const Bit
             const double N = NormalForce(T[o], s, helicalContact[o]);
             const double forceBelow = T[o];
             T[o] = T[o] + s.Wcos + k[o] * s.mu * N;
+            if (helicalContact[o] && HoldLockedUp(T[o], s)) {
+                results[o].lockedUp = true;
+            }
             M[o] = M[o] + torqueShare[o] * (s.muR * N);
             AddCrossing(heightBelow, forceBelow, height, T[o], lastSign[o],
                         results[o].neutralPoints);
@@ -146,11 +160,17 @@ double CSoftStringModel::ForceAtTop(double md, double force, Motion motion) cons
         // The jar sits inside this element: only the part above it counts.
         const Step s = MakeStep(elements_.PartAbove(i, md), elements_.BitDepth());
         T = T + s.Wcos + k * s.mu * NormalForce(T, s, contact);
+        if (contact) {
+            HoldLockedUp(T, s);
+        }
         ++i;
     }
     for (; i < steps_.size(); ++i) {
         const Step& s = steps_[i];
         T = T + s.Wcos + k * s.mu * NormalForce(T, s, contact);
+        if (contact) {
+            HoldLockedUp(T, s);
+        }
     }
     return T;
 }

@@ -46,6 +46,7 @@ class CSoftStringModel final : public TorqueDragModel {
         double height = 0;    // of the element's top above the bit, ft
         double helical = 0;   // the helical buckling limit, lb of compression
         double mitchell = 0;  // r L / (4 E I), 1/lb: times F^2 the helix's contact force, lb
+        double lockedUp = 0;  // 1 / (mu r L / (4 E I)), lb: the compression held past lock-up
     };
     // N, the contact force of the element (lb); with helicalContact, and the element helically
     // buckled under the compression F = -T, the helix's own contact r F^2 / (4 E I) per length
@@ -55,6 +56,11 @@ class CSoftStringModel final : public TorqueDragModel {
     void Integrate(const std::array<Motion, K>& motions, const BitLoads& loads,
                    std::array<OperationResult, K>& results) const;
     static Step MakeStep(const DragElement& element, double bitDepth);
+    // Past lock-up the helix's contact makes the compression needed below grow without bound:
+    // where its friction alone would more than double the compression within the element
+    // (dF/ds = mu c F^2 is infinite within 1 / (mu c F)), the compression is held there so
+    // that the sums stay finite. Whether it was held.
+    static bool HoldLockedUp(double& T, const Step& s);
 
     CDragElements elements_;
     std::vector<Step> steps_;

@@ -20,6 +20,9 @@ struct OperationResult {
     double surfaceTorque = 0;           // ft lb
     std::vector<double> neutralPoints;  // ft above the bit where the axial force changes sign
     std::vector<ElementForces> forces;  // one per element, from the bit upwards
+    // Pushing down, the helix's contact made the compression needed grow without bound: the
+    // string locks up, and the hookload is a bound, not a load any set-down reaches.
+    bool lockedUp = false;
 };
 
 // What sits at the bit: the effective weight on bit (lb) for drilling and sliding, and the
@@ -40,7 +43,8 @@ class TorqueDragModel {
     // The five motions, in the order of kMotions.
     virtual std::array<OperationResult, kMotions.size()> RunAll(const BitLoads& loads) const = 0;
     // The axial force at the top of the string when the force at depth md is `force` and the
-    // string above it moves as `motion` says.
+    // string above it moves as `motion` says. Pushing down past lock-up (the compression needed
+    // growing without bound) it is held at a bound far beyond any load a string carries.
     virtual double ForceAtTop(double md, double force, Motion motion) const = 0;
 
     double BitDepth() const { return Geometry().BitDepth(); }

@@ -166,14 +166,16 @@ TEST_F(SurveyCommands, TndPrintsTheFiveOperationsAndTheFiringChecks) {
 
 TEST_F(SurveyCommands, TndCountsThePumpOpenForceWithThePressureEffect) {
     // The pump-open force helps firing up and resists firing down: with the pressure effect on
-    // both hookloads come out lower than with it off.
+    // both hookloads come out lower than with it off. At an open-hole friction of 0.10, where
+    // the helix does not lock the drill pipe up along the lateral as it does at 0.20 and above.
     Json firing[2];
     for (int on = 0; on < 2; ++on) {
         const zaltest::RunResult run =
-            Tnd({"--survey", (kSurveys / "horizontal-dogleg.csv").string(), "--ff-open", "0.40",
+            Tnd({"--survey", (kSurveys / "horizontal-dogleg.csv").string(), "--ff-open", "0.10",
                  "--pressure", on == 1 ? "on" : "off", "--json"});
         ASSERT_EQ(run.status, 0) << run.err;
         firing[on] = Json::parse(run.out);
+        ASSERT_TRUE(firing[on]["fireDown"]["fires"].get<bool>()) << on;
     }
     const double force = firing[1]["fireUp"]["pumpOpenForce"].get<double>();
     EXPECT_GT(force, 0);

@@ -6,6 +6,7 @@
 #include "analysis/AnalysisFixtures.h"
 #include "analysis/PreparedString.h"
 #include "analysis/StringWeights.h"
+#include "wellpath/Buckling.h"
 #include "wellpath/DragStudy.h"
 #include "wellpath/JarFiring.h"
 
@@ -134,9 +135,30 @@ TEST(DragStudy, PressureForceLightensTheBit) {
     EXPECT_GT(PressureForce(string, params, true), 0);
 }
 
+// Slacking off, the compression F along a straight vertical section of w lb/ft, length ft above
+// a point where it is F0. It falls by w per ft; at or above the helical limit the helix presses
+// on the wall with c F^2 per ft (Mitchell, c = 12 r / (4 E I)), whose friction holds mu c F^2
+// of it: dF/ds = -(w - mu c F^2). With a = sqrt(w / (mu c)) > F that is
+// F(s) = a tanh(atanh(F0 / a) - mu c a s) down to the limit, then F falls linearly.
+double SlackedOffUpVertical(double F0, double length, double w, double mu, double c,
+                            double helical) {
+    double F = F0;
+    double s = length;
+    if (F > helical) {
+        const double a = std::sqrt(w / (mu * c));
+        const double atHelical = (std::atanh(F / a) - std::atanh(helical / a)) / (mu * c * a);
+        if (atHelical >= s) {
+            return a * std::tanh(std::atanh(F / a) - mu * c * a * s);
+        }
+        F = helical;
+        s -= atHelical;
+    }
+    return F - w * s;
+}
+
 TEST(DragStudy, FiringTheJarInAVerticalWell) {
-    // No side force in a vertical hole: the hookload is the load at the jar plus the weight of
-    // the string above it.
+    // No side force in a vertical hole: picking up, the hookload is the load at the jar plus the
+    // weight of the string above it.
     CDrillString string;
     BuildString(string);
     const CDrillingParams params = fixtures::Params({.maxOverpull = 200000});
@@ -150,26 +172,63 @@ TEST(DragStudy, FiringTheJarInAVerticalWell) {
     EXPECT_TRUE(up.fires);
     EXPECT_FALSE(CheckFireUp(*study.model, jar, {150000, 0, 0, 200000}).fires);
 
+    // Slacking off, the collars over the jar (6.5 in in 8.5 in hole, r = 1 in) buckle
+    // helically above 31.3 klb and the drill pipe (5 in, r = 1.75 in) above 5.9 klb: the helix
+    // holds weight that would otherwise reach the jar. The hookload to fire down is the
+    // compression worked up 300 ft of collars and 3000 ft of pipe at mu 0.3, by
+    // SlackedOffUpVertical, negative when the jar cannot be fired. The model steps that curve
+    // one 30 ft joint at a time: within 0.3 % where it fires, within 3 % where the compression
+    // needed at the jar is so large that it stays high all the way up.
+    const DragElement& collar = study.model->Geometry()[1];
+    const DragElement& pipe = study.model->Geometry()[study.model->Geometry().Size() - 1];
+    const auto c = [](const DragElement& e) {
+        return 12 * e.radialClearance /
+               (4 * kSteelModulusPsi * SecondMomentOfArea(e.piece.bodyOD, e.piece.bodyID));
+    };
+    ASSERT_DOUBLE_EQ(collar.radialClearance, 1);
+    ASSERT_DOUBLE_EQ(pipe.radialClearance, 1.75);
+    ASSERT_NEAR(collar.limits.helical, 31346, 1);
+    ASSERT_NEAR(pipe.limits.helical, 5896, 1);
+    const auto fireDownHookload = [&](double compressionAtJar) {
+        const double atCollarTop =
+            SlackedOffUpVertical(compressionAtJar, 300, 100, 0.3, c(collar), collar.limits.helical);
+        return -SlackedOffUpVertical(atCollarTop, 3000, 20, 0.3, c(pipe), pipe.limits.helical);
+    };
+    const double expected = fireDownHookload(50000);
+    EXPECT_NEAR(expected, 39385, 1);  // by hand: 615 lb less than the 40000 lb without the helix
     const FireDownCheck down = CheckFireDown(*study.model, jar, {0, 50000, 0, 0});
-    EXPECT_NEAR(down.hookload, above - 50000, 1e-6);
+    EXPECT_NEAR(down.hookload, expected, 0.003 * expected);
     EXPECT_TRUE(down.fires);
     const FireDownCheck cannot = CheckFireDown(*study.model, jar, {0, above + 1000, 0, 0});
     EXPECT_FALSE(cannot.fires);
-    EXPECT_NEAR(cannot.hookload, -1000, 1e-6);
+    EXPECT_NEAR(cannot.hookload, fireDownHookload(above + 1000),
+                0.03 * std::abs(fireDownHookload(above + 1000)));
 
     // A pump-open force of 9000 lb (1500 psi on 6 sq in) pushes the jar open: firing up needs
     // 9000 lb less at the jar, firing down 9000 lb more. By hand: up 100000 - 9000 + 90000 =
-    // 181000 lb; down 90000 - (50000 + 9000) = 31000 lb; with a lock-down load of 85000 lb the
-    // string sets down 90000 lb, 4000 lb short of 94000 (and 5000 lb over without the force).
+    // 181000 lb; down from 59000 lb at the jar 29134 lb. With a lock-down load of 85000 lb the
+    // jar cannot be fired down, with the pump-open force (94000 lb at the jar, 36.3 klb short
+    // at surface) or without it (11.9 klb short: the helix holds 16.9 klb of the 5000 lb the
+    // string had to spare without it).
     EXPECT_DOUBLE_EQ(above, 90000);
     const double pumpOpen = 1500 * 6.0;
     EXPECT_NEAR(CheckFireUp(*study.model, jar, {100000, 0, pumpOpen, 200000}).hookload, 181000,
                 1e-6);
-    EXPECT_NEAR(CheckFireDown(*study.model, jar, {0, 50000, pumpOpen, 0}).hookload, 31000, 1e-6);
-    const FireDownCheck shortfall = CheckFireDown(*study.model, jar, {0, 85000, pumpOpen, 0});
-    EXPECT_FALSE(shortfall.fires);
-    EXPECT_NEAR(shortfall.hookload, -4000, 1e-6);
-    EXPECT_NEAR(CheckFireDown(*study.model, jar, {0, 85000, 0, 0}).hookload, 5000, 1e-6);
+    struct Case {
+        double lockDown;
+        double pumpOpen;
+        double byHand;  // lb
+        double tolerance;
+    };
+    for (const Case k : {Case{50000, pumpOpen, 29134, 0.003}, Case{85000, pumpOpen, -36342, 0.03},
+                         Case{85000, 0, -11926, 0.03}}) {
+        SCOPED_TRACE(k.byHand);
+        EXPECT_NEAR(fireDownHookload(k.lockDown + k.pumpOpen), k.byHand, 1);
+        const FireDownCheck check =
+            CheckFireDown(*study.model, jar, {0, k.lockDown, k.pumpOpen, 0});
+        EXPECT_EQ(check.fires, k.byHand >= 0);
+        EXPECT_NEAR(check.hookload, k.byHand, k.tolerance * std::abs(k.byHand));
+    }
 }
 
 TEST(DragStudy, FiringOverARangeReportsEachDirectionAtItsWorstPosition) {

@@ -30,7 +30,8 @@ TEST(JarFiring, AHookloadOfExactlyTheLimitStillFires) {
     // Up: a Max Pull equal to the hookload needed leaves a margin of 0 and fires; one step less
     // does not. Down: a set-down that just reaches the jar (a hookload of 0) fires. In a 40
     // degree hole with friction, and in a vertical one where the weight above the jar's top at
-    // 300 ft is 2700 ft x 20 lb/ft exactly.
+    // 2730 ft is 270 ft x 20 lb/ft exactly (5400 lb, below the pipe's helical limit of about
+    // 5.9 klb, so no helix takes any of it).
     for (const double inclination : {0.0, 40.0}) {
         SCOPED_TRACE(inclination);
         const CWellPath path({{0, inclination, 0, {}}, {3000, inclination, 0, {}}});
@@ -43,10 +44,11 @@ TEST(JarFiring, AHookloadOfExactlyTheLimitStillFires) {
     }
     const CWellPath vertical({{0, 0, 0, {}}, {3000, 0, 0, {}}});
     const CSoftStringModel model(vertical, ThirtyFootElements(), {0.3, 0.3, std::nullopt});
-    const FireDownCheck reaches = CheckFireDown(model, 300, {0, 50000, 4000, 0});
+    ASSERT_GT(model.Geometry()[0].limits.helical, 5400);
+    const FireDownCheck reaches = CheckFireDown(model, 2730, {0, 4400, 1000, 0});
     ASSERT_EQ(reaches.hookload, 0.0);
     EXPECT_TRUE(reaches.fires);
-    EXPECT_FALSE(CheckFireDown(model, 300, {0, 50001, 4000, 0}).fires);
+    EXPECT_FALSE(CheckFireDown(model, 2730, {0, 4401, 1000, 0}).fires);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ TEST(SoftStringModel, HelicalBucklingAddsMitchellsContactForceWhenPushingDown) {
     const double L = 1000;
     const double expected =
         std::sqrt(w / c) * std::tan(mu * std::sqrt(w * c) * L + std::atan(F0 * std::sqrt(c / w)));
-    EXPECT_NEAR(expected, 85480, 100);  // by hand, against 66000 without the contact
+    EXPECT_NEAR(expected, 84933, 1);  // by hand, against 66000 without the contact
     const CWellPath path({{0, 90, 0, {}}, {L, 90, 0, {}}});
     const CSoftStringModel model(path, Uniform(L, 0, 2000, w), {mu, mu, std::nullopt});
     ASSERT_LT(model.Geometry()[0].limits.helical, F0);
@@ -243,6 +243,20 @@ TEST(SoftStringModel, HelicalBucklingAddsMitchellsContactForceWhenPushingDown) {
     EXPECT_NEAR(model.ForceAtTop(L, -F0, Motion::SlackOff), sliding.hookload, 1e-6 * expected);
     // Picking up the pipe is in tension: no helix.
     EXPECT_NEAR(model.Run(Motion::PickUp, {}).hookload, mu * w * L, 1e-6);
+    EXPECT_FALSE(sliding.lockedUp);
+
+    // The tangent above becomes infinite after (pi/2 - atan(F0 sqrt(c / w))) / (mu sqrt(w c)),
+    // 3987 ft: along 5000 ft the string locks up, and the sums stay finite.
+    const double lockUp =
+        (std::numbers::pi / 2 - std::atan(F0 * std::sqrt(c / w))) / (mu * std::sqrt(w * c));
+    EXPECT_NEAR(lockUp, 3987, 1);
+    const CWellPath lateral({{0, 90, 0, {}}, {5000, 90, 0, {}}});
+    const CSoftStringModel longer(lateral, Uniform(5000, 0, 2000, w), {mu, mu, std::nullopt});
+    const OperationResult locked = longer.Run(Motion::Sliding, {F0, 0});
+    EXPECT_TRUE(locked.lockedUp);
+    EXPECT_TRUE(std::isfinite(locked.hookload));
+    EXPECT_LT(locked.hookload, -1e6);
+    EXPECT_TRUE(std::isfinite(longer.ForceAtTop(5000, -F0, Motion::SlackOff)));
 }
 
 TEST(SoftStringModel, ForceAtTopStartsInsideAnElement) {
