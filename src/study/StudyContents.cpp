@@ -79,7 +79,7 @@ std::vector<std::string> TripLines(const TripStudy& trip, UnitSystem units) {
                   "factors %s, cased %.2f; rotating off bottom dotted.",
                   factors.c_str(), cased);
     std::vector<std::string> lines{
-        line, "The drill pipe is shortened at each bit depth to reach surface."};
+        line, "The drill pipe is lengthened or shortened at each bit depth to reach surface."};
     for (std::string& limits : LimitLines(trip, units)) {
         lines.push_back(std::move(limits));
     }
