@@ -40,6 +40,12 @@ BlowStudyInput DirectionInput(const CheckInput& input, const CheckResult& check,
     return study;
 }
 
+// With nothing below the jar, the jar itself is held at the bit.
+BlowStudyInput ForPosition(BlowStudyInput study, const BlowPosition& position) {
+    study.stuck.atJar = !(position.jarBottomFeet > 0);
+    return study;
+}
+
 std::string Skipped(const BlowStudyInput& study) {
     const char* way = study.direction == BlowDirection::Up ? "up" : "down";
     if (!(study.tripLoad > 0)) {
@@ -72,11 +78,9 @@ DirectionRun PrepareDirection(const CheckInput& input, const CheckResult& check,
         return run;
     }
     for (const BlowPosition& position : run.study.positions) {
-        BlowStudyInput one = run.study;
-        // With nothing below the jar, the jar itself is held at the bit.
-        one.stuck.atJar = !(position.jarBottomFeet > 0);
         BlowSetup setup;
-        std::optional<std::string> fault = MakeBlowSetup(one, position, setup);
+        std::optional<std::string> fault =
+            MakeBlowSetup(ForPosition(run.study, position), position, setup);
         run.faults.push_back(fault.value_or(std::string()));
         if (!fault) {
             setups.push_back(std::move(setup));
@@ -161,6 +165,24 @@ std::optional<CheckBlow> RunCheckBlow(const CheckInput& input, const CheckResult
     blow.up = std::move(up.blow);
     blow.down = std::move(down.blow);
     return blow;
+}
+
+std::optional<BlowResult> RunCheckBlowHistory(const CheckInput& input, const CheckResult& check,
+                                              BlowDirection direction, std::size_t candidate) {
+    if (candidate >= check.candidates.size()) {
+        return std::nullopt;
+    }
+    BlowStudyInput study = DirectionInput(input, check, direction);
+    if (!Skipped(study).empty()) {
+        return std::nullopt;
+    }
+    const BlowPosition& position = study.positions[candidate];
+    study.keepHistory = true;
+    BlowSetup setup;
+    if (MakeBlowSetup(ForPosition(study, position), position, setup)) {
+        return std::nullopt;
+    }
+    return SimulateBlow(setup);
 }
 
 void AddCheckBlow(const CheckInput& input, CheckResult& check, unsigned threads) {

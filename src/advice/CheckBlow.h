@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,5 +43,9 @@ struct CheckBlow {
 // Friction comes from the input's drag study when it has one.
 std::optional<CheckBlow> RunCheckBlow(const CheckInput& input, const CheckResult& check,
                                       unsigned threads = 0);
+// The blow of one candidate of the check (an index into its candidates) with its histories, as
+// the check simulates it; none when that direction or position cannot be simulated.
+std::optional<BlowResult> RunCheckBlowHistory(const CheckInput& input, const CheckResult& check,
+                                              BlowDirection direction, std::size_t candidate);
 // The same, kept in the check's result, where its text and its JSON show it.
 void AddCheckBlow(const CheckInput& input, CheckResult& check, unsigned threads = 0);

@@ -9,6 +9,7 @@
 #include "drawing/ReportDate.h"
 #include "drawing/StudyTextPages.h"
 #include "drawing/SummaryPage.h"
+#include "platform/BlowCharts.h"
 #include "platform/DragStudyPages.h"
 #include "platform/EnvelopeChart.h"
 #include "platform/SafePdfFile.h"
@@ -109,6 +110,26 @@ bool PrintBroomstick(CStudyPrinter& printer, const StudyContents& contents,
     });
 }
 
+// The blow against position on the left half, the recommended position's histories on the
+// right, the caption under both.
+bool PrintBlow(CStudyPrinter& printer, const StudyContents& contents,
+               const std::vector<std::string>& lines) {
+    const StudyAdvice& advice = contents.advice;
+    return PrintChartPage(
+        printer, lines, [&advice, &contents](QPainter& painter, const QRectF& area) {
+            const ChartUnits units = ChartUnitsFor(contents.units);
+            const QRectF left(area.topLeft(), QSizeF(area.width() / 2, area.height()));
+            const std::unique_ptr<QChart> positions(MakeBlowPositionChart(advice.check, units));
+            RenderChart(*positions, painter, left);
+            if (advice.blowUp || advice.blowDown) {
+                const std::unique_ptr<QChart> history(
+                    MakeBlowHistoryChart(advice.blowUp ? &*advice.blowUp : nullptr,
+                                         advice.blowDown ? &*advice.blowDown : nullptr, units));
+                RenderChart(*history, painter, left.translated(left.width(), 0));
+            }
+        });
+}
+
 bool PrintDrag(CStudyPrinter& printer, const StudyContents& contents) {
     const DragStudy* drag = contents.Drag();
     if (drag == nullptr) {
@@ -136,6 +157,8 @@ bool PrintPart(CStudyPrinter& printer, const StudyContents& contents, const Stud
             return PrintDrag(printer, contents);
         case StudyPartKind::Broomstick:
             return PrintBroomstick(printer, contents, part.lines);
+        case StudyPartKind::Blow:
+            return PrintBlow(printer, contents, part.lines);
     }
     return false;
 }

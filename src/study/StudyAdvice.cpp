@@ -30,6 +30,26 @@ EnvelopeGrid StudyEnvelopeGrid(double jobWob, double jobMud, UnitSystem units) {
     return grid;
 }
 
+namespace {
+
+void AddBlow(const CheckInput& input, StudyAdvice& advice) {
+    AddCheckBlow(input, advice.check);
+    if (!advice.check.blow) {
+        return;
+    }
+    const CheckBlow& blow = *advice.check.blow;
+    advice.blowPosition =
+        blow.up.study.byImpulse ? blow.up.study.byImpulse : blow.down.study.byImpulse;
+    if (advice.blowPosition) {
+        advice.blowUp =
+            RunCheckBlowHistory(input, advice.check, BlowDirection::Up, *advice.blowPosition);
+        advice.blowDown =
+            RunCheckBlowHistory(input, advice.check, BlowDirection::Down, *advice.blowPosition);
+    }
+}
+
+}  // namespace
+
 StudyAdvice MakeStudyAdvice(const CZalJob& job) {
     const std::optional<WellSetup>& well = job.Well().setup;
     const CPlacementJob placement(job.GetDrillString(), job.GetDrillingParams(),
@@ -48,6 +68,7 @@ StudyAdvice MakeStudyAdvice(const CZalJob& job) {
         advice.survey->Apply(input);
     }
     advice.check = RunPlacementCheck(input, job.Well().check);
+    AddBlow(input, advice);
     const UnitSystem units = job.units == Metric ? Metric : Imperial;
     const EnvelopeGrid grid = StudyEnvelopeGrid(job.GetDrillingParams().GetWeightOnBit(),
                                                 job.GetDrillingParams().GetMudWeight(), units);

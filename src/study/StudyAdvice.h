@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "advice/DragRules.h"
@@ -18,6 +20,11 @@ struct StudyAdvice {
     CheckResult check;
     OperatingEnvelope envelope;
     std::unique_ptr<CDragRules> survey;
+    // The blow's histories at the recommended position: of the recommended range, the one with
+    // the largest impulse up (or down, when up has none); none without a range.
+    std::optional<std::size_t> blowPosition;  // among the check's candidates
+    std::optional<BlowResult> blowUp;
+    std::optional<BlowResult> blowDown;
     std::string error;  // the well setup does not fit the job's string
 };
 // The study's envelope grid in the job's units (lb and lb/gal, or daN and kg/m3): weight on

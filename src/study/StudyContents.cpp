@@ -11,6 +11,7 @@
 #include "model/DrillingParams.h"
 #include "study/EnvelopeSentence.h"
 #include "study/JobReportInput.h"
+#include "study/StudyBlowText.h"
 #include "study/StudyCheckText.h"
 #include "study/StudySummary.h"
 
@@ -115,6 +116,10 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
                               StudyCheckLines(contents.advice.check, job.GetDrillString(), units)});
     contents.parts.push_back(
         {StudyPartKind::Envelope, {}, EnvelopeSentences(contents.advice.envelope)});
+    if (contents.advice.check.blow) {
+        contents.parts.push_back({StudyPartKind::Blow, "The jar's blow",
+                                  StudyBlowLines(contents.advice, job.GetDrillString(), units)});
+    }
     if (contents.Drag() != nullptr) {
         contents.parts.push_back({StudyPartKind::DragPages, {}, {}});
         contents.parts.push_back({StudyPartKind::TextPages, "Buckling along the survey",

@@ -21,6 +21,7 @@ enum class StudyPartKind {
     Envelope,        // the operating envelope's map
     DragPages,       // the well path's force chart, then torque, section and plan
     Broomstick,      // the trip: hookload against bit depth for several friction factors
+    Blow,            // the blow against position, and at the recommended position over time
 };
 
 struct StudyPart {

@@ -19,7 +19,8 @@ for ((p = 2; p <= pages; p++)); do
 done
 text=$(pdftotext "$out/study.pdf" -)
 for expected in "Placement study: the recommendation" "Z.A.L. Report" "Placement check" "Recommended: 3 to 7 Drill Collars below the Jar" \
-    "Operating envelope" "Weight on bit (lb)"; do
+    "Operating envelope" "Weight on bit (lb)" "The blow at the stuck point against the position" \
+    "The numbers compare positions with each other"; do
     grep -qF "$expected" <<<"$text" || { echo "study: \"$expected\" missing"; exit 1; }
 done
 

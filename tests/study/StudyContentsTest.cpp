@@ -49,7 +49,8 @@ TEST(StudyContents, APlacementGivesTheSummaryReportCheckAndEnvelope) {
     ASSERT_EQ(contents.error, "");
     EXPECT_EQ(Kinds(contents),
               (std::vector<StudyPartKind>{StudyPartKind::Summary, StudyPartKind::AnalysisReport,
-                                          StudyPartKind::TextPages, StudyPartKind::Envelope}));
+                                          StudyPartKind::TextPages, StudyPartKind::Envelope,
+                                          StudyPartKind::Blow}));
     EXPECT_EQ(contents.report.dateText, "Thursday, December 31, 2026");
     EXPECT_EQ(contents.frame.jobFile, "vertical-compression.da");
     ASSERT_TRUE(contents.jarBottomFeet && contents.jarTopFeet);
@@ -110,6 +111,38 @@ TEST(StudyContents, TheRecommendedBandHoldsTheJobsPoint) {
     EXPECT_GE(nearest->wobTo, envelope.jobWob);
 }
 
+// The blow page draws the histories of the recommended range's largest impulse up, simulated as
+// the check simulated that position, and says what it draws with which loads.
+TEST(StudyContents, TheBlowPageHoldsTheRecommendedPositionsHistories) {
+    zaltest::ExampleJob example("vertical-compression");
+    const StudyContents contents = Decide(example);
+    const StudyAdvice& advice = contents.advice;
+    ASSERT_TRUE(advice.check.blow);
+    const CheckBlow& blow = *advice.check.blow;
+    ASSERT_TRUE(advice.blowPosition);
+    EXPECT_EQ(advice.blowPosition, blow.up.study.byImpulse);
+    ASSERT_TRUE(advice.blowUp && advice.blowDown);
+    for (const auto& [history, direction] :
+         {std::pair{&*advice.blowUp, &blow.up}, std::pair{&*advice.blowDown, &blow.down}}) {
+        const BlowResult& checked = direction->study.candidates[*advice.blowPosition].result;
+        EXPECT_EQ(history->impulse, checked.impulse);
+        EXPECT_EQ(history->peakForceAtStuckPoint, checked.peakForceAtStuckPoint);
+        EXPECT_FALSE(history->history.forceAtStuckPoint.empty());
+    }
+    const StudyPart& part = contents.parts.back();
+    ASSERT_EQ(part.kind, StudyPartKind::Blow);
+    ASSERT_EQ(part.lines.size(), 3u);
+    const std::string position =
+        std::to_string(advice.check.candidates[*advice.blowPosition].jointsBelow) +
+        " Drill Collars below the jar, the recommended position of the largest impulse up.";
+    EXPECT_NE(part.lines[0].find(position), std::string::npos) << part.lines[0];
+    EXPECT_EQ(part.lines[1],
+              "Blow up: trip load 93,750 lb (the lock-up load), free stroke 8.00 in; down: trip "
+              "load 45,000 lb (the lock-down load), free stroke 7.00 in; stuck at the bit; no "
+              "accelerator; no residual load; no survey, so no friction.");
+    EXPECT_EQ(part.lines[2].rfind("The numbers compare positions with each other", 0), 0u);
+}
+
 TEST(StudyContents, NoPlacementNamesTheBindingLimitsWithTheirNumbers) {
     zaltest::ExampleJob example("no-placement");
     const StudyContents contents = Decide(example);
@@ -120,6 +153,10 @@ TEST(StudyContents, NoPlacementNamesTheBindingLimitsWithTheirNumbers) {
     const std::vector<std::string>& lines = contents.parts[1].lines;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "No Placement Found"), lines.end());
     EXPECT_FALSE(contents.jarBottomFeet);
+    EXPECT_FALSE(contents.advice.check.blow);
+    EXPECT_EQ(std::count_if(contents.parts.begin(), contents.parts.end(),
+                            [](const StudyPart& p) { return p.kind == StudyPartKind::Blow; }),
+              0);
     const std::string limit = Row(contents, "The limit that binds");
     EXPECT_NE(limit.find("the pull to fire up breaks the Max Pull at 95 of 443"), std::string::npos)
         << limit;
