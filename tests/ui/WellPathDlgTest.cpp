@@ -356,15 +356,25 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The horizontal example with its survey, a bit 500 ft above the string's length and a torque on
-// bit typed in the window:
-// the window's setup is the one `zal tnd` makes of the same file and options, and its results
-// and notes are tnd's to the last bit.
+// The horizontal example with its survey, a torque on bit and a bit depth typed in the window,
+// above the string's length and below the survey's end: the window's setup is the one
+// `zal tnd` makes of the same file and options, and its results and notes are tnd's to the
+// last bit.
 TEST_F(WellPathDlgTest, BitDepthAndTorqueOnBitGiveTheNumbersOfTnd) {
     const double length = job.GetDrillString().GetTotalLength();
-    const double bitDepth = std::floor(length) - 500;
-    const QString bitText = QString::number(bitDepth, 'f', 0);
-    {
+    struct Case {
+        double bitDepth;
+        const char* notesStart;
+    };
+    const Case cases[] = {
+        {std::floor(length) - 500, "Top section shortened by "},
+        {std::ceil(length) + 600,
+         "Survey extended from its last station at 9959 ft to the bit along the last station's "
+         "direction; top section lengthened by "},
+    };
+    QString bitText;
+    for (const Case& c : cases) {
+        bitText = QString::number(c.bitDepth, 'f', 0);
         const std::unique_ptr<CWellPathDlg> dlg = Open();
         dlg->findChild<QLineEdit*>("bitDepthEdit")->setText(bitText);
         dlg->findChild<QLineEdit*>("torqueOnBitEdit")->setText("2500");
@@ -372,17 +382,17 @@ TEST_F(WellPathDlgTest, BitDepthAndTorqueOnBitGiveTheNumbersOfTnd) {
         ASSERT_TRUE(dlg->ImportSurvey());
         ASSERT_TRUE(prompts.boxes.empty()) << prompts.boxes[0].text;
         ASSERT_NE(dlg->Study(), nullptr);
-        EXPECT_EQ(dlg->Setup()->bitDepth.value_or(0), bitDepth);
+        EXPECT_EQ(dlg->Setup()->bitDepth.value_or(0), c.bitDepth);
         EXPECT_EQ(dlg->Setup()->torqueOnBit.value_or(0), 2500);
 
         SurveyOptions options;
         options.survey = kSurveys / "horizontal-dogleg.csv";
-        options.bitDepth = bitDepth;
+        options.bitDepth = c.bitDepth;
         options.bitTorque = 2500;
         WellSetup command;
         std::string error;
         ASSERT_TRUE(LoadWellSetup(options, command, error)) << error;
-        EXPECT_TRUE(command == *dlg->Setup());
+        EXPECT_TRUE(command == *dlg->Setup()) << bitText.toStdString();
 
         const zaltest::RunResult run = zaltest::RunProgram(
             {"tnd", "--install", job.installFolder.string(), (folder / "job.da").string(),
@@ -394,22 +404,22 @@ TEST_F(WellPathDlgTest, BitDepthAndTorqueOnBitGiveTheNumbersOfTnd) {
         for (Motion operation : kMotions) {
             const OperationResult& shown = dlg->Study()->Of(operation);
             const Json& printed = tnd["operations"][MotionKey(operation)];
-            EXPECT_EQ(printed["hookload"].get<double>(), shown.hookload) << MotionKey(operation);
+            EXPECT_EQ(printed["hookload"].get<double>(), shown.hookload)
+                << MotionKey(operation) << " at " << bitText.toStdString();
             EXPECT_EQ(printed["surfaceTorque"].get<double>(), shown.surfaceTorque)
-                << MotionKey(operation);
+                << MotionKey(operation) << " at " << bitText.toStdString();
         }
-        // The notes as tnd prints them, in one sentence under the settings.
+        // The notes as tnd prints them, in one sentence above the results.
         const QString notes = dlg->findChild<QLabel*>("studyNotes")->text();
         ASSERT_TRUE(tnd["notes"].is_array());
         for (const Json& line : tnd["notes"]) {
             EXPECT_TRUE(notes.contains(QString::fromStdString(line.get<std::string>().substr(1))))
                 << notes.toStdString() << " lacks " << line;
         }
-        EXPECT_TRUE(notes.startsWith(QStringLiteral("Top section shortened by ")))
-            << notes.toStdString();
+        EXPECT_TRUE(notes.startsWith(QString::fromLatin1(c.notesStart))) << notes.toStdString();
         EXPECT_TRUE(notes.endsWith(QStringLiteral("torque on bit 2500 ft lb.")));
     }
-    // The job keeps both, and the window opened again shows them.
+    // The job keeps both, and the window opened again shows the last.
     const std::unique_ptr<CWellPathDlg> again = Open();
     EXPECT_EQ(again->findChild<QLineEdit*>("bitDepthEdit")->text(), bitText);
     EXPECT_EQ(again->findChild<QLineEdit*>("torqueOnBitEdit")->text(), "2500");
