@@ -25,8 +25,8 @@ QString FirstLines(const std::string& text) {
 }  // namespace
 
 CSurveyPreviewDlg::CSurveyPreviewDlg(const std::string& name, std::string text, SurveyFormat format,
-                                     QWidget* parent)
-    : QDialog(parent), text_(std::move(text)), format_(format) {
+                                     UnitSystem units, QWidget* parent)
+    : QDialog(parent), text_(std::move(text)), format_(format), units_(units) {
     setWindowTitle(QStringLiteral("Import Survey - ") + FromBytes(name));
     lines_ = new QPlainTextEdit(this);
     lines_->setObjectName(QStringLiteral("surveyLines"));
@@ -106,10 +106,13 @@ void CSurveyPreviewDlg::Reread() {
     QString status;
     if (result_.IsOk()) {
         const SurveyColumns& c = result_.columns;
-        status = QStringLiteral("%1 stations from %2 to %3 ft")
+        const bool metric = units_ == Metric;
+        const double shown = metric ? FT_TO_M : 1.0;
+        status = QStringLiteral("%1 stations from %2 to %3 %4")
                      .arg(result_.stations.size())
-                     .arg(result_.stations.front().md, 0, 'f', 1)
-                     .arg(result_.stations.back().md, 0, 'f', 1);
+                     .arg(result_.stations.front().md * shown, 0, 'f', 1)
+                     .arg(result_.stations.back().md * shown, 0, 'f', 1)
+                     .arg(metric ? QStringLiteral("m") : QStringLiteral("ft"));
         if (format_ == SurveyFormat::Text) {
             status +=
                 QStringLiteral("; depths read in %1, angles in %2; columns %3, %4, %5")

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <string>
 
+#include "base/Units.h"
 #include "wellpath/io/SurveyFile.h"
 
 class QComboBox;
@@ -18,9 +19,9 @@ class CSurveyPreviewDlg : public QDialog {
 
   public:
     // text: the whole file, read as the format (only a text station list has columns and a
-    // depth unit to choose).
+    // depth unit to choose). The summary gives the depths read in the job's units.
     CSurveyPreviewDlg(const std::string& name, std::string text, SurveyFormat format,
-                      QWidget* parent);
+                      UnitSystem units, QWidget* parent);
 
     // The survey as read with the choices shown.
     const SurveyFileResult& Result() const { return result_; }
@@ -34,6 +35,7 @@ class CSurveyPreviewDlg : public QDialog {
 
     std::string text_;
     SurveyFormat format_;
+    UnitSystem units_;
     SurveyFileResult result_;
     QPlainTextEdit* lines_;
     QComboBox* columns_[3];

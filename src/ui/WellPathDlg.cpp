@@ -277,7 +277,7 @@ bool CWellPathDlg::ImportSurveyFrom(const std::filesystem::path& path) {
         return false;
     }
     const SurveyFormat format = DetectSurveyFormat(text);
-    CSurveyPreviewDlg preview(path.filename().string(), std::move(text), format, this);
+    CSurveyPreviewDlg preview(path.filename().string(), std::move(text), format, units_, this);
     if (!confirm_(preview) || !preview.Result().IsOk()) {
         return false;
     }

@@ -187,6 +187,9 @@ TEST_F(WellPathDlgTest, MetricJobSeesMetresAndDecanewtonsAndWritesTheSameWellFil
     {
         const std::unique_ptr<CWellPathDlg> metric = OpenWithSurvey("762", "244.475");
         ASSERT_NE(metric->Study(), nullptr);
+        EXPECT_EQ(previewStatus.rfind("32 stations from 0.0 to 3035.5 m; depths read in feet", 0),
+                  0u)
+            << previewStatus;
         EXPECT_TRUE(prompts.boxes.empty());
         EXPECT_EQ(metric->Setup()->shoeDepth.value_or(0), 2500);
         EXPECT_EQ(metric->Setup()->casingInsideDiameter.value_or(0), 9.625);
@@ -239,7 +242,7 @@ TEST_F(WellPathDlgTest, MetricJobSeesMetresAndDecanewtonsAndWritesTheSameWellFil
 TEST_F(WellPathDlgTest, PreviewRefusesUntilTheColumnsAreNamed) {
     zaltest::WriteBytes(folder / "odd.csv", "Depth A,Depth B,Angle,Bearing\n9,0,0,0\n9,100,5,45\n");
     CSurveyPreviewDlg preview("odd.csv", zaltest::ReadBytes(folder / "odd.csv"), SurveyFormat::Text,
-                              nullptr);
+                              Imperial, nullptr);
     EXPECT_FALSE(preview.CanAccept());
     EXPECT_NE(preview.StatusLabel()->text().toStdString().find("the header names no"),
               std::string::npos);
