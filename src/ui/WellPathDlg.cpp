@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -140,7 +141,7 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
     auto* applyButton = new QPushButton(QStringLiteral("&Recalculate"), this);
     applyButton->setObjectName(QStringLiteral("recalculateButton"));
 
-    QFormLayout* form = NewSettingsForm();
+    QHBoxLayout* form = NewSettingsForm();
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(importButton);
@@ -187,7 +188,7 @@ CWellPathDlg::CWellPathDlg(CZalJob& job, HelpViewer& help, std::optional<JarRang
 
 CWellPathDlg::~CWellPathDlg() = default;
 
-QFormLayout* CWellPathDlg::NewSettingsForm() {
+QHBoxLayout* CWellPathDlg::NewSettingsForm() {
     bitDepthEdit_ = NewEdit(this, QStringLiteral("bitDepthEdit"));
     shoeEdit_ = NewEdit(this, QStringLiteral("shoeEdit"));
     casingEdit_ = NewEdit(this, QStringLiteral("casingEdit"));
@@ -196,7 +197,10 @@ QFormLayout* CWellPathDlg::NewSettingsForm() {
     torqueEdit_ = NewEdit(this, QStringLiteral("torqueOnBitEdit"));
     casedEdit_->setText(Number(kDefaultCasedFriction));
     openEdit_->setText(Number(kDefaultOpenFriction));
+    // Two columns, the depths and the casing beside the friction and the torque, so that the
+    // charts keep their height.
     auto* form = new QFormLayout;
+    auto* more = new QFormLayout;
     const bool metric = units_ == Metric;
     form->addRow(metric ? QStringLiteral("Bit depth (m MD, empty: the string's length):")
                         : QStringLiteral("Bit depth (ft MD, empty: the string's length):"),
@@ -207,12 +211,16 @@ QFormLayout* CWellPathDlg::NewSettingsForm() {
     form->addRow(metric ? QStringLiteral("Casing inside diameter (mm):")
                         : QStringLiteral("Casing inside diameter (in):"),
                  casingEdit_);
-    form->addRow(QStringLiteral("Friction factor, cased hole:"), casedEdit_);
-    form->addRow(QStringLiteral("Friction factor, open hole:"), openEdit_);
-    form->addRow(QStringLiteral("Torque on bit, drilling (%1, empty: none):")
+    more->addRow(QStringLiteral("Friction factor, cased hole:"), casedEdit_);
+    more->addRow(QStringLiteral("Friction factor, open hole:"), openEdit_);
+    more->addRow(QStringLiteral("Torque on bit, drilling (%1, empty: none):")
                      .arg(QString::fromUtf8(shown_.torqueName)),
                  torqueEdit_);
-    return form;
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(form);
+    columns->addSpacing(16);
+    columns->addLayout(more);
+    return columns;
 }
 
 CTripTab* CWellPathDlg::NewTripTab() {
@@ -347,6 +355,18 @@ std::string CWellPathDlg::ReadEdits(WellSetup& setup) const {
     return {};
 }
 
+void CWellPathDlg::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    KeepLinesClear();
+}
+
+void CWellPathDlg::KeepLinesClear() {
+    const int needed = layout()->totalMinimumHeightForWidth(width());
+    if (needed > 0 && needed != minimumHeight()) {
+        setMinimumHeight(needed);
+    }
+}
+
 void CWellPathDlg::ShowCharts() {
     notes_->setText(NotesSentence(DragStudyNoteLines(study_->notes, units_)));
     const QString length = QString::fromUtf8(shown_.lengthName);
@@ -407,6 +427,7 @@ void CWellPathDlg::ShowCharts() {
     tabs_->addTab(trip_, QStringLiteral("Trip"));
     trip_->Show(*setup_);
     tabs_->setCurrentIndex(std::max(current, 0));
+    KeepLinesClear();
 }
 
 bool CWellPathDlg::SaveWellFile() {

@@ -16,7 +16,7 @@ class HelpViewer;
 class CSurveyPreviewDlg;
 class CTripTab;
 class QChartView;
-class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -59,7 +59,14 @@ class CWellPathDlg : public QDialog {
     QLabel* SummaryLabel() const { return summary_; }
     CTripTab* TripTab() const { return trip_; }
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    // The wrapped lines above and below the charts need more height as the window narrows,
+    // which the layout's own minimum does not count: the window's minimum height follows the
+    // width, so that the charts are never drawn over them.
+    void KeepLinesClear();
     // The job's well into the edits and the charts.
     void LoadFromJob();
     // Reads the edits into the setup and runs the model again; false with a box on bad input.
@@ -68,7 +75,7 @@ class CWellPathDlg : public QDialog {
     std::string ReadEdits(WellSetup& setup) const;
     void ShowCharts();
     // The edits of the setup, labelled in the window's units.
-    QFormLayout* NewSettingsForm();
+    QHBoxLayout* NewSettingsForm();
     CTripTab* NewTripTab();
     std::optional<std::filesystem::path> WellFilePath() const;
 

@@ -488,3 +488,40 @@ TEST_F(WellPathDlgTest, RefusesABadBitDepthOrTorqueOnBitWithOneMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wrapped lines around the charts (the notes, the summary, the buckled intervals) and the
+// Close and Help buttons never overlap the tabs, however narrow the window is made; the rows
+// stay in their order.
+TEST_F(WellPathDlgTest, TheLinesAroundTheChartsNeverOverlapThem) {
+    const std::unique_ptr<CWellPathDlg> dlg = OpenWithSurvey("2500", "");
+    dlg->findChild<QLineEdit*>("bitDepthEdit")->setText("9000");
+    dlg->findChild<QPushButton*>("recalculateButton")->click();
+    dlg->show();
+    for (const QSize size : {QSize(1400, 1000), QSize(900, 700), QSize(600, 400)}) {
+        dlg->resize(size);
+        QCoreApplication::processEvents();
+        const QRect tabs = dlg->Tabs()->geometry();
+        const QWidget* buttons = dlg->findChild<QDialogButtonBox*>();
+        int above = 0;
+        for (const char* name : {"surveyLabel", "studyNotes", "dragSummary"}) {
+            const QRect line = dlg->findChild<QLabel*>(name)->geometry();
+            EXPECT_GE(line.top(), above) << name << " at " << dlg->width();
+            EXPECT_LE(line.bottom(), tabs.top()) << name << " at " << dlg->width();
+            // Every wrapped line of the text has room.
+            EXPECT_GE(line.height(), dlg->findChild<QLabel*>(name)->heightForWidth(line.width()))
+                << name << " at " << dlg->width();
+            above = line.bottom();
+        }
+        for (const QWidget* below :
+             {static_cast<const QWidget*>(dlg->findChild<QLabel*>("buckledIntervals")), buttons}) {
+            EXPECT_GE(below->geometry().top(), tabs.bottom())
+                << below->objectName().toStdString() << " at " << dlg->width() << "x"
+                << dlg->height();
+        }
+        EXPECT_LE(buttons->geometry().bottom(), dlg->height());
+    }
+}
+
+}  // namespace
