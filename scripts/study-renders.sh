@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # PNG renders of the placement study, no window needed: the first page (the recommendation) of
-# three examples, docs/study-summary-EXAMPLE.png, and every page of the vertical-compression
-# study, docs/study-page-N.png. Needs a built program and its examples:
+# three examples, docs/study-summary-EXAMPLE.png, every page of the vertical-compression
+# study, docs/study-page-N.png, and that study's blow page, docs/study-blow.png. Needs a
+# built program and its examples:
 #   scripts/study-renders.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,5 +32,13 @@ pdftoppm -r 60 -png "$work/vertical-compression.pdf" "$work/page"
 for page in "$work"/page-*.png; do
     n=$(basename "$page" .png); n=${n#page-}; n=$((10#$n))
     cp "$page" "$docs/study-page-$n.png"
+done
+# The blow's page of the same study, a little larger, for the README's chart of the blow.
+pages=$(pdfinfo "$work/vertical-compression.pdf" | awk '/^Pages:/ {print $2}')
+for ((p = 1; p <= pages; p++)); do
+    if pdftotext -f $p -l $p "$work/vertical-compression.pdf" - |
+        grep -qF "The blow at the stuck point against the position"; then
+        pdftoppm -r 90 -png -f $p -l $p -singlefile "$work/vertical-compression.pdf" "$docs/study-blow"
+    fi
 done
 echo "study-renders: written to $docs"
