@@ -1,9 +1,13 @@
-// The five operations of the soft-string model on a string of many joints along a survey of
-// many stations, beside one plain pass over the same string's joint arrays. The model should
-// cost a fixed multiple of that pass, growing with joints plus stations.
+// The well path engine beside one plain pass over the same string's joint arrays, from 10^3 to
+// 10^6 joints (stations a tenth of the joints, the survey of a well with a station every
+// 300 ft): the five operations of the soft-string model on a string already hung, and the
+// whole drag study from the survey stations. Each should cost a fixed multiple of that pass,
+// growing with joints plus stations. The well path alone is measured on 10^3 to 10^6 stations
+// beside one pass over the stations.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -17,10 +21,9 @@
 #include "model/ItemKind.h"
 #include "model/PipeItem.h"
 #include "wellpath/DragStudy.h"
+#include "wellpath/MinimumCurvature.h"
 
 namespace {
-
-constexpr double kJointFeet = 30;
 
 struct Well {
     CDrillString string;
@@ -28,7 +31,20 @@ struct Well {
     WellSetup setup;
 };
 
-// Drill pipe over a bit, along a well that builds, turns and drops again and again.
+// Stations along a well that builds, turns and drops again and again, down to depth.
+std::vector<SurveyStation> MakeStations(double depth, std::int64_t stations) {
+    std::vector<SurveyStation> survey;
+    survey.reserve(static_cast<std::size_t>(stations));
+    for (std::int64_t i = 0; i < stations; ++i) {
+        const double md = depth * static_cast<double>(i) / static_cast<double>(stations - 1);
+        const double phase = static_cast<double>(i) / 50.0;
+        survey.push_back(
+            {md, 45 + 40 * std::sin(phase), std::fmod(360 + 90 * std::sin(phase / 3), 360), {}});
+    }
+    return survey;
+}
+
+// Drill pipe over a bit along that well.
 std::unique_ptr<Well> MakeWell(std::int64_t joints, std::int64_t stations) {
     auto well = std::make_unique<Well>();
     CConnection connection;
@@ -41,21 +57,19 @@ std::unique_ptr<Well> MakeWell(std::int64_t joints, std::int64_t stations) {
                             "Drill Pipe");
     well->string.AddSection(bit, connection, 1, DrillingBit, "Drilling Bit");
     well->params.SetDrillingProperties(0, 500000, 10, 0, 20000);
-
     const double depth = well->string.GetTotalLength() + 10;
-    for (std::int64_t i = 0; i < stations; ++i) {
-        const double md = depth * static_cast<double>(i) / static_cast<double>(stations - 1);
-        const double phase = static_cast<double>(i) / 50.0;
-        well->setup.stations.push_back(
-            {md, 45 + 40 * std::sin(phase), std::fmod(360 + 90 * std::sin(phase / 3), 360), {}});
-    }
-    well->setup.shoeDepth = depth / 4;
+    well->setup.stations = MakeStations(depth, stations);
+    well->setup.shoeDepth = std::min(depth / 4, 20000.0);
     return well;
+}
+
+std::int64_t StationsFor(std::int64_t joints) {
+    return joints / 10;
 }
 
 // The five operations on the string hung along the survey, prepared once as the wizard keeps it.
 void BM_FiveOperations(benchmark::State& state) {
-    const std::unique_ptr<Well> well = MakeWell(state.range(0), state.range(1));
+    const std::unique_ptr<Well> well = MakeWell(state.range(0), StationsFor(state.range(0)));
     const DragStudy study = RunDragStudy(well->string, well->params, well->setup, false);
     if (!study.IsOk()) {
         state.SkipWithError(study.error.c_str());
@@ -71,7 +85,7 @@ void BM_FiveOperations(benchmark::State& state) {
 // Everything from the survey stations: the well path, the string hung along it, the geometry
 // and buckling limits of every element, then the five operations.
 void BM_DragStudy(benchmark::State& state) {
-    const std::unique_ptr<Well> well = MakeWell(state.range(0), state.range(1));
+    const std::unique_ptr<Well> well = MakeWell(state.range(0), StationsFor(state.range(0)));
     for (auto _ : state) {
         const DragStudy study = RunDragStudy(well->string, well->params, well->setup, false);
         if (!study.IsOk()) {
@@ -85,7 +99,7 @@ void BM_DragStudy(benchmark::State& state) {
 
 // One pass summing the three joint arrays the analysis builds for the same string.
 void BM_OnePassOverJoints(benchmark::State& state) {
-    const std::unique_ptr<Well> well = MakeWell(state.range(0), state.range(1));
+    const std::unique_ptr<Well> well = MakeWell(state.range(0), StationsFor(state.range(0)));
     const CPreparedString prepared(well->string, well->params, false);
     const std::vector<double>& lengths = prepared.GetJointLengths();
     const std::vector<double>& angles = prepared.GetJointInclinations();
@@ -100,27 +114,42 @@ void BM_OnePassOverJoints(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The well path through the stations: positions and arcs of every station.
+void BM_WellPath(benchmark::State& state) {
+    const std::vector<SurveyStation> stations = MakeStations(30.0 * 1e6, state.range(0));
+    for (auto _ : state) {
+        const CWellPath path(stations);
+        benchmark::DoNotOptimize(path.Stations().back().tvd);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// One pass summing the stations' depth and angles.
+void BM_OnePassOverStations(benchmark::State& state) {
+    const std::vector<SurveyStation> stations = MakeStations(30.0 * 1e6, state.range(0));
+    for (auto _ : state) {
+        double sum = 0;
+        for (const SurveyStation& station : stations) {
+            sum += station.md + station.inc + station.azi;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 }  // namespace
 
-// Joints, stations: 10,000 joints along 1,000 stations, and each doubled and halved.
 BENCHMARK(BM_FiveOperations)
-    ->Args({10000, 1000})
-    ->Args({5000, 1000})
-    ->Args({20000, 1000})
-    ->Args({10000, 500})
-    ->Args({10000, 4000})
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DragStudy)
-    ->Args({10000, 1000})
-    ->Args({5000, 1000})
-    ->Args({20000, 1000})
-    ->Args({10000, 500})
-    ->Args({10000, 4000})
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStudy)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnePassOverJoints)
-    ->Args({10000, 1000})
-    ->Args({5000, 1000})
-    ->Args({20000, 1000})
-    ->Args({10000, 500})
-    ->Args({10000, 4000})
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WellPath)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OnePassOverStations)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
     ->Unit(benchmark::kMicrosecond);

@@ -23,7 +23,16 @@ double SecondMomentOfArea(double bodyOD, double bodyID) {
     return std::numbers::pi / 64 * (od2 * od2 - id2 * id2);
 }
 
+double VerticalCubeRoot(const BucklingInput& input) {
+    const double w = input.weightPerInch;
+    return std::cbrt(kSteelModulusPsi * SecondMomentOfArea(input.bodyOD, input.bodyID) * w * w);
+}
+
 BucklingLimits CriticalLoads(const BucklingInput& input) {
+    return CriticalLoads(input, std::sin(input.inclination), VerticalCubeRoot(input));
+}
+
+BucklingLimits CriticalLoads(const BucklingInput& input, double sinTheta, double cubeRoot) {
     const double r = (input.holeDiameter - input.bodyOD) / 2;
     const double E = kSteelModulusPsi;
     const double I = SecondMomentOfArea(input.bodyOD, input.bodyID);
@@ -33,8 +42,6 @@ BucklingLimits CriticalLoads(const BucklingInput& input) {
         constexpr double kNever = std::numeric_limits<double>::infinity();
         return {kNever, kNever};
     }
-    const double sinTheta = std::sin(input.inclination);
-    const double cubeRoot = std::cbrt(E * I * w * w);
     const double verticalSinusoidal = 2.55 * cubeRoot;
     const double verticalHelical = 5.55 * cubeRoot;
     double inclined = 0;

@@ -3,12 +3,21 @@
 DragStudy RunDragAtBitDepth(const CDrillString& string, const CDrillingParams& params,
                             const WellSetup& setup, bool usePressure, double bitDepth,
                             double ffCased, double ffOpen) {
-    WellSetup atDepth = setup;
+    DragStudy study;
+    RunDragAtBitDepth(string, params, setup, usePressure, bitDepth, ffCased, ffOpen, study);
+    return study;
+}
+
+void RunDragAtBitDepth(const CDrillString& string, const CDrillingParams& params,
+                       const WellSetup& setup, bool usePressure, double bitDepth, double ffCased,
+                       double ffOpen, DragStudy& study) {
+    WellSetup& atDepth = study.buffers.setup;
+    atDepth = setup;
     atDepth.bitDepth = bitDepth;
     atDepth.ffCased = ffCased;
     atDepth.ffOpen = ffOpen;
     if (atDepth.shoeDepth && *atDepth.shoeDepth > bitDepth) {
         atDepth.shoeDepth = bitDepth;
     }
-    return RunDragStudy(string, params, atDepth, usePressure);
+    RunDragStudy(string, params, atDepth, usePressure, study);
 }

@@ -10,3 +10,8 @@
 DragStudy RunDragAtBitDepth(const CDrillString& string, const CDrillingParams& params,
                             const WellSetup& setup, bool usePressure, double bitDepth,
                             double ffCased, double ffOpen);
+// The same into `study`, reusing what it holds (RunDragStudy); the setup is copied into the
+// study's buffers, whose memory is reused too.
+void RunDragAtBitDepth(const CDrillString& string, const CDrillingParams& params,
+                       const WellSetup& setup, bool usePressure, double bitDepth, double ffCased,
+                       double ffOpen, DragStudy& study);

@@ -11,8 +11,19 @@ constexpr double kInchesPerFoot = 12.0;
 
 CDragElements::CDragElements(const CWellPath& path, const HungString& string,
                              const FrictionFactors& friction,
-                             std::optional<double> casingInsideDiameter)
-    : path_(&path), bitDepth_(string.bitDepth), friction_(friction) {
+                             std::optional<double> casingInsideDiameter) {
+    Rebuild(path, string, friction, casingInsideDiameter);
+}
+
+void CDragElements::Rebuild(const CWellPath& path, const HungString& string,
+                            const FrictionFactors& friction,
+                            std::optional<double> casingInsideDiameter) {
+    path_ = &path;
+    bitDepth_ = string.bitDepth;
+    friction_ = friction;
+    rootSection_ = -1;
+    elements_.clear();
+    stationDepths_.clear();
     stationDepths_.reserve(path.Stations().size());
     for (const PathPoint& station : path.Stations()) {
         stationDepths_.push_back(station.md);
@@ -41,7 +52,7 @@ void CDragElements::AddPiece(const StringElement& piece, const Hole& hole,
         const bool stationInside = station > 0 && stationDepths_[station - 1] > piece.mdTop;
         const double topMd = stationInside ? stationDepths_[station - 1] : piece.mdTop;
         const double span = bottomMd - topMd;
-        const double dls = cursor.At(bottomMd - span / 2).dls;
+        const double dls = cursor.DlsAt(bottomMd - span / 2);
         const int parts = std::max(
             1, static_cast<int>(std::ceil(dls * span / 100.0 / kMaxElementDogLegDeg - 1e-9)));
         for (int j = 1; j <= parts; ++j) {
@@ -81,15 +92,25 @@ void CDragElements::AddElement(const StringElement& piece, const PathPoint& bott
         cased && hole.casingInsideDiameter ? *hole.casingInsideDiameter : hole.holeSize;
     input.weightPerInch = perFoot * piece.weight / kInchesPerFoot;
     input.inclination = (bottom.inc + top.inc) / 2 * RADIANS_PER_DEGREE;
+    element.sinTheta = std::sin(input.inclination);
+    element.cosTheta = std::cos(input.inclination);
     // Only a build presses the pipe onto the low side and raises the limit (He and Kyllingstad
     // 1995): the curvature is that of the build, the inclination gained per length going down.
     // A drop or a turn takes the straight-hole limit.
     const double build = length > 0 ? (bottom.inc - top.inc) * RADIANS_PER_DEGREE / length : 0;
     input.curvatureRadius = build > 0 && dls > 0 ? 1 / build * kInchesPerFoot : 0;
-    element.limits = CriticalLoads(input);
+    element.limits = CriticalLoads(input, element.sinTheta, CubeRootOf(piece.section, input));
     element.radialClearance = std::max(0.0, (input.holeDiameter - input.bodyOD) / 2);
     element.bendingStiffness = kSteelModulusPsi * SecondMomentOfArea(input.bodyOD, input.bodyID);
     elements_.push_back(element);
+}
+
+double CDragElements::CubeRootOf(int section, const BucklingInput& input) {
+    if (section != rootSection_ || !(root_ > 0)) {
+        root_ = VerticalCubeRoot(input);
+        rootSection_ = section;
+    }
+    return root_;
 }
 
 double CDragElements::FrictionAt(double md) const {
@@ -110,6 +131,9 @@ DragElement CDragElements::PartAbove(std::size_t i, double md) const {
     part.piece.mdBottom = md;
     part.piece.weight = piece.weight * share;
     part.bottom = path_->At(md);
+    const double theta = (part.bottom.inc + part.top.inc) / 2 * RADIANS_PER_DEGREE;
+    part.sinTheta = std::sin(theta);
+    part.cosTheta = std::cos(theta);
     part.mu = FrictionAt((piece.mdTop + md) / 2);
     return part;
 }

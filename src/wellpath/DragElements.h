@@ -24,6 +24,8 @@ struct DragElement {
     PathPoint bottom;
     PathPoint top;
     double mu = 0;
+    double sinTheta = 0;  // of the mean inclination theta of the two ends
+    double cosTheta = 0;
     BucklingLimits limits;
     double radialClearance = 0;   // (hole - body OD) / 2, in
     double bendingStiffness = 0;  // E I, lb in^2
@@ -41,8 +43,12 @@ inline constexpr double kMaxElementDogLegDeg = 1.0;
 // stations once.
 class CDragElements {
   public:
+    CDragElements() = default;
     CDragElements(const CWellPath& path, const HungString& string, const FrictionFactors& friction,
                   std::optional<double> casingInsideDiameter = std::nullopt);
+    // Makes these the elements of another string or path, keeping the memory they hold.
+    void Rebuild(const CWellPath& path, const HungString& string, const FrictionFactors& friction,
+                 std::optional<double> casingInsideDiameter = std::nullopt);
 
     // From the bit upwards.
     const std::vector<DragElement>& Elements() const { return elements_; }
@@ -65,14 +71,18 @@ class CDragElements {
         std::optional<double> casingInsideDiameter;
     };
     double FrictionAt(double md) const;
+    double CubeRootOf(int section, const BucklingInput& input);
     void AddPiece(const StringElement& piece, const Hole& hole, CWellPath::Cursor& cursor,
                   std::size_t& station);
     void AddElement(const StringElement& piece, const PathPoint& bottom, const PathPoint& top,
                     double dls, const Hole& hole);
 
     std::vector<DragElement> elements_;
-    const CWellPath* path_;
+    const CWellPath* path_ = nullptr;
     std::vector<double> stationDepths_;
     double bitDepth_ = 0;
     FrictionFactors friction_;
+    // The vertical buckling limits' cube root of the section being cut.
+    int rootSection_ = -1;
+    double root_ = 0;
 };

@@ -35,21 +35,32 @@ std::string Torque(double footPounds, UnitSystem units) {
 DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params,
                        const WellSetup& setup, bool usePressure) {
     DragStudy study;
+    RunDragStudy(string, params, setup, usePressure, study);
+    return study;
+}
+
+void RunDragStudy(const CDrillString& string, const CDrillingParams& params, const WellSetup& setup,
+                  bool usePressure, DragStudy& study) {
     study.error = CheckWellSetup(setup);
+    study.notes = DragStudyNotes{};
     if (!study.IsOk()) {
-        return study;
+        return;
     }
     const double bitDepth = setup.BitDepth(string.GetTotalLength());
     if (setup.shoeDepth && *setup.shoeDepth > bitDepth) {
         study.error = ShoeBelowBit(*setup.shoeDepth, bitDepth);
-        return study;
+        return;
     }
-    const HungString hung = HangString(string, params.BuoyancyFactor(), bitDepth);
+    HungString& hung = study.buffers.hung;
+    HangString(string, params.BuoyancyFactor(), bitDepth, hung);
     if (!hung.IsOk()) {
         study.error = hung.error;
-        return study;
+        return;
     }
-    study.path = std::make_unique<CWellPath>(setup.stations);
+    if (!study.path) {
+        study.path = std::make_unique<CWellPath>();
+    }
+    study.path->Rebuild(setup.stations);
     study.notes.tiedOnAtSurface = study.path->TiedOnAtSurface();
     if (setup.stations.back().md < bitDepth - kLengthRounding) {
         study.notes.surveyEnd = setup.stations.back().md;
@@ -60,12 +71,13 @@ DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params
     friction.cased = setup.ffCased;
     friction.open = setup.ffOpen;
     friction.shoeDepth = setup.shoeDepth;
-    study.model =
-        std::make_unique<CSoftStringModel>(*study.path, hung, friction, setup.casingInsideDiameter);
+    if (!study.model) {
+        study.model = std::make_unique<CSoftStringModel>();
+    }
+    study.model->Rebuild(*study.path, hung, friction, setup.casingInsideDiameter);
     study.weightOnBit = params.GetWeightOnBit() - PressureForce(string, params, usePressure);
     const BitLoads loads{study.weightOnBit, setup.torqueOnBit.value_or(0)};
-    study.operations = study.model->RunAll(loads);
-    return study;
+    study.model->RunAll(loads, study.operations);
 }
 
 std::vector<std::string> DragStudyNoteLines(const DragStudyNotes& notes, UnitSystem units) {

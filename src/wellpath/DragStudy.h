@@ -10,6 +10,7 @@
 
 #include "wellpath/HungString.h"
 #include "wellpath/MinimumCurvature.h"
+#include "wellpath/SoftStringModel.h"
 #include "wellpath/TorqueDragModel.h"
 #include "wellpath/WellSetup.h"
 
@@ -30,9 +31,16 @@ struct DragStudy {
     std::string error;  // why there are no results; empty when there are
     DragStudyNotes notes;
     std::unique_ptr<CWellPath> path;
-    std::unique_ptr<TorqueDragModel> model;  // the soft-string model
+    std::unique_ptr<CSoftStringModel> model;
     std::array<OperationResult, kMotions.size()> operations;
     double weightOnBit = 0;  // the effective weight on bit put at the bit, lb
+    // What a later run into this study works in: the string as hung, and the setup of a run at
+    // another bit depth. The trip and the calibration run many studies; run into one study per
+    // thread, they ask the system for no memory once the first has grown the buffers.
+    struct Buffers {
+        HungString hung;
+        WellSetup setup;
+    } buffers;
 
     bool IsOk() const { return error.empty(); }
     const OperationResult& Of(Motion operation) const {
@@ -49,6 +57,10 @@ struct DragStudy {
 // the setup's torque on bit.
 DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params,
                        const WellSetup& setup, bool usePressure);
+// The same into `study`, reusing its path, model, results and buffers. When the run fails
+// only the study's error is to be read.
+void RunDragStudy(const CDrillString& string, const CDrillingParams& params, const WellSetup& setup,
+                  bool usePressure, DragStudy& study);
 
 // One line for each note, depths in the job's units: "tied on at surface ...", "survey
 // extended ...", "top section lengthened by 2813 ft to reach surface", "no torque on bit

@@ -111,12 +111,21 @@ void MoveTopToSurface(HungString& hung, double shift, double maxElementLength) {
 HungString HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
                       double maxElementLength) {
     HungString hung;
+    HangString(string, buoyancyFactor, bitDepth, hung, maxElementLength);
+    return hung;
+}
+
+void HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
+                HungString& hung, double maxElementLength) {
+    hung.elements.clear();
+    hung.error.clear();
+    hung.topSectionChange = 0;
     hung.bitDepth = bitDepth;
     hung.holeSize = HoleSizeOfBit(string);
     const double total = string.GetTotalLength();
     if (!(total > 0) || !std::isfinite(total)) {
         hung.error = "the drill string has no length";
-        return hung;
+        return;
     }
     // A string a hair off the bit depth (rounding of the lengths) hangs as it is.
     const double shift = bitDepth - total;
@@ -129,5 +138,4 @@ HungString HangString(const CDrillString& string, double buoyancyFactor, double 
     if (adjust && !hung.elements.empty()) {
         MoveTopToSurface(hung, shift, maxElementLength);
     }
-    return hung;
 }

@@ -37,3 +37,6 @@ inline constexpr double kLengthRounding = 0.01;  // ft
 
 HungString HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
                       double maxElementLength = 30);
+// The same into `hung`, reusing the memory its elements hold.
+void HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
+                HungString& hung, double maxElementLength = 30);

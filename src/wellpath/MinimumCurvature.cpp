@@ -68,6 +68,13 @@ bool IsReversal(const SurveyStation& upper, const SurveyStation& lower) {
 }
 
 CWellPath::CWellPath(const std::vector<SurveyStation>& stations) {
+    Rebuild(stations);
+}
+
+void CWellPath::Rebuild(const std::vector<SurveyStation>& stations) {
+    stations_.clear();
+    arcs_.clear();
+    tiedOn_ = false;
     if (stations.empty()) {
         return;
     }
@@ -75,16 +82,9 @@ CWellPath::CWellPath(const std::vector<SurveyStation>& stations) {
     // vertical station at the surface in the first station's azimuth, joined to the first by
     // minimum curvature. A vertical depth the file gives for the first station is kept: the
     // path is shifted to it.
-    std::vector<SurveyStation> tied;
-    const std::vector<SurveyStation>* read = &stations;
-    if (stations.front().md > 0) {
-        tiedOn_ = true;
-        tied.reserve(stations.size() + 1);
-        tied.push_back({0, 0, stations.front().azi, {}});
-        tied.insert(tied.end(), stations.begin(), stations.end());
-        read = &tied;
-    }
-    Build(*read);
+    tiedOn_ = stations.front().md > 0;
+    const SurveyStation tieOn{0, 0, stations.front().azi, {}};
+    Build(tiedOn_ ? &tieOn : nullptr, stations);
     if (tiedOn_ && stations.front().tvd) {
         const double shift = *stations.front().tvd - stations_[1].tvd;
         for (PathPoint& point : stations_) {
@@ -93,36 +93,42 @@ CWellPath::CWellPath(const std::vector<SurveyStation>& stations) {
     }
 }
 
-void CWellPath::Build(const std::vector<SurveyStation>& stations) {
+void CWellPath::Build(const SurveyStation* tieOn, const std::vector<SurveyStation>& stations) {
+    const std::size_t count = stations.size() + (tieOn != nullptr ? 1 : 0);
+    const auto station = [&](std::size_t i) -> const SurveyStation& {
+        return tieOn == nullptr ? stations[i] : i == 0 ? *tieOn : stations[i - 1];
+    };
+    stations_.reserve(count);
+    arcs_.reserve(count - 1);
+    const SurveyStation& first = station(0);
     PathPoint point;
-    point.md = stations[0].md;
-    point.inc = stations[0].inc;
-    point.azi = stations[0].azi;
-    point.tvd = stations[0].tvd.value_or(stations[0].md);
+    point.md = first.md;
+    point.inc = first.inc;
+    point.azi = first.azi;
+    point.tvd = first.tvd.value_or(first.md);
     stations_.push_back(point);
-    for (std::size_t i = 1; i < stations.size(); ++i) {
-        const SurveyStation& s1 = stations[i - 1];
-        const SurveyStation& s2 = stations[i];
+    Vector t1 = Tangent(first.inc, first.azi);
+    for (std::size_t i = 1; i < count; ++i) {
+        const SurveyStation& s1 = station(i - 1);
+        const SurveyStation& s2 = station(i);
         Arc arc;
-        arc.t1 = Tangent(s1.inc, s1.azi);
+        arc.t1 = t1;
         arc.t2 = Tangent(s2.inc, s2.azi);
         arc.length = s2.md - s1.md;
         arc.beta = DogLegAngle(s1.inc * RADIANS_PER_DEGREE, s1.azi * RADIANS_PER_DEGREE,
                                s2.inc * RADIANS_PER_DEGREE, s2.azi * RADIANS_PER_DEGREE);
         arc.sinBeta = std::sin(arc.beta);
         arcs_.push_back(arc);
-        stations_.push_back(OnArc(i - 1, s2.md));
+        t1 = arc.t2;
         // The station's own angles, not the ones read back from its tangent.
-        stations_.back().inc = s2.inc;
-        stations_.back().azi = s2.azi;
+        PathPoint end = ArcEnd(i - 1, s2.md);
+        end.inc = s2.inc;
+        end.azi = s2.azi;
+        stations_.push_back(end);
     }
 }
 
-PathPoint CWellPath::OnArc(std::size_t index, double md) const {
-    const PathPoint& start = stations_[index];
-    const Arc& arc = arcs_[index];
-    const double s = md - start.md;
-    const double fraction = s / arc.length;
+CWellPath::Vector CWellPath::ArcTangent(const Arc& arc, double fraction) {
     Vector t{};
     if (arc.beta < kStraightBeta) {
         for (int k = 0; k < 3; ++k) {
@@ -139,16 +145,65 @@ PathPoint CWellPath::OnArc(std::size_t index, double md) const {
     for (double& component : t) {
         component /= norm;
     }
-    // The part of the arc from the station to md is itself an arc, of dog-leg beta * s / L.
-    const double rf = RatioFactor(arc.beta * fraction);
+    return t;
+}
+
+PathPoint CWellPath::ArcEnd(std::size_t index, double md) const {
+    const Arc& arc = arcs_[index];
+    // At the arc's end the tangent weights are 0 and 1: the end tangent, normalised as
+    // ArcTangent normalises it, without the sines of the weights.
+    Vector t{};
+    const double w1 = arc.beta < kStraightBeta ? 1 - 1.0 : 0 / arc.sinBeta;
+    for (int k = 0; k < 3; ++k) {
+        t[k] = w1 * arc.t1[k] + arc.t2[k];
+    }
+    const double norm = std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]);
+    for (double& component : t) {
+        component /= norm;
+    }
+    return Along(index, md, t, RatioFactor(arc.beta));
+}
+
+PathPoint CWellPath::Along(std::size_t index, double md, const Vector& t, double rf) const {
+    const PathPoint& start = stations_[index];
+    const Arc& arc = arcs_[index];
+    const double s = md - start.md;
     PathPoint point;
     point.md = md;
-    Direction(t, point.inc, point.azi);
     point.north = start.north + s / 2 * (arc.t1[0] + t[0]) * rf;
     point.east = start.east + s / 2 * (arc.t1[1] + t[1]) * rf;
     point.tvd = start.tvd + s / 2 * (arc.t1[2] + t[2]) * rf;
-    point.dls = arc.beta / RADIANS_PER_DEGREE * 100.0 / arc.length;
+    point.dls = ArcDls(index);
     return point;
+}
+
+double CWellPath::ArcDls(std::size_t index) const {
+    const Arc& arc = arcs_[index];
+    return arc.beta / RADIANS_PER_DEGREE * 100.0 / arc.length;
+}
+
+PathPoint CWellPath::OnArc(std::size_t index, double md) const {
+    const Arc& arc = arcs_[index];
+    const double fraction = (md - stations_[index].md) / arc.length;
+    const Vector t = ArcTangent(arc, fraction);
+    // The part of the arc from the station to md is itself an arc, of dog-leg beta * s / L.
+    PathPoint point = Along(index, md, t, RatioFactor(arc.beta * fraction));
+    Direction(t, point.inc, point.azi);
+    return point;
+}
+
+bool CWellPath::Cursor::MoveTo(double md) {
+    const std::vector<PathPoint>& stations = path_->stations_;
+    if (path_->arcs_.empty() || md < stations.front().md) {
+        return false;
+    }
+    while (arc_ + 1 < path_->arcs_.size() && md > stations[arc_ + 1].md) {
+        ++arc_;
+    }
+    while (arc_ > 0 && md < stations[arc_].md) {
+        --arc_;
+    }
+    return md <= stations.back().md;
 }
 
 PathPoint CWellPath::Cursor::At(double md) {
@@ -165,15 +220,13 @@ PathPoint CWellPath::Cursor::At(double md) {
         // along the first station's direction, so that no bend appears that is not surveyed.
         return StraightOn(stations.front(), path.arcs_.front().t1, md);
     }
-    while (arc_ + 1 < path.arcs_.size() && md > stations[arc_ + 1].md) {
-        ++arc_;
-    }
-    while (arc_ > 0 && md < stations[arc_].md) {
-        --arc_;
-    }
-    if (md <= stations.back().md) {
+    if (MoveTo(md)) {
         return path.OnArc(arc_, md);
     }
     // Below the last station: straight on along its tangent.
     return StraightOn(stations.back(), path.arcs_.back().t2, md);
+}
+
+double CWellPath::Cursor::DlsAt(double md) {
+    return MoveTo(md) ? path_->ArcDls(arc_) : 0;
 }

@@ -42,7 +42,10 @@ class CWellPath {
   public:
     using Vector = std::array<double, 3>;  // north, east, down
 
+    CWellPath() = default;
     explicit CWellPath(const std::vector<SurveyStation>& stations);
+    // Makes this the path through other stations, keeping the memory it holds.
+    void Rebuild(const std::vector<SurveyStation>& stations);
 
     // The stations with their positions; dls is that of the arc from the station before (0 at
     // the first station).
@@ -56,8 +59,13 @@ class CWellPath {
       public:
         explicit Cursor(const CWellPath& path) : path_(&path) {}
         PathPoint At(double md);
+        // The dog-leg severity At(md) gives, without the point.
+        double DlsAt(double md);
 
       private:
+        // Moves to the arc md lies on; false above the first station or below the last.
+        bool MoveTo(double md);
+
         const CWellPath* path_;
         std::size_t arc_ = 0;
     };
@@ -71,8 +79,15 @@ class CWellPath {
         double beta = 0;    // dog-leg angle, radians
         double sinBeta = 0;
     };
-    void Build(const std::vector<SurveyStation>& stations);
+    // The stations from the survey's first, after a tie-on station when one is given.
+    void Build(const SurveyStation* tieOn, const std::vector<SurveyStation>& stations);
+    static Vector ArcTangent(const Arc& arc, double fraction);
     PathPoint OnArc(std::size_t arc, double md) const;
+    // The station at md ending an arc: its position, with the angles left to the caller.
+    PathPoint ArcEnd(std::size_t arc, double md) const;
+    double ArcDls(std::size_t arc) const;
+    // The point at md on an arc whose tangent there is t, with the arc's ratio factor up to md.
+    PathPoint Along(std::size_t arc, double md, const Vector& t, double rf) const;
 
     std::vector<PathPoint> stations_;
     std::vector<Arc> arcs_;

@@ -49,10 +49,9 @@ CSoftStringModel::Step CSoftStringModel::MakeStep(const DragElement& element, do
     const PathPoint& lower = element.bottom;
     const PathPoint& upper = element.top;
     Step step;
-    const double theta = (lower.inc + upper.inc) / 2 * RADIANS_PER_DEGREE;
-    const double sinTheta = std::sin(theta);
+    const double sinTheta = element.sinTheta;
     const double W = element.piece.weight;
-    step.Wcos = W * std::cos(theta);
+    step.Wcos = W * element.cosTheta;
     step.Wsin = W * sinTheta;
     step.dAlphaSin = WrappedAzimuthChange(upper.azi, lower.azi) * sinTheta;
     step.dTheta = (upper.inc - lower.inc) * RADIANS_PER_DEGREE;
@@ -72,10 +71,7 @@ CSoftStringModel::Step CSoftStringModel::MakeStep(const DragElement& element, do
 }
 
 CSoftStringModel::CSoftStringModel(CDragElements elements) : elements_(std::move(elements)) {
-    steps_.reserve(elements_.Size());
-    for (const DragElement& element : elements_.Elements()) {
-        steps_.push_back(MakeStep(element, elements_.BitDepth()));
-    }
+    MakeSteps();
 }
 
 bool CSoftStringModel::HoldLockedUp(double& T, const Step& s) {
@@ -88,8 +84,24 @@ bool CSoftStringModel::HoldLockedUp(double& T, const Step& s) {
 
 CSoftStringModel::CSoftStringModel(const CWellPath& path, const HungString& string,
                                    const FrictionFactors& friction,
-                                   std::optional<double> casingInsideDiameter)
-    : CSoftStringModel(CDragElements(path, string, friction, casingInsideDiameter)) {}
+                                   std::optional<double> casingInsideDiameter) {
+    Rebuild(path, string, friction, casingInsideDiameter);
+}
+
+void CSoftStringModel::Rebuild(const CWellPath& path, const HungString& string,
+                               const FrictionFactors& friction,
+                               std::optional<double> casingInsideDiameter) {
+    elements_.Rebuild(path, string, friction, casingInsideDiameter);
+    MakeSteps();
+}
+
+void CSoftStringModel::MakeSteps() {
+    steps_.clear();
+    steps_.reserve(elements_.Size());
+    for (const DragElement& element : elements_.Elements()) {
+        steps_.push_back(MakeStep(element, elements_.BitDepth()));
+    }
+}
 
 template <std::size_t K>
 void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const BitLoads& loads,
@@ -108,7 +120,12 @@ void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const Bit
         k[o] = AxialFrictionSign(motion);
         helicalContact[o] = PushesDown(motion);
         torqueShare[o] = Rotates(motion) ? 1 : 0;
-        results[o] = OperationResult{};
+        // Cleared, not replaced: a result run into again keeps its memory.
+        results[o].hookload = 0;
+        results[o].surfaceTorque = 0;
+        results[o].lockedUp = false;
+        results[o].neutralPoints.clear();
+        results[o].forces.clear();
         results[o].forces.reserve(steps_.size());
         AddCrossing(0, T[o], 0, T[o], lastSign[o], results[o].neutralPoints);
     }
@@ -147,8 +164,13 @@ OperationResult CSoftStringModel::Run(Motion motion, const BitLoads& loads) cons
 
 std::array<OperationResult, kMotions.size()> CSoftStringModel::RunAll(const BitLoads& loads) const {
     std::array<OperationResult, kMotions.size()> results;
-    Integrate(kMotions, loads, results);
+    RunAll(loads, results);
     return results;
+}
+
+void CSoftStringModel::RunAll(const BitLoads& loads,
+                              std::array<OperationResult, kMotions.size()>& results) const {
+    Integrate(kMotions, loads, results);
 }
 
 double CSoftStringModel::ForceAtTop(double md, double force, Motion motion) const {

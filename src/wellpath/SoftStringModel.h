@@ -22,15 +22,21 @@
 // radial clearance, F the compression), added to N. Each motion is one pass over the elements.
 class CSoftStringModel final : public TorqueDragModel {
   public:
+    CSoftStringModel() = default;
     explicit CSoftStringModel(CDragElements elements);
     CSoftStringModel(const CWellPath& path, const HungString& string,
                      const FrictionFactors& friction,
                      std::optional<double> casingInsideDiameter = std::nullopt);
+    // Makes this the model of another string or path, keeping the memory it holds.
+    void Rebuild(const CWellPath& path, const HungString& string, const FrictionFactors& friction,
+                 std::optional<double> casingInsideDiameter = std::nullopt);
 
     const CDragElements& Geometry() const override { return elements_; }
     OperationResult Run(Motion motion, const BitLoads& loads) const override;
     // The five motions in one pass over the elements.
     std::array<OperationResult, kMotions.size()> RunAll(const BitLoads& loads) const override;
+    // The same into results, reusing the memory they hold.
+    void RunAll(const BitLoads& loads, std::array<OperationResult, kMotions.size()>& results) const;
     double ForceAtTop(double md, double force, Motion motion) const override;
 
   private:
@@ -56,6 +62,7 @@ class CSoftStringModel final : public TorqueDragModel {
     void Integrate(const std::array<Motion, K>& motions, const BitLoads& loads,
                    std::array<OperationResult, K>& results) const;
     static Step MakeStep(const DragElement& element, double bitDepth);
+    void MakeSteps();
     // Past lock-up the helix's contact makes the compression needed below grow without bound:
     // where its friction alone would more than double the compression within the element
     // (dF/ds = mu c F^2 is infinite within 1 / (mu c F)), the compression is held there so

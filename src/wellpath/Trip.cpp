@@ -104,11 +104,14 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
         trip.runs.push_back(std::move(run));
     }
     std::vector<std::string> errors(depths * factors);
-    ParallelFor(depths * factors, settings.threads, [&](std::size_t k) {
+    // One study per thread, run into again and again: its memory is reused.
+    std::vector<DragStudy> studies(ParallelThreads(depths * factors, settings.threads));
+    ParallelForThreads(depths * factors, settings.threads, [&](std::size_t k, unsigned thread) {
         const std::size_t d = k / factors;
         TripRun& run = trip.runs[k % factors];
-        const DragStudy study = RunDragAtBitDepth(string, params, setup, usePressure,
-                                                  trip.bitDepths[d], run.ffCased, run.ffOpen);
+        DragStudy& study = studies[thread];
+        RunDragAtBitDepth(string, params, setup, usePressure, trip.bitDepths[d], run.ffCased,
+                          run.ffOpen, study);
         if (!study.IsOk()) {
             errors[k] = study.error;
             return;
