@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -67,7 +68,8 @@ std::int64_t StationsFor(std::int64_t joints) {
     return joints / 10;
 }
 
-// The five operations on the string hung along the survey, prepared once as the wizard keeps it.
+// The five operations on the string hung along the survey, prepared once as the wizard keeps it,
+// into results run into again.
 void BM_FiveOperations(benchmark::State& state) {
     const std::unique_ptr<Well> well = MakeWell(state.range(0), StationsFor(state.range(0)));
     const DragStudy study = RunDragStudy(well->string, well->params, well->setup, false);
@@ -75,16 +77,33 @@ void BM_FiveOperations(benchmark::State& state) {
         state.SkipWithError(study.error.c_str());
         return;
     }
+    std::array<OperationResult, kMotions.size()> results;
     for (auto _ : state) {
-        const auto results = study.model->RunAll({20000, 0});
+        study.model->RunAll({20000, 0}, results);
         benchmark::DoNotOptimize(results[0].hookload);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // Everything from the survey stations: the well path, the string hung along it, the geometry
-// and buckling limits of every element, then the five operations.
+// and buckling limits of every element, then the five operations; into one study run into
+// again, as the trip does on each thread.
 void BM_DragStudy(benchmark::State& state) {
+    const std::unique_ptr<Well> well = MakeWell(state.range(0), StationsFor(state.range(0)));
+    DragStudy study;
+    for (auto _ : state) {
+        RunDragStudy(well->string, well->params, well->setup, false, study);
+        if (!study.IsOk()) {
+            state.SkipWithError(study.error.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(study.operations[0].hookload);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The same, a fresh study each time: what one study costs on its own.
+void BM_DragStudyFresh(benchmark::State& state) {
     const std::unique_ptr<Well> well = MakeWell(state.range(0), StationsFor(state.range(0)));
     for (auto _ : state) {
         const DragStudy study = RunDragStudy(well->string, well->params, well->setup, false);
@@ -114,11 +133,12 @@ void BM_OnePassOverJoints(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The well path through the stations: positions and arcs of every station.
+// The well path through the stations: positions and arcs of every station, rebuilt in place.
 void BM_WellPath(benchmark::State& state) {
     const std::vector<SurveyStation> stations = MakeStations(30.0 * 1e6, state.range(0));
+    CWellPath path;
     for (auto _ : state) {
-        const CWellPath path(stations);
+        path.Rebuild(stations);
         benchmark::DoNotOptimize(path.Stations().back().tvd);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -144,6 +164,10 @@ BENCHMARK(BM_FiveOperations)
     ->Range(1000, 1000000)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DragStudy)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStudyFresh)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnePassOverJoints)
     ->RangeMultiplier(10)
     ->Range(1000, 1000000)
