@@ -75,6 +75,7 @@ void ExpectSameStudy(const DragStudy& reused, const DragStudy& fresh) {
         EXPECT_EQ(x.hookload, y.hookload) << o;
         EXPECT_EQ(x.surfaceTorque, y.surfaceTorque) << o;
         EXPECT_EQ(x.neutralPoints, y.neutralPoints) << o;
+        EXPECT_EQ(x.lockedUp, y.lockedUp) << o;
         ASSERT_EQ(x.forces.size(), y.forces.size()) << o;
         for (std::size_t i = 0; i < y.forces.size(); ++i) {
             EXPECT_EQ(x.forces[i].axialForce, y.forces[i].axialForce) << o << " " << i;
