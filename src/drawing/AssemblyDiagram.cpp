@@ -1,11 +1,15 @@
 #include "drawing/AssemblyDiagram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "analysis/PlacementEngine.h"
 #include "data/JarCatalogue.h"
 #include "drawing/DrawingLength.h"
+#include "drawing/LabelLayout.h"
 #include "model/DrillString.h"
 
 namespace {
@@ -29,10 +33,13 @@ constexpr CanvasColor kOddSectionColor{255, 64, 64};
 constexpr CanvasColor kWatermarkColor{255, 230, 0};
 constexpr CanvasColor kJarColor{255, 255, 0};
 constexpr CanvasColor kNeutralColor{64, 255, 64};
+constexpr CanvasColor kRecommendedColor{0, 150, 60};
 
 constexpr std::string_view kWatermarkText = "HALCYN";
 constexpr std::string_view kJarLabel = "Jar\nRange";
 constexpr std::string_view kNeutralLabel = "Neutral\nPoint";
+constexpr std::string_view kRecommendedLabel = "Recom-\nmended";
+constexpr double kRecommendedShare = 0.6;  // of the jar's width
 
 // The watermark font: Arial, 60 units high as a cell (with internal leading), bold italic,
 // running upwards. The canvas takes character heights: Arial's em is 2048 of its 2288 units
@@ -150,6 +157,74 @@ bool IsSection(const DiagramInput& input, int index) {
     return index >= 0 && index < static_cast<int>(input.sections.size());
 }
 
+// Where a range of joints of one section lies on the drawing, at least kSmallestJarRange high.
+struct RangeSpan {
+    double top = 0;
+    double bottom = 0;
+};
+
+RangeSpan SpanOf(const CanvasRect& column, const DiagramInput& input, const Scales& s,
+                 const StringPosition& top, const StringPosition& bottom) {
+    const double sectionBottom = SectionBottom(column, input, s, top.sectionIndex);
+    RangeSpan span{sectionBottom - kFeetPerJoint * top.jointsBelow * s.sy,
+                   sectionBottom - kFeetPerJoint * bottom.jointsBelow * s.sy};
+    // A range of one joint in a long string would be thinner than a pixel.
+    if (static_cast<int>(span.bottom) - static_cast<int>(span.top) < kSmallestJarRange) {
+        const double middle = (span.top + span.bottom) / 2;
+        span.top = std::floor(middle - kSmallestJarRange / 2.0);
+        span.bottom = span.top + kSmallestJarRange;
+    }
+    return span;
+}
+
+void FillSpan(Canvas& canvas, const Scales& s, const RangeSpan& span, int halfWidth,
+              CanvasColor color) {
+    canvas.SetBrush(CanvasBrush{BrushStyle::Solid, color});
+    canvas.SetPen(CanvasPen{1, color});
+    canvas.Rectangle(CanvasRect{s.cx - halfWidth, static_cast<int>(span.top), s.cx + halfWidth,
+                                static_cast<int>(span.bottom)});
+}
+
+// The bracket beside a span, on the column's right (x at its edge, going outwards) or left.
+void DrawBracket(Canvas& canvas, int x, int outwards, const RangeSpan& span) {
+    canvas.SetPen(kThinBlackPen);
+    canvas.MoveTo(x + outwards * kMarkGap, static_cast<int>(span.top));
+    canvas.LineTo(x + outwards * 2 * kMarkGap, static_cast<int>(span.top));
+    canvas.LineTo(x + outwards * 2 * kMarkGap, static_cast<int>(span.bottom));
+    canvas.LineTo(x + outwards * kMarkGap, static_cast<int>(span.bottom));
+    const int middle = static_cast<int>((span.top + span.bottom) / 2);
+    canvas.MoveTo(x + outwards * 2 * kMarkGap, middle);
+    canvas.LineTo(x + outwards * 3 * kMarkGap, middle);
+}
+
+int LabelHeight(Canvas& canvas, std::string_view text) {
+    return canvas.DrawText(text, CanvasRect{}, kTextMeasureOnly).Height();
+}
+
+struct LeftLabel {
+    std::string_view text;
+    double middle;  // the height it marks
+};
+
+// The labels left of the column, each beside the height it marks, moved apart where they
+// would overlap (in their order from the top).
+void DrawLeftLabels(Canvas& canvas, int right, std::vector<LeftLabel> labels) {
+    std::sort(labels.begin(), labels.end(),
+              [](const LeftLabel& a, const LeftLabel& b) { return a.middle < b.middle; });
+    std::vector<LabelSlot> slots;
+    for (const LeftLabel& label : labels) {
+        const int height = LabelHeight(canvas, label.text);
+        slots.push_back({static_cast<int>(label.middle - height / 2), height});
+    }
+    const std::vector<int> tops = LayOutLabels(slots, 0, canvas.PrintableSize().height);
+    canvas.SetBackgroundTransparent(true);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const double middle =
+            slots[i].top == tops[i] ? labels[i].middle : tops[i] + slots[i].height / 2.0;
+        DrawLabel(canvas, labels[i].text, right, middle, true);
+    }
+}
+
 void DrawPlacement(Canvas& canvas, const CanvasRect& column, const DiagramInput& input,
                    const Scales& s) {
     const DiagramPlacement& p = input.placement;
@@ -157,33 +232,21 @@ void DrawPlacement(Canvas& canvas, const CanvasRect& column, const DiagramInput&
     const int x1 = column.right;
     canvas.SetFont(LabelFont(canvas));
 
+    std::vector<LeftLabel> left;
     if (IsSection(input, p.jarRangeTop.sectionIndex)) {
-        const double bottom = SectionBottom(column, input, s, p.jarRangeTop.sectionIndex);
-        double yTop = bottom - kFeetPerJoint * p.jarRangeTop.jointsBelow * s.sy;
-        double yBot = bottom - kFeetPerJoint * p.jarRangeBottom.jointsBelow * s.sy;
-        // A range of one joint in a long string would be thinner than a pixel.
-        if (static_cast<int>(yBot) - static_cast<int>(yTop) < kSmallestJarRange) {
-            const double middle = (yTop + yBot) / 2;
-            yTop = std::floor(middle - kSmallestJarRange / 2.0);
-            yBot = yTop + kSmallestJarRange;
-        }
+        const RangeSpan range = SpanOf(column, input, s, p.jarRangeTop, p.jarRangeBottom);
         const int jw =
             static_cast<int>(s.halfW / input.largestOD * p.jarOutsideDiameter * kWidestShare);
-        canvas.SetBrush(CanvasBrush{BrushStyle::Solid, kJarColor});
-        canvas.SetPen(CanvasPen{1, kJarColor});
-        canvas.Rectangle(
-            CanvasRect{s.cx - jw, static_cast<int>(yTop), s.cx + jw, static_cast<int>(yBot)});
-
-        canvas.SetPen(kThinBlackPen);
-        canvas.MoveTo(x1 + kMarkGap, static_cast<int>(yTop));
-        canvas.LineTo(x1 + 2 * kMarkGap, static_cast<int>(yTop));
-        canvas.LineTo(x1 + 2 * kMarkGap, static_cast<int>(yBot));
-        canvas.LineTo(x1 + kMarkGap, static_cast<int>(yBot));
-        const double yMid = (yTop + yBot) / 2;
-        canvas.MoveTo(x1 + 2 * kMarkGap, static_cast<int>(yMid));
-        canvas.LineTo(x1 + 3 * kMarkGap, static_cast<int>(yMid));
+        FillSpan(canvas, s, range, jw, kJarColor);
+        if (IsSection(input, p.recommendedTop.sectionIndex)) {
+            const RangeSpan best = SpanOf(column, input, s, p.recommendedTop, p.recommendedBottom);
+            FillSpan(canvas, s, best, static_cast<int>(jw * kRecommendedShare), kRecommendedColor);
+            DrawBracket(canvas, x0, -1, best);
+            left.push_back({kRecommendedLabel, (best.top + best.bottom) / 2});
+        }
+        DrawBracket(canvas, x1, 1, range);
         canvas.SetBackgroundTransparent(true);
-        DrawLabel(canvas, kJarLabel, x1 + kLabelGap, yMid, false);
+        DrawLabel(canvas, kJarLabel, x1 + kLabelGap, (range.top + range.bottom) / 2, false);
     }
 
     const int k = p.neutralPoint.sectionIndex;
@@ -197,9 +260,9 @@ void DrawPlacement(Canvas& canvas, const CanvasRect& column, const DiagramInput&
         canvas.SetPen(kThinBlackPen);
         canvas.MoveTo(x0 - kMarkGap, static_cast<int>(yNP));
         canvas.LineTo(x0 - 2 * kMarkGap, static_cast<int>(yNP));
-        canvas.SetBackgroundTransparent(true);
-        DrawLabel(canvas, kNeutralLabel, x0 - kNeutralLabelGap, yNP, true);
+        left.push_back({kNeutralLabel, yNP});
     }
+    DrawLeftLabels(canvas, x0 - kNeutralLabelGap, std::move(left));
     canvas.SetBrush(CanvasBrush{});
     canvas.SetPen(kThinBlackPen);
 }

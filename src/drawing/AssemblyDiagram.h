@@ -20,6 +20,10 @@ struct DiagramPlacement {
     StringPosition jarRangeTop;
     StringPosition jarRangeBottom;
     double jarOutsideDiameter = 0;  // in
+    // A range recommended within the jar range (the placement check's): drawn inside it and
+    // marked on the left, beside the neutral point. None when its section index is -1.
+    StringPosition recommendedTop;
+    StringPosition recommendedBottom;
 };
 
 struct DiagramInput {
@@ -33,9 +37,9 @@ struct DiagramInput {
 CanvasRect DiagramColumn(CanvasSize client);
 
 // The whole diagram on the canvas (its printable size is the client area): the frame, the
-// watermark when no placement is shown, the sections, and the jar range and neutral point
-// marks when showPlacement is set. When the largest diameter or the drawing length is zero
-// the scales are undefined, and only the frame and the watermark are drawn.
+// watermark when no placement is shown, the sections, and the jar range, the recommended range
+// and neutral point marks when showPlacement is set. When the largest diameter or the drawing
+// length is zero the scales are undefined, and only the frame and the watermark are drawn.
 void DrawAssemblyDiagram(Canvas& canvas, const DiagramInput& input, bool showPlacement);
 
 // The part of an area of that size (its top) to draw the diagram in so that the labels beside

@@ -17,6 +17,7 @@
 #include "advice/FindingText.h"
 #include "advice/PlacementJob.h"
 #include "app/JobChoices.h"
+#include "data/JarCatalogue.h"
 #include "model/DrillString.h"
 #include "platform/HelpViewer.h"
 #include "platform/Latin1Text.h"
@@ -47,16 +48,21 @@ bool InRange(const CheckResult& result, const CheckCandidate& c) {
            c.jointsBelow <= result.recommendedRange->lastJointsBelow;
 }
 
-// The diagram's input with the recommended range in place of the analysis's range; without a
-// recommended range, the analysis's own range.
-DiagramInput RangeDiagramInput(const CZalJob& job, const CheckResult& result) {
+// The diagram's input: the range and the neutral point of the analysis the check ran, and the
+// recommended range within that range when there is one.
+DiagramInput RangeDiagramInput(const CZalJob& job, const PlacementOutcome& outcome,
+                               const CheckResult& result) {
     DiagramInput input = MakeDiagramInput(job.GetDrillString(), job.GetPlacementEngine(),
-                                          job.jarRangeTop, job.jarRangeBottom);
+                                          outcome.rangeTop, outcome.rangeBottom);
+    input.placement.neutralPoint = outcome.neutralPoint;
+    if (outcome.chosenJar != nullptr) {
+        input.placement.jarOutsideDiameter = outcome.chosenJar->outsideDiameter;
+    }
     if (result.recommendedRange) {
         const RecommendedRange& r = *result.recommendedRange;
         const std::int32_t kind = job.GetDrillString().GetSectionKind(r.sectionIndex);
-        input.placement.jarRangeBottom = {0, r.firstJointsBelow, kind, r.sectionIndex};
-        input.placement.jarRangeTop = {0, r.lastJointsBelow, kind, r.sectionIndex};
+        input.placement.recommendedBottom = {0, r.firstJointsBelow, kind, r.sectionIndex};
+        input.placement.recommendedTop = {0, r.lastJointsBelow, kind, r.sectionIndex};
     }
     return input;
 }
@@ -165,7 +171,8 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     left->addWidget(apply, 0, Qt::AlignLeft);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
-    diagram_ = new CRangeDiagram(RangeDiagramInput(sheet, result_), result_.placementFound, this);
+    diagram_ = new CRangeDiagram(RangeDiagramInput(sheet, outcome_, result_),
+                                 result_.placementFound, this);
     columns->addWidget(diagram_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
@@ -185,7 +192,8 @@ void CPlacementCheckDlg::ShowDetails(int row) {
 void CPlacementCheckDlg::RunCheck() {
     const CPlacementJob placement(sheet_.GetDrillString(), sheet_.GetDrillingParams(),
                                   sheet_.GetJarCatalogue(), JobChoices(sheet_));
-    const PlacementOutcome outcome = placement.Run();
+    outcome_ = placement.Run();
+    const PlacementOutcome& outcome = outcome_;
     CheckInput input(placement.PreparedString(), placement.Params(), outcome, sheet_.jarType);
     input.units = sheet_.units == Metric ? Metric : Imperial;
     std::unique_ptr<CDragRules> survey;
@@ -280,7 +288,7 @@ bool CPlacementCheckDlg::ApplyRules() {
     RunCheck();
     FillTable();
     FillRules();
-    diagram_->SetInput(RangeDiagramInput(sheet_, result_), result_.placementFound);
+    diagram_->SetInput(RangeDiagramInput(sheet_, outcome_, result_), result_.placementFound);
     return true;
 }
 

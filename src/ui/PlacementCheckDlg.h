@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "advice/PlacementCheck.h"
+#include "advice/PlacementOutcome.h"
 #include "drawing/AssemblyDiagram.h"
 
 class CZalSheet;
 class QLabel;
 class QTableWidget;
 
-// The diagram of the string with the recommended range drawn as the jar range (the analysis's
-// range when nothing is recommended), and the neutral point.
+// The diagram of the string with the analysis's jar range, the recommended range within it
+// (when there is one) and the neutral point.
 class CRangeDiagram : public QWidget {
   public:
     CRangeDiagram(DiagramInput input, bool showRange, QWidget* parent);
@@ -62,6 +63,7 @@ class CPlacementCheckDlg : public QDialog {
     void ShowDetails(int row);
 
     CZalSheet& sheet_;
+    PlacementOutcome outcome_;  // the analysis the check ran on
     CheckResult result_;
     std::string surveyError_;  // why the job's well could not be used
     QTableWidget* table_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -190,10 +192,22 @@ TEST_F(AdviceWindowsTest, TheCheckDiagramShowsTheAnalysisRangeWhenNothingIsRecom
 }
 
 // The diagram's labels drawn into the area the widget gives them, at the window's default size
-// and at a full-screen size, lie wholly inside the widget.
+// and at a full-screen size, lie wholly inside the widget and apart; it draws the analysis's
+// range with the recommended range inside it (with the jar kept 2000 ft from the bit, the upper
+// part of the range).
 TEST_F(AdviceWindowsTest, TheCheckDiagramsLabelsAreWholeAtTheDefaultSizeAndMaximised) {
     OpenExample("horizontal-dogleg");
+    JobWell well;
+    std::string error;
+    ASSERT_TRUE(SetCheckSettings(well.check, "bit-distance=2000", error)) << error;
+    sheet->SetWell(well);
     CPlacementCheckDlg dialog(*sheet, nullptr);
+    ASSERT_TRUE(dialog.Result().recommendedRange);
+    const RecommendedRange& range = *dialog.Result().recommendedRange;
+    const int first = dialog.Result().candidates.front().jointsBelow;
+    const int last = dialog.Result().candidates.back().jointsBelow;
+    ASSERT_GT(range.firstJointsBelow, first);
+    ASSERT_EQ(range.lastJointsBelow, last);
     dialog.show();
     Settle();
     QSize defaultDiagram;
@@ -212,13 +226,43 @@ TEST_F(AdviceWindowsTest, TheCheckDiagramsLabelsAreWholeAtTheDefaultSizeAndMaxim
                                DiagramAreaFor({widget.width(), widget.height()}));
         DrawAssemblyDiagram(canvas, dialog.Diagram()->Input(), dialog.Diagram()->ShowsRange());
         const auto labels = canvas.Of(RecordingCanvas::Kind::DrawText);
-        ASSERT_FALSE(labels.empty());
+        std::vector<std::string> texts;
         for (const auto& label : labels) {
+            texts.push_back(label.text);
             EXPECT_GE(label.rect.left, 0) << label.text;
             EXPECT_GE(label.rect.top, 0) << label.text;
             EXPECT_LE(label.rect.right, widget.width()) << label.text;
             EXPECT_LE(label.rect.bottom, widget.height()) << label.text;
+            for (const auto& other : labels) {
+                const bool apart = &other == &label || other.rect.bottom <= label.rect.top ||
+                                   other.rect.top >= label.rect.bottom ||
+                                   other.rect.right <= label.rect.left ||
+                                   other.rect.left >= label.rect.right;
+                EXPECT_TRUE(apart) << label.text << " overlaps " << other.text;
+            }
         }
+        std::sort(texts.begin(), texts.end());
+        EXPECT_EQ(texts,
+                  (std::vector<std::string>{"Jar\nRange", "Neutral\nPoint", "Recom-\nmended"}));
+        // The analysis's range in the jar's colour, the recommended one inside it, narrower,
+        // reaching the same highest joint.
+        std::vector<CanvasRect> jar;
+        std::vector<CanvasRect> recommended;
+        for (const auto& r : canvas.Of(RecordingCanvas::Kind::Rectangle)) {
+            if (r.brush.color == CanvasColor{255, 255, 0}) {
+                jar.push_back(r.rect);
+            } else if (r.brush.color == CanvasColor{0, 150, 60}) {
+                recommended.push_back(r.rect);
+            }
+        }
+        ASSERT_EQ(jar.size(), 1u);
+        ASSERT_EQ(recommended.size(), 1u);
+        EXPECT_EQ(recommended[0].top, jar[0].top);
+        EXPECT_LT(recommended[0].bottom, jar[0].bottom);
+        EXPECT_NEAR(recommended[0].Height(),
+                    jar[0].Height() * (last - range.firstJointsBelow) / double(last - first), 2);
+        EXPECT_GT(recommended[0].left, jar[0].left);
+        EXPECT_LT(recommended[0].right, jar[0].right);
     }
 }
 
