@@ -50,17 +50,20 @@ constexpr std::array<OptionHelp, 8> kSurveyOptions{{
      "instead"},
 }};
 
-constexpr std::array<OptionHelp, 5> kColumnOptions{{
+constexpr std::array<OptionHelp, 6> kColumnOptions{{
     {"--md-column", "NAME", "the column of measured depth"},
     {"--inc-column", "NAME", "the column of inclination"},
     {"--azi-column", "NAME", "the column of azimuth"},
     {"--tvd-column", "NAME", "the column of vertical depth"},
     {"--depth-unit", "ft|m", "the depth unit of a text survey"},
+    {"--survey-format", "text|witsml",
+     "the survey's format, a text station list or a WITSML trajectory; default: WITSML when "
+     "the file's first character other than a blank is <"},
 }};
 
 constexpr OptionGroup kAnalyseGroup{"analyse options", "", kAnalyseOptions};
 constexpr OptionGroup kSurveyGroup{"survey options", "", kSurveyOptions};
-constexpr OptionGroup kColumnGroup{"column options", "for a text survey", kColumnOptions};
+constexpr OptionGroup kColumnGroup{"column options", "how a survey file is read", kColumnOptions};
 
 constexpr std::array<const OptionGroup*, 3> kGroups{&kAnalyseGroup, &kSurveyGroup, &kColumnGroup};
 constexpr std::array<const OptionGroup*, 1> kAnalyse{&kAnalyseGroup};

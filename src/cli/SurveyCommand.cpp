@@ -109,7 +109,8 @@ int RunSurveyCommand(const std::vector<std::string>& args, std::ostream& out, st
         PrintUsageError(row, "one survey file expected", err);
         return kExitBadInput;
     }
-    const SurveyFileResult survey = ReadSurveyFile(parsed.positionals.front(), options.columns);
+    const SurveyFileResult survey =
+        ReadSurveyFile(parsed.positionals.front(), options.columns, options.format);
     if (!survey.IsOk()) {
         err << row.Prefix() << survey.error << "\n";
         return kExitBadInput;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/Quoted.h"
 #include "base/Utf8Path.h"
 #include "cli/CliPrompts.h"
 #include "cli/CommandTable.h"
@@ -48,6 +49,20 @@ bool ReadColumnOptions(const ParsedArgs& parsed, SurveyCsvOptions& columns, std:
     return true;
 }
 
+bool ReadFormatOption(const ParsedArgs& parsed, std::optional<SurveyFormat>& format,
+                      std::string& error) {
+    const std::string* value = parsed.Value("--survey-format");
+    if (value == nullptr) {
+        return true;
+    }
+    format = SurveyFormatNamed(*value);
+    if (!format) {
+        error = "--survey-format takes " + SurveyFormatKeys() + ", not " + Quoted(*value);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadOptionNumber(const std::string& text, double& value) {
@@ -88,7 +103,8 @@ bool ReadSurveyOptions(const ParsedArgs& parsed, SurveyOptions& options, std::st
             options.*number.field = read;
         }
     }
-    if (!ReadColumnOptions(parsed, options.columns, error)) {
+    if (!ReadColumnOptions(parsed, options.columns, error) ||
+        !ReadFormatOption(parsed, options.format, error)) {
         return false;
     }
     if (options.well) {
@@ -121,7 +137,7 @@ bool LoadWellSetup(const SurveyOptions& options, WellSetup& setup, std::string& 
         error = "no survey given (--survey FILE or --well FILE.well.json)";
         return false;
     }
-    SurveyFileResult survey = ReadSurveyFile(*options.survey, options.columns);
+    SurveyFileResult survey = ReadSurveyFile(*options.survey, options.columns, options.format);
     if (!survey.IsOk()) {
         error = OneLine(survey.error);
         return false;

@@ -9,11 +9,13 @@
 #include "cli/CliOptions.h"
 #include "wellpath/SurveyCsvReader.h"
 #include "wellpath/WellSetup.h"
+#include "wellpath/io/SurveyFile.h"
 
 // The survey options of `zal tnd`, `zal advise` and `zal study`:
 //   --survey FILE [--bit-depth MD] [--shoe MD] [--ff-cased X] [--ff-open Y] [--casing-id IN]
 //   [--bit-torque T]
 //   [--md-column NAME] [--inc-column NAME] [--azi-column NAME] [--depth-unit ft|m]
+//   [--survey-format text|witsml]
 // or --well FILE.well.json.
 struct SurveyOptions {
     std::optional<std::filesystem::path> survey;
@@ -25,6 +27,7 @@ struct SurveyOptions {
     std::optional<double> casingId;
     std::optional<double> bitTorque;  // ft lb
     SurveyCsvOptions columns;
+    std::optional<SurveyFormat> format;  // none: told by the file's text
 
     bool IsGiven() const { return survey || well; }
     // The survey or well file given, for the commands' check of their outputs.
@@ -32,7 +35,8 @@ struct SurveyOptions {
 };
 
 // Reads the survey options; false with a one-line error for a value that is not a number,
-// a depth unit other than ft or m, or the options of a survey given with --well.
+// a depth unit other than ft or m, a survey format the program does not know (the error
+// lists those it does), or the options of a survey given with --well.
 bool ReadSurveyOptions(const ParsedArgs& parsed, SurveyOptions& options, std::string& error);
 
 // The setup the options describe: the well file, or the survey file with the other options.

@@ -206,6 +206,57 @@ TEST_F(SurveyCommands, AdviseTakesTheSurveyOptions) {
     EXPECT_NE(shorter.out.find("top section shortened by "), std::string::npos) << shorter.out;
 }
 
+// --survey-format reads the file in the format named instead of the one its text suggests.
+TEST_F(SurveyCommands, SurveyFormatOptionChoosesTheReader) {
+    const std::string csv = (kSurveys / "horizontal-dogleg.csv").string();
+    const std::string xml = (kSurveys / "horizontal-dogleg.xml").string();
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* message;  // in the error, when the status is not 0
+    };
+    const std::vector<Case> cases = {
+        {{"survey", csv, "--survey-format", "text"}, 0, ""},
+        {{"survey", csv, "--survey-format", "csv"},
+         2,
+         "--survey-format takes witsml or text, not \"csv\""},
+        {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--survey", csv,
+          "--survey-format", "text", "--json"},
+         0,
+         ""},
+        {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--well",
+          (kSurveys / "horizontal-dogleg.well.json").string(), "--survey-format", "text"},
+         2,
+         "--survey-format cannot be given with it"},
+        // The WITSML file taken for a text list finds no header it knows.
+        {{"survey", xml, "--survey-format", "text"}, 2, "horizontal-dogleg.xml"},
+#if ZAL_HAVE_PUGIXML
+        {{"survey", xml, "--survey-format", "witsml"}, 0, ""},
+        {{"survey", csv, "--survey-format", "witsml"}, 2, "horizontal-dogleg.csv"},
+        {{"tnd", "--install", kInstall.string(), kHorizontalJob.string(), "--survey", csv,
+          "--survey-format", "witsml"},
+         2,
+         "horizontal-dogleg.csv"},
+#endif
+    };
+    for (const Case& c : cases) {
+        const zaltest::RunResult run = Run(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args[1] << " " << c.args.back() << ": " << run.err;
+        if (c.status == 0) {
+            EXPECT_FALSE(run.out.empty());
+            continue;
+        }
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    // Named or detected, the same stations.
+    EXPECT_EQ(Run({"survey", csv, "--survey-format", "text"}).out, Run({"survey", csv}).out);
+#if ZAL_HAVE_PUGIXML
+    EXPECT_EQ(Run({"survey", xml, "--survey-format", "witsml"}).out, Run({"survey", xml}).out);
+#endif
+}
+
 TEST_F(SurveyCommands, RefuseBadUsageAndBadSurveysInOneLine) {
     zaltest::WriteBytes(folder_ / "bad.csv", "MD,Inc,Azi\n0,0,0\n100,200,0\n");
     const std::string bad = (folder_ / "bad.csv").string();

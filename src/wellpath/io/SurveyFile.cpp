@@ -63,8 +63,8 @@ SurveyFileResult ReadText(std::string_view text, const SurveyCsvOptions& options
 }
 
 constexpr std::array kFormats = {
-    SurveyFormatRow{SurveyFormat::Witsml, "WITSML trajectory", LooksLikeXml, ReadWitsml},
-    SurveyFormatRow{SurveyFormat::Text, "text station list", AnyText, ReadText},
+    SurveyFormatRow{SurveyFormat::Witsml, "witsml", "WITSML trajectory", LooksLikeXml, ReadWitsml},
+    SurveyFormatRow{SurveyFormat::Text, "text", "text station list", AnyText, ReadText},
 };
 
 }  // namespace
@@ -80,6 +80,26 @@ const SurveyFormatRow& SurveyFormatOf(SurveyFormat format) {
         }
     }
     return kFormats.back();
+}
+
+std::optional<SurveyFormat> SurveyFormatNamed(std::string_view key) {
+    for (const SurveyFormatRow& row : kFormats) {
+        if (row.key == key) {
+            return row.format;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string SurveyFormatKeys() {
+    std::string keys;
+    for (std::size_t i = 0; i < kFormats.size(); ++i) {
+        if (i > 0) {
+            keys.append(i + 1 == kFormats.size() ? " or " : ", ");
+        }
+        keys.append(kFormats[i].key);
+    }
+    return keys;
 }
 
 SurveyFormat DetectSurveyFormat(std::string_view text) {

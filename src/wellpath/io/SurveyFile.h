@@ -25,6 +25,7 @@ struct SurveyFileResult : SurveyReadResult {
 // reader. A new format is one more row.
 struct SurveyFormatRow {
     SurveyFormat format;
+    std::string_view key;   // "witsml", as the command line names it
     std::string_view name;  // "WITSML trajectory", for messages and the import preview
     bool (*recognises)(std::string_view text);
     SurveyFileResult (*read)(std::string_view text, const SurveyCsvOptions& options);
@@ -34,6 +35,10 @@ struct SurveyFormatRow {
 // whatever the others do not recognise.
 std::span<const SurveyFormatRow> SurveyFormats();
 const SurveyFormatRow& SurveyFormatOf(SurveyFormat format);
+// The format of that key, or none.
+std::optional<SurveyFormat> SurveyFormatNamed(std::string_view key);
+// The keys in one line: "witsml or text".
+std::string SurveyFormatKeys();
 
 // The format of a survey's text: the first format that recognises it.
 SurveyFormat DetectSurveyFormat(std::string_view text);
