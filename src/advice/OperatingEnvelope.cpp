@@ -80,7 +80,7 @@ void ComputeCells(const CPlacementJob& job, OperatingEnvelope& envelope, unsigne
     for (std::thread& thread : pool) {
         thread.join();
     }
-    envelope.cancelled = stop && done < count;
+    envelope.cancelled = stop;
     if (progress && !stop) {
         progress(count, count);
     }

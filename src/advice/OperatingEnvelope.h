@@ -37,7 +37,8 @@ struct OperatingEnvelope {
     double jobWob = 0;
     double jobMud = 0;
     EnvelopeCell jobCell;
-    // Stopped by its progress before every cell was computed; the cells are then not to be used.
+    // Stopped by its progress (which answered false); the cells are then not to be used, even
+    // when the last of them was done as it answered.
     bool cancelled = false;
 
     const EnvelopeCell& At(std::size_t mudIndex, std::size_t wobIndex) const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Units.h"
+#include "base/WorkProgress.h"
 
 class CZalJob;
 struct OperatingEnvelope;
@@ -25,10 +26,11 @@ class PrintedOutput {
     virtual bool PrintActivityReport(const CZalJob& job, const std::string& logText,
                                      const std::filesystem::path& pdf, std::string& error) = 0;
     // The placement study of a job whose analysis has run, with the job's check settings and,
-    // when the job has a well setup, the survey view; false with a one-line error.
+    // when the job has a well setup, the survey view; false with a one-line error. The
+    // progress is told of each step; when it answers false nothing is written.
     virtual bool PrintStudy(const CZalJob& job, bool placementFound,
                             const std::string& stringListing, const std::filesystem::path& pdf,
-                            std::string& error) = 0;
+                            std::string& error, const StepProgress& progress) = 0;
     // The envelope as a PNG picture; false with a one-line error.
     virtual bool WriteEnvelopePicture(const OperatingEnvelope& envelope,
                                       const std::filesystem::path& png, std::string& error) = 0;

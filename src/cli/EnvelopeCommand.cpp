@@ -21,6 +21,7 @@
 #include "cli/CommandOpening.h"
 #include "cli/CommandTable.h"
 #include "cli/ExitStatus.h"
+#include "cli/Interruption.h"
 #include "cli/OutputPaths.h"
 #include "cli/ProgressLine.h"
 #include "model/DrillString.h"
@@ -131,6 +132,22 @@ std::vector<OutputPath> EnvelopeOutputs(const EnvelopeOptions& options) {
     return outputs;
 }
 
+// The grid with its progress on a terminal; Ctrl-C stops it between cells.
+OperatingEnvelope ComputeFollowed(const CPlacementJob& placement, const EnvelopeOptions& grid,
+                                  UnitSystem units, const std::string& prefix,
+                                  const CommandContext& context, std::ostream& err) {
+    const CInterruption interruption;
+    CProgressLine line(err, prefix, "cells", context.errorsOnTerminal);
+    const WorkProgress shown = line.Follow();
+    return ComputeEnvelope(placement, grid.wob.Values(), grid.mud.Values(), units, 0,
+                           [&shown](std::size_t done, std::size_t total) {
+                               if (shown) {
+                                   shown(done, total);
+                               }
+                               return !CInterruption::Requested();
+                           });
+}
+
 }  // namespace
 
 int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContext& context,
@@ -175,12 +192,11 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
             return kExitBadInput;
         }
     }
-    CPlacementJob* placement = command->placement.get();
-    OperatingEnvelope envelope;
-    {
-        CProgressLine progress(err, prefix, "cells", context.errorsOnTerminal);
-        envelope = ComputeEnvelope(*placement, grid.wob.Values(), grid.mud.Values(), units, 0,
-                                   progress.Follow());
+    const OperatingEnvelope envelope =
+        ComputeFollowed(*command->placement, grid, units, prefix, context, err);
+    if (envelope.cancelled) {
+        err << prefix << "interrupted: the envelope was stopped; nothing was written\n";
+        return kExitInterrupted;
     }
 
     if (grid.csv != nullptr && !zal::WriteFileSafely(*grid.csv, EnvelopeCsv(envelope), error)) {

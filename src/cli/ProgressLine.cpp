@@ -27,15 +27,37 @@ WorkProgress CProgressLine::Follow() {
 }
 
 bool CProgressLine::Show(std::size_t done, std::size_t total) {
-    std::string line =
-        prefix_ + std::to_string(done) + " of " + std::to_string(total) + " " + unit_;
+    Write(prefix_ + std::to_string(done) + " of " + std::to_string(total) + " " + unit_);
+    return true;
+}
+
+void CProgressLine::ShowStep(std::string_view step, std::string_view unit, std::size_t done,
+                             std::size_t total) {
+    if (!terminal_) {
+        return;
+    }
+    std::string line = prefix_;
+    line.append(step);
+    if (total == 0) {
+        line.append("...");
+    } else {
+        line.append(", ")
+            .append(std::to_string(done))
+            .append(" of ")
+            .append(std::to_string(total))
+            .append(" ")
+            .append(unit);
+    }
+    Write(std::move(line));
+}
+
+void CProgressLine::Write(std::string line) {
     const std::size_t length = line.size();
     if (length < shownLength_) {
         line.append(shownLength_ - length, ' ');  // blanks over the end of a longer line
     }
     err_ << '\r' << line << std::flush;
     shownLength_ = std::max(shownLength_, length);
-    return true;
 }
 
 bool StandardErrorIsTerminal() {

@@ -18,7 +18,9 @@
 #include "cli/CommandTable.h"
 #include "cli/EnvelopeCommand.h"
 #include "cli/ExitStatus.h"
+#include "cli/Interruption.h"
 #include "cli/OutputPaths.h"
+#include "cli/ProgressLine.h"
 #include "cli/SurveyOptions.h"
 #include "model/DrillString.h"
 #include "wellpath/io/WellFile.h"
@@ -85,12 +87,22 @@ int RunStudyCommand(const std::vector<std::string>& args, const CommandContext& 
         err << prefix << OneLine(std::string(kTooManyJointsText)) << "\n";
         return kExitBadInput;
     }
+    const CInterruption interruption;
     const bool found = job.RunAnalysis();
     const ResultsText results = ComposeResultsText(job, found, job.units);
-
-    if (!output->PrintStudy(job, found, results.stringListing, target, error)) {
-        err << prefix << error << "\n";
-        return kExitBadInput;
+    bool written = false;
+    {
+        CProgressLine line(err, prefix, {}, context.errorsOnTerminal);
+        const StepProgress progress = [&line](std::string_view step, std::string_view unit,
+                                              std::size_t done, std::size_t total) {
+            line.ShowStep(step, unit, done, total);
+            return !CInterruption::Requested();
+        };
+        written = output->PrintStudy(job, found, results.stringListing, target, error, progress);
+    }
+    if (!written) {
+        err << prefix << (CInterruption::Requested() ? "interrupted: " : "") << error << "\n";
+        return CInterruption::Requested() ? kExitInterrupted : kExitBadInput;
     }
     return found ? kExitSuccess : kExitNoPlacement;
 }

@@ -95,10 +95,11 @@ bool COffscreenOutput::PrintActivityReport(const CZalJob& job, const std::string
 
 bool COffscreenOutput::PrintStudy(const CZalJob& job, bool placementFound,
                                   const std::string& stringListing,
-                                  const std::filesystem::path& pdf, std::string& error) {
+                                  const std::filesystem::path& pdf, std::string& error,
+                                  const StepProgress& progress) {
     Prepare();
     const QuietMessages quiet;
-    return WriteStudyPdf(job, placementFound, stringListing, pdf, error);
+    return WriteStudyPdf(job, placementFound, stringListing, pdf, error, progress);
 }
 
 bool COffscreenOutput::WriteEnvelopePicture(const OperatingEnvelope& envelope,

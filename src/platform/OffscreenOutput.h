@@ -27,7 +27,8 @@ class COffscreenOutput : public PrintedOutput {
     bool PrintActivityReport(const CZalJob& job, const std::string& logText,
                              const std::filesystem::path& pdf, std::string& error) override;
     bool PrintStudy(const CZalJob& job, bool placementFound, const std::string& stringListing,
-                    const std::filesystem::path& pdf, std::string& error) override;
+                    const std::filesystem::path& pdf, std::string& error,
+                    const StepProgress& progress) override;
     bool WriteEnvelopePicture(const OperatingEnvelope& envelope, const std::filesystem::path& png,
                               std::string& error) override;
     bool WriteTripPicture(const TripStudy& study, UnitSystem units,

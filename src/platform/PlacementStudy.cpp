@@ -165,28 +165,57 @@ bool PrintPart(CStudyPrinter& printer, const StudyContents& contents, const Stud
 
 }  // namespace
 
-bool PrintStudy(CStudyPrinter& printer, const StudyContents& contents) {
+bool PrintStudy(CStudyPrinter& printer, const StudyContents& contents,
+                const StepProgress& progress) {
     // The pages are drawn twice: once to count them, then with "Page N of M".
+    const WorkProgress parts = ProgressOfStep(progress, "printing", "parts");
+    const std::size_t total = 2 * contents.parts.size();
+    std::size_t done = 0;
+    const auto goOn = [&parts, &done, total] { return !parts || parts(done++, total); };
     printer.StartRehearsal(
         StudyFrame{contents.frame.jobFile, contents.frame.wellName, contents.frame.dateText});
     for (const StudyPart& part : contents.parts) {
+        if (!goOn()) {
+            return false;
+        }
         PrintPart(printer, contents, part);
     }
     printer.EndRehearsal();
     bool ok = true;
     for (const StudyPart& part : contents.parts) {
+        if (!goOn()) {
+            return false;
+        }
         ok = PrintPart(printer, contents, part) && ok;
+    }
+    if (parts && !parts(total, total)) {
+        return false;
     }
     return printer.Finish() && ok;
 }
 
 bool WriteStudyPdf(const CZalJob& job, bool placementFound, const std::string& stringListing,
-                   const std::filesystem::path& path, std::string& error) {
+                   const std::filesystem::path& path, std::string& error,
+                   const StepProgress& progress) {
+    // Stopped by the progress, the study writes nothing: the file is put in place only whole.
+    bool stopped = false;
     StudyRequest request;
     request.placementFound = placementFound;
     request.stringListing = stringListing;
     request.dateText = CurrentReportDate();
+    if (progress) {
+        request.progress = [&progress, &stopped](std::string_view step, std::string_view unit,
+                                                 std::size_t done, std::size_t total) {
+            stopped = stopped || !progress(step, unit, done, total);
+            return !stopped;
+        };
+    }
+    const std::string unchanged = "; an existing file of that name was left unchanged";
     const StudyContents contents = DecideStudyContents(job, request);
+    if (contents.cancelled) {
+        error = "the study was stopped before it was printed" + unchanged;
+        return false;
+    }
     if (!contents.error.empty()) {
         error = contents.error;
         return false;
@@ -200,11 +229,12 @@ bool WriteStudyPdf(const CZalJob& job, bool placementFound, const std::string& s
     {
         // The printer finishes the document when it goes, before the file is checked.
         CStudyPrinter printer(CStudyPrinter::PdfPrinter(file.PrintPath()));
-        printed = PrintStudy(printer, contents);
+        printed = PrintStudy(printer, contents, request.progress);
     }
     if (!file.Commit(printed)) {
-        error = "cannot write \"" + path.string() + "\": " + file.Error() +
-                "; an existing file of that name was left unchanged";
+        error = stopped ? "the study was stopped while it was printed"
+                        : "cannot write \"" + path.string() + "\": " + file.Error();
+        error.append(unchanged);
         return false;
     }
     return true;

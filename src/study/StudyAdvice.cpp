@@ -50,7 +50,7 @@ void AddBlow(const CheckInput& input, StudyAdvice& advice) {
 
 }  // namespace
 
-StudyAdvice MakeStudyAdvice(const CZalJob& job) {
+StudyAdvice MakeStudyAdvice(const CZalJob& job, const StepProgress& progress) {
     const std::optional<WellSetup>& well = job.Well().setup;
     const CPlacementJob placement(job.GetDrillString(), job.GetDrillingParams(),
                                   job.GetJarCatalogue(), JobChoices(job));
@@ -58,6 +58,10 @@ StudyAdvice MakeStudyAdvice(const CZalJob& job) {
     CheckInput input(placement.PreparedString(), placement.Params(), outcome, job.jarType);
     input.units = job.units == Metric ? Metric : Imperial;
     StudyAdvice advice;
+    if (well && !StartStep(progress, "the drag study")) {
+        advice.cancelled = true;
+        return advice;
+    }
     if (well) {
         advice.survey = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(),
                                                      *well, outcome);
@@ -68,10 +72,16 @@ StudyAdvice MakeStudyAdvice(const CZalJob& job) {
         advice.survey->Apply(input);
     }
     advice.check = RunPlacementCheck(input, job.Well().check);
+    if (!StartStep(progress, "the jar's blow")) {
+        advice.cancelled = true;
+        return advice;
+    }
     AddBlow(input, advice);
     const UnitSystem units = job.units == Metric ? Metric : Imperial;
     const EnvelopeGrid grid = StudyEnvelopeGrid(job.GetDrillingParams().GetWeightOnBit(),
                                                 job.GetDrillingParams().GetMudWeight(), units);
-    advice.envelope = ComputeEnvelope(placement, grid.wob.Values(), grid.mud.Values(), units);
+    advice.envelope = ComputeEnvelope(placement, grid.wob.Values(), grid.mud.Values(), units, 0,
+                                      ProgressOfStep(progress, "the envelope", "cells"));
+    advice.cancelled = advice.envelope.cancelled;
     return advice;
 }

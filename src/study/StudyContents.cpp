@@ -87,11 +87,20 @@ std::vector<std::string> TripLines(const TripStudy& trip, UnitSystem units) {
     return lines;
 }
 
+StudyContents Cancelled() {
+    StudyContents contents;
+    contents.cancelled = true;
+    return contents;
+}
+
 }  // namespace
 
 StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& request) {
     StudyContents contents;
-    contents.advice = MakeStudyAdvice(job);
+    contents.advice = MakeStudyAdvice(job, request.progress);
+    if (contents.advice.cancelled) {
+        return Cancelled();
+    }
     if (!contents.advice.error.empty()) {
         contents.error = contents.advice.error;
         return contents;
@@ -121,6 +130,9 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
                                   StudyBlowLines(contents.advice, job.GetDrillString(), units)});
     }
     if (contents.Drag() != nullptr) {
+        if (!StartStep(request.progress, "the trip along the bit depth")) {
+            return Cancelled();
+        }
         contents.parts.push_back({StudyPartKind::DragPages, {}, {}});
         contents.parts.push_back({StudyPartKind::TextPages, "Buckling along the survey",
                                   BuckledIntervalLines(*contents.Drag(), units)});

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Units.h"
+#include "base/WorkProgress.h"
 #include "drawing/AnalysisReport.h"
 #include "drawing/SummaryPage.h"
 #include "study/StudyAdvice.h"
@@ -37,6 +38,8 @@ struct StudyRequest {
     bool placementFound = false;
     std::string stringListing;
     std::string dateText;
+    // Told of each step that takes time; answering false stops the study.
+    StepProgress progress;
 };
 
 // What names every page after the first.
@@ -49,7 +52,8 @@ struct StudyPageFrame {
 // Everything the study prints, decided from the job: the parts in their order and what
 // each draws from. Only the platform's rendering is left.
 struct StudyContents {
-    std::string error;  // why there is no study (a well setup that does not fit the string)
+    std::string error;       // why there is no study (a well setup that does not fit the string)
+    bool cancelled = false;  // stopped by the request's progress: nothing else is filled
     UnitSystem units = Imperial;
     StudyPageFrame frame;
     std::vector<StudyPart> parts;
@@ -77,5 +81,6 @@ struct StudyContents {
 
 // The study of a job whose analysis has run: the summary, the analysis report (the results text
 // when no placement was found), the placement check, the operating envelope, and with a survey the
-// drag pages and the broomstick.
+// drag pages and the broomstick. The drag study, the envelope and the trip tell the request's
+// progress that they start; the envelope tells it of its cells too.
 StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& request);

@@ -1,8 +1,10 @@
 #include "ui/Completion.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -22,6 +24,30 @@
 #include "ui/UnitRadios.h"
 #include "ui/WellPathDlg.h"
 #include "ui/ZalSheet.h"
+
+namespace {
+
+constexpr int kStudyProgressSteps = 1000;
+
+// A counted step fills the bar; a step of no count shows a busy bar.
+void ShowStudyStep(QProgressDialog& progress, std::string_view step, std::string_view unit,
+                   std::size_t done, std::size_t total) {
+    QString text = QStringLiteral("Placement study: ") +
+                   QString::fromUtf8(step.data(), static_cast<qsizetype>(step.size()));
+    if (total == 0) {
+        progress.setRange(0, 0);
+        text += QStringLiteral("...");
+    } else {
+        progress.setRange(0, kStudyProgressSteps);
+        progress.setValue(static_cast<int>(done * kStudyProgressSteps / total));
+        text += QStringLiteral(", %1 of %2 ").arg(done).arg(total) +
+                QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
+    }
+    progress.setLabelText(text);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
 
 CCompletion::CCompletion(CZalSheet& sheet)
     : CZalPage(sheet), printers_(std::make_unique<DialogPrinterSource>(this)) {
@@ -127,9 +153,26 @@ void CCompletion::OnPlacementStudy() {
         return;
     }
     // The study takes the job's well and check settings: the survey view joins when it has a
-    // setup.
+    // setup. A long survey takes a while: a bar shows each step and Cancel writes nothing.
     std::string error;
-    if (!WriteStudyPdf(job, placementFound_, stringListing_, *path, error)) {
+    QProgressDialog progress(QStringLiteral("Placement study..."), QStringLiteral("Cancel"), 0,
+                             kStudyProgressSteps, this);
+    progress.setObjectName(QStringLiteral("studyProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoReset(false);  // one dialog through every step
+    progress.setAutoClose(false);
+    const bool written = WriteStudyPdf(job, placementFound_, stringListing_, *path, error,
+                                       [&progress](std::string_view step, std::string_view unit,
+                                                   std::size_t done, std::size_t total) {
+                                           ShowStudyStep(progress, step, unit, done, total);
+                                           return !progress.wasCanceled();
+                                       });
+    if (progress.wasCanceled()) {
+        studyStatus_->setText(QStringLiteral("Placement study cancelled; nothing was written"));
+        return;
+    }
+    if (!written) {
         studyStatus_->clear();
         job.Prompts().Message(kZalErrorTitle, error, MessageButtons::Ok, MessageIcon::Error);
         return;

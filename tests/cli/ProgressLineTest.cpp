@@ -29,4 +29,27 @@ TEST(ProgressLine, RewritesOneLineOnATerminalAndNothingElsewhere) {
     EXPECT_EQ(terminal.str().find('\n'), std::string::npos);
 }
 
+// A job of several steps: each shown with its count, or with dots when it has none; nothing
+// off a terminal.
+TEST(ProgressLine, ShowsEachStepOfALongerJob) {
+    std::ostringstream log;
+    {
+        CProgressLine line(log, "zal study: ", {}, false);
+        line.ShowStep("the envelope", "cells", 1, 2);
+    }
+    EXPECT_EQ(log.str(), "");
+
+    std::ostringstream terminal;
+    {
+        CProgressLine line(terminal, "zal study: ", {}, true);
+        line.ShowStep("the envelope", "cells", 120, 1025);
+        line.ShowStep("the trip", {}, 0, 0);
+    }
+    const std::string first = "zal study: the envelope, 120 of 1025 cells";
+    const std::string second = "zal study: the trip...";
+    EXPECT_EQ(terminal.str(), "\r" + first + "\r" + second +
+                                  std::string(first.size() - second.size(), ' ') + "\r" +
+                                  std::string(first.size(), ' ') + "\r");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "data/JarCatalogue.h"
 #include "platform/OffscreenOutput.h"
 #include "platform/PdfTextBoxes.h"
+#include "platform/SafePdfFile.h"
 
 namespace {
 
@@ -320,6 +322,83 @@ TEST_F(ReportCommand, AStudyThatCannotBeWrittenWholeKeepsTheOldFile) {
     EXPECT_EQ(study(da.string(), errors), 2);
     EXPECT_NE(errors.find("is an input of the command"), std::string::npos) << errors;
     EXPECT_EQ(zaltest::ReadBytes(da), job);
+}
+
+// The printed output of the program, with Ctrl-C pressed as the given step of the study starts.
+class InterruptedOutput : public PrintedOutput {
+  public:
+    InterruptedOutput(PrintedOutput& real, std::string step)
+        : real_(real), step_(std::move(step)) {}
+    bool PrintAnalysisReport(const CZalJob& job, const std::string& listing, const fs::path& pdf,
+                             std::string& error) override {
+        return real_.PrintAnalysisReport(job, listing, pdf, error);
+    }
+    bool PrintActivityReport(const CZalJob& job, const std::string& log, const fs::path& pdf,
+                             std::string& error) override {
+        return real_.PrintActivityReport(job, log, pdf, error);
+    }
+    bool PrintStudy(const CZalJob& job, bool found, const std::string& listing, const fs::path& pdf,
+                    std::string& error, const StepProgress& progress) override {
+        return real_.PrintStudy(
+            job, found, listing, pdf, error,
+            [&](std::string_view step, std::string_view unit, std::size_t done, std::size_t total) {
+                if (step == step_ && !raised_) {
+                    raised_ = true;
+                    std::raise(SIGINT);
+                }
+                return progress(step, unit, done, total);
+            });
+    }
+    bool WriteEnvelopePicture(const OperatingEnvelope& envelope, const fs::path& png,
+                              std::string& error) override {
+        return real_.WriteEnvelopePicture(envelope, png, error);
+    }
+    bool WriteTripPicture(const TripStudy& study, UnitSystem units, const fs::path& png,
+                          std::string& error) override {
+        return real_.WriteTripPicture(study, units, png, error);
+    }
+    bool Raised() const { return raised_; }
+
+  private:
+    PrintedOutput& real_;
+    std::string step_;
+    bool raised_ = false;
+};
+
+// Ctrl-C while the study computes or prints stops it: status 130, one line, the old file as
+// it was and no temporary file; the signal's own handling is back once the command ends.
+TEST_F(ReportCommand, AStudyInterruptedByCtrlCKeepsTheOldFile) {
+    const fs::path da = Example("vertical-compression");
+    const fs::path pdf = folder_ / "interrupted-study.pdf";
+    for (const std::string step : {"the envelope", "printing"}) {
+        zaltest::WriteBytes(pdf, "old study");
+        std::ostringstream out;
+        std::ostringstream err;
+        COffscreenOutput printer(err, "zal study: ");
+        InterruptedOutput interrupted(printer, step);
+        CNoSettings none;
+        const int status =
+            RunStudyCommand({"--install", kInstall.string(), da.string(), "--pdf", pdf.string()},
+                            {none, &interrupted}, out, err);
+        const std::string errors = err.str();
+        EXPECT_TRUE(interrupted.Raised()) << step;
+        EXPECT_EQ(status, 130) << step;
+        EXPECT_EQ(errors.rfind("zal study: interrupted: the study was stopped ", 0), 0u) << errors;
+        EXPECT_NE(errors.find("left unchanged"), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+        EXPECT_EQ(zaltest::ReadBytes(pdf), "old study") << step;
+        EXPECT_EQ(StrayNames(folder_), std::vector<std::string>{}) << step;
+    }
+    // Without Ctrl-C the same study is written.
+    std::ostringstream out;
+    std::ostringstream err;
+    COffscreenOutput printer(err, "zal study: ");
+    CNoSettings none;
+    EXPECT_EQ(RunStudyCommand({"--install", kInstall.string(), da.string(), "--pdf", pdf.string()},
+                              {none, &printer}, out, err),
+              0)
+        << err.str();
+    EXPECT_TRUE(IsWholePdf(pdf));
 }
 
 // The picture is put in place whole or not at all: a file-size limit (as a full disk) and a

@@ -215,4 +215,74 @@ TEST(StudyContents, AWellAddsTheDragPagesAndTheBroomstick) {
         << metric.parts.back().lines.back();
 }
 
+// The steps that take time tell the request's progress in order, the envelope with its cells;
+// answering false stops the study in that step, before any step after it is computed.
+TEST(StudyContents, TellsEachStepAndStopsInTheOneTheProgressRefuses) {
+    zaltest::ExampleJob example("horizontal-dogleg");
+    WellSetup well;
+    well.stations = ReadSurveyFile(std::filesystem::path(ZAL_TEST_DATA_DIR) / "surveys" /
+                                   "horizontal-dogleg.csv")
+                        .stations;
+    example.job.SetWell(JobWell{well, CheckSettings{}});
+    const bool found = example.job.RunAnalysis();
+    struct Report {
+        std::string step;
+        std::size_t done;
+        std::size_t total;
+    };
+    // Refuses from the first report of the step `stopAt` on, as Ctrl-C or Cancel does.
+    const auto decide = [&](const std::string& stopAt, std::vector<Report>& reports) {
+        StudyRequest request;
+        request.placementFound = found;
+        bool refused = false;
+        request.progress = [&](std::string_view step, std::string_view, std::size_t done,
+                               std::size_t total) {
+            reports.push_back({std::string(step), done, total});
+            refused = refused || step == stopAt;
+            return !refused;
+        };
+        return DecideStudyContents(example.job, request);
+    };
+    const auto steps = [](const std::vector<Report>& reports) {
+        std::vector<std::string> names;
+        for (const Report& report : reports) {
+            if (names.empty() || names.back() != report.step) {
+                names.push_back(report.step);
+            }
+        }
+        return names;
+    };
+    const std::vector<std::string> order{"the drag study", "the jar's blow", "the envelope",
+                                         "the trip along the bit depth"};
+
+    std::vector<Report> all;
+    const StudyContents whole = decide("", all);
+    EXPECT_FALSE(whole.cancelled);
+    ASSERT_TRUE(whole.trip);
+    EXPECT_EQ(steps(all), order);
+    const std::size_t cells = whole.advice.envelope.cells.size();
+    ASSERT_GT(cells, 100u);
+    const auto envelope = [](const Report& r) { return r.step == "the envelope"; };
+    const auto first = std::find_if(all.begin(), all.end(), envelope);
+    const auto last = std::find_if(all.rbegin(), all.rend(), envelope);
+    EXPECT_EQ(first->done, 0u);
+    EXPECT_EQ(first->total, cells);
+    EXPECT_EQ(last->done, cells);
+
+    for (std::size_t s = 0; s < order.size(); ++s) {
+        std::vector<Report> reports;
+        const StudyContents stopped = decide(order[s], reports);
+        EXPECT_TRUE(stopped.cancelled) << order[s];
+        EXPECT_TRUE(stopped.parts.empty());
+        EXPECT_FALSE(stopped.trip);
+        EXPECT_EQ(steps(reports), std::vector<std::string>(order.begin(), order.begin() + s + 1));
+    }
+    // Stopped in the envelope, it never reports every cell done.
+    std::vector<Report> reports;
+    decide("the envelope", reports);
+    EXPECT_TRUE(std::none_of(reports.begin(), reports.end(), [&](const Report& r) {
+        return r.step == "the envelope" && r.done == r.total;
+    }));
+}
+
 }  // namespace

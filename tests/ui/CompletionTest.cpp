@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -309,6 +312,37 @@ TEST_F(CompletionTest, FinishAsksToSaveUnsavedChanges) {
             EXPECT_EQ(sheet->currentId(), CZalSheet::kResultsPage);
         }
     }
+}
+
+// The placement study shows its steps with a progress bar; Cancel stops it without an error
+// box, keeping the old file and leaving no temporary one.
+TEST_F(CompletionTest, ThePlacementStudyShowsItsStepsAndCancelWritesNothing) {
+    ReachResults();
+    const fs::path pdf = install / "study.pdf";
+    zaltest::WriteBytes(pdf, "old study");
+    prompts.savePaths.push_back(pdf);
+    QString label;
+    QTimer::singleShot(0, sheet.get(), [&] {
+        if (auto* progress = sheet->findChild<QProgressDialog*>(QStringLiteral("studyProgress"))) {
+            label = progress->labelText();
+            progress->cancel();
+        }
+    });
+    Click(On<QPushButton>("placementStudyButton"));
+    EXPECT_EQ(label, QStringLiteral("Placement study: the jar's blow...")) << label.toStdString();
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(zaltest::ReadBytes(pdf), "old study");
+    for (const auto& entry : fs::directory_iterator(install.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find(".zal-tmp"), std::string::npos);
+    }
+    EXPECT_TRUE(On<QLabel>("studyStatus")->text().contains(QStringLiteral("cancelled")));
+
+    prompts.savePaths.push_back(pdf);
+    Click(On<QPushButton>("placementStudyButton"));
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(zaltest::ReadBytes(pdf).substr(0, 5), "%PDF-");
+    EXPECT_TRUE(
+        On<QLabel>("studyStatus")->text().startsWith(QStringLiteral("Placement study written")));
 }
 
 TEST_F(CompletionTest, PrintReportAsksToSaveFirstAndPrints) {
