@@ -135,6 +135,23 @@ void CCompletion::AddAdviceButtons(QWidget& group, QVBoxLayout& layout) {
     connect(studyButton_, &QPushButton::clicked, this, &CCompletion::OnPlacementStudy);
 }
 
+namespace {
+
+// The path with a break opportunity (a zero-width space) after each folder separator, so that
+// a narrow label wraps a long path instead of cutting it off.
+QString WrappablePath(const QString& path) {
+    QString text;
+    for (const QChar c : path) {
+        text += c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\')) {
+            text += QChar(0x200B);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
 void CCompletion::OnPlacementCheck() {
     CPlacementCheckDlg dialog(Sheet(), this);
     dialog.exec();
@@ -177,8 +194,10 @@ void CCompletion::OnPlacementStudy() {
         job.Prompts().Message(kZalErrorTitle, error, MessageButtons::Ok, MessageIcon::Error);
         return;
     }
-    studyStatus_->setText(QStringLiteral("Placement study written to %1")
-                              .arg(QString::fromStdString(path->string())));
+    const QString written = QString::fromStdString(path->string());
+    studyStatus_->setText(
+        QStringLiteral("Placement study written to %1").arg(WrappablePath(written)));
+    studyStatus_->setToolTip(written);
 }
 
 void CCompletion::SetPrinterSource(std::unique_ptr<PrinterSource> printers) {

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTimer>
 #include <filesystem>
@@ -345,6 +347,31 @@ TEST_F(AdviceWindowsTest, TheEnvelopesProgressCanBeCancelledKeepingTheOldMap) {
     EXPECT_TRUE(sawProgress);
     ASSERT_NE(dialog.Envelope(), nullptr);
     EXPECT_EQ(dialog.Envelope()->cells.size(), before);
+}
+
+// After Placement Study the results page says where the study went, the whole path, wrapped at
+// its folders within the narrow column of the buttons.
+TEST_F(AdviceWindowsTest, TheResultsPageSaysWhereTheStudyWasWrittenInFull) {
+    OpenExample("vertical-compression");
+    zaltest::TempFolder folder("study-status");
+    const fs::path deep = folder / "a-folder-with-a-long-name" / "and-another-one-below-it";
+    fs::create_directories(deep);
+    prompts.savePaths.push_back(deep / "placement-study-of-the-vertical-job.pdf");
+    sheet->findChild<QPushButton*>(QStringLiteral("placementStudyButton"))->click();
+    ASSERT_TRUE(fs::exists(deep / "placement-study-of-the-vertical-job.pdf"));
+    const QLabel* status = sheet->findChild<QLabel*>(QStringLiteral("studyStatus"));
+    ASSERT_NE(status, nullptr);
+    QString shown = status->text();
+    shown.remove(QChar(0x200B));
+    const QString path =
+        QString::fromStdString((deep / "placement-study-of-the-vertical-job.pdf").string());
+    EXPECT_EQ(shown, QStringLiteral("Placement study written to ") + path);
+    EXPECT_EQ(status->toolTip(), path);
+    const QFontMetrics metrics(status->font());
+    for (const QString& piece :
+         status->text().split(QRegularExpression(QStringLiteral("[ \\x{200B}]")))) {
+        EXPECT_LE(metrics.horizontalAdvance(piece), status->maximumWidth()) << piece.toStdString();
+    }
 }
 
 TEST_F(AdviceWindowsTest, TheResultsPageOffersTheNewFunctions) {
