@@ -33,9 +33,13 @@ constexpr int kMetricMudPoints = 12;          // either side of the job's
 constexpr double kMetricLightestMud = 120.0;  // kg/m3, about 1 lb/gal
 constexpr int kProgressSteps = 1000;
 
+// An axis as the user would type it: 15 significant digits, so that a start of 9.8 - 12 x 0.25
+// reads 6.8 and not 6.800000000000001, and the grid read back from it is rounded to the
+// decimals written (then the job's own 9.8 is exactly one of its points).
 QString AxisText(const GridAxis& axis) {
-    return QString::fromStdString(ExactNumberText(axis.from) + ":" + ExactNumberText(axis.to) +
-                                  ":" + ExactNumberText(axis.step));
+    const auto number = [](double value) { return QString::number(value, 'g', 15); };
+    return number(axis.from) + QLatin1Char(':') + number(axis.to) + QLatin1Char(':') +
+           number(axis.step);
 }
 
 // The grid the window starts with, in the units the job shows.

@@ -23,6 +23,7 @@
 #include "app/JobFixture.h"
 #include "cli/JobJson.h"
 #include "drawing/RecordingCanvas.h"
+#include "model/DrillingParams.h"
 #include "study/StudyContents.h"
 #include "support/FileBytes.h"
 #include "ui/EmptyDiagramWindow.h"
@@ -266,6 +267,21 @@ TEST_F(AdviceWindowsTest, TheCheckDiagramsLabelsAreWholeAtTheDefaultSizeAndMaxim
         EXPECT_GT(recommended[0].left, jar[0].left);
         EXPECT_LT(recommended[0].right, jar[0].right);
     }
+}
+
+// The starting grid reads as a user would type it, and the job's own point is exactly one of
+// its points (the horizontal example's 9.8 lb/gal, twelve 0.25 lb/gal steps above 6.8).
+TEST_F(AdviceWindowsTest, TheEnvelopesStartingGridReadsAsTypedWithTheJobsPointExactly) {
+    OpenExample("horizontal-dogleg");
+    CEnvelopeDlg dialog(*sheet, nullptr);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("mudAxis"))->text(),
+              QStringLiteral("6.8:12.8:0.25"));
+    ASSERT_NE(dialog.Envelope(), nullptr);
+    const std::vector<double>& mud = dialog.Envelope()->mud;
+    const std::vector<double>& wob = dialog.Envelope()->wob;
+    const CDrillingParams& params = sheet->GetDrillingParams();
+    EXPECT_NE(std::find(mud.begin(), mud.end(), params.GetMudWeight()), mud.end());
+    EXPECT_NE(std::find(wob.begin(), wob.end(), params.GetWeightOnBit()), wob.end());
 }
 
 TEST_F(AdviceWindowsTest, TheEnvelopeWindowShowsACellsResultAndRefusesABadGrid) {
