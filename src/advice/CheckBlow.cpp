@@ -19,10 +19,9 @@ constexpr const char* kRuleBlowDown = "blow-down";
 // recommended range as the ones the best are named from.
 BlowStudyInput DirectionInput(const CheckInput& input, const CheckResult& check,
                               BlowDirection direction) {
-    std::vector<BlowPosition> positions;
     BlowStudyInput study(input.string, {});
+    const RecommendedRange* range = check.recommendedRange ? &*check.recommendedRange : nullptr;
     for (const CheckCandidate& c : check.candidates) {
-        const RecommendedRange* range = check.recommendedRange ? &*check.recommendedRange : nullptr;
         if (range != nullptr && c.sectionIndex == range->sectionIndex &&
             c.jointsBelow >= range->firstJointsBelow && c.jointsBelow <= range->lastJointsBelow) {
             study.firstBest = study.firstBest.value_or(study.positions.size());
