@@ -78,6 +78,7 @@ void BM_FiveOperations(benchmark::State& state) {
         return;
     }
     std::array<OperationResult, kMotions.size()> results;
+    study.model->RunAll({20000, 0}, results);
     for (auto _ : state) {
         study.model->RunAll({20000, 0}, results);
         benchmark::DoNotOptimize(results[0].hookload);
@@ -91,6 +92,7 @@ void BM_FiveOperations(benchmark::State& state) {
 void BM_DragStudy(benchmark::State& state) {
     const std::unique_ptr<Well> well = MakeWell(state.range(0), StationsFor(state.range(0)));
     DragStudy study;
+    RunDragStudy(well->string, well->params, well->setup, false, study);  // grows the buffers
     for (auto _ : state) {
         RunDragStudy(well->string, well->params, well->setup, false, study);
         if (!study.IsOk()) {
@@ -136,7 +138,7 @@ void BM_OnePassOverJoints(benchmark::State& state) {
 // The well path through the stations: positions and arcs of every station, rebuilt in place.
 void BM_WellPath(benchmark::State& state) {
     const std::vector<SurveyStation> stations = MakeStations(30.0 * 1e6, state.range(0));
-    CWellPath path;
+    CWellPath path(stations);
     for (auto _ : state) {
         path.Rebuild(stations);
         benchmark::DoNotOptimize(path.Stations().back().tvd);

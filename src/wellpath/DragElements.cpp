@@ -28,7 +28,8 @@ void CDragElements::Rebuild(const CWellPath& path, const HungString& string,
     for (const PathPoint& station : path.Stations()) {
         stationDepths_.push_back(station.md);
     }
-    elements_.reserve(string.elements.size());
+    // Each station inside a piece cuts it once more.
+    elements_.reserve(string.elements.size() + path.Stations().size());
     CWellPath::Cursor cursor(path);
     // The index of the deepest station above the piece being cut; pieces go up the hole.
     std::size_t station = static_cast<std::size_t>(
@@ -75,7 +76,7 @@ void CDragElements::AddPiece(const StringElement& piece, const Hole& hole,
 
 void CDragElements::AddElement(const StringElement& piece, const PathPoint& bottom,
                                const PathPoint& top, double dls, const Hole& hole) {
-    DragElement element;
+    DragElement& element = elements_.emplace_back();
     element.piece = piece;
     element.bottom = bottom;
     element.top = top;
@@ -102,7 +103,6 @@ void CDragElements::AddElement(const StringElement& piece, const PathPoint& bott
     element.limits = CriticalLoads(input, element.sinTheta, CubeRootOf(piece.section, input));
     element.radialClearance = std::max(0.0, (input.holeDiameter - input.bodyOD) / 2);
     element.bendingStiffness = kSteelModulusPsi * SecondMomentOfArea(input.bodyOD, input.bodyID);
-    elements_.push_back(element);
 }
 
 double CDragElements::CubeRootOf(int section, const BucklingInput& input) {
