@@ -32,11 +32,11 @@ bool BitInCasing(const WellSetup& setup, double md) {
     return setup.shoeDepth && md <= *setup.shoeDepth;
 }
 
-// The model's value of one measurement with the bit at md, the cased and open factors given.
+// The model's value of one measurement with the bit at md, the cased and open factors given,
+// run into the study of the thread (its memory reused).
 double ModelValue(const CalibrationInput& in, double md, Measured what, double ffCased,
-                  double ffOpen, std::string& error) {
-    const DragStudy study =
-        RunDragAtBitDepth(in.string, in.params, in.setup, in.usePressure, md, ffCased, ffOpen);
+                  double ffOpen, DragStudy& study, std::string& error) {
+    RunDragAtBitDepth(in.string, in.params, in.setup, in.usePressure, md, ffCased, ffOpen, study);
     if (!study.IsOk()) {
         error = study.error;
         return 0;
@@ -54,14 +54,15 @@ double ModelValue(const CalibrationInput& in, double md, Measured what, double f
 
 // The value as a function of the one factor that the bit's position makes free.
 std::function<double(double)> FreeFactorModel(const CalibrationInput& in, double md, Measured what,
-                                              double fixedCased, std::string& error) {
+                                              double fixedCased, DragStudy& study,
+                                              std::string& error) {
     if (BitInCasing(in.setup, md)) {
-        return [&in, md, what, &error](double ff) {
-            return ModelValue(in, md, what, ff, in.setup.ffOpen, error);
+        return [&in, md, what, &study, &error](double ff) {
+            return ModelValue(in, md, what, ff, in.setup.ffOpen, study, error);
         };
     }
-    return [&in, md, what, fixedCased, &error](double ff) {
-        return ModelValue(in, md, what, fixedCased, ff, error);
+    return [&in, md, what, fixedCased, &study, &error](double ff) {
+        return ModelValue(in, md, what, fixedCased, ff, study, error);
     };
 }
 
@@ -124,9 +125,11 @@ Residuals ResidualsAt(const CalibrationInput& in, const std::vector<MeasuredPoin
     Residuals residuals;
     residuals.values.assign(indices.size(), 0);
     std::vector<std::string> errors(indices.size());
-    ParallelFor(indices.size(), in.threads, [&](std::size_t k) {
+    std::vector<DragStudy> studies(ParallelThreads(indices.size(), in.threads));
+    ParallelForThreads(indices.size(), in.threads, [&](std::size_t k, unsigned thread) {
         const MeasuredPoint& point = points[indices[k]];
-        const auto model = FreeFactorModel(in, point.md, what, fixedCased, errors[k]);
+        const auto model =
+            FreeFactorModel(in, point.md, what, fixedCased, studies[thread], errors[k]);
         residuals.values[k] = model(ff) - *ValueOf(point, what);
     });
     for (std::string& error : errors) {
@@ -199,11 +202,14 @@ std::vector<ImpliedFactors> ImplyFactors(const CalibrationInput& in,
                                                 Measured::Torque};
     std::vector<ImpliedFactors> implied(points.size());
     std::vector<std::string> errors(points.size() * kMeasured.size());
-    ParallelFor(points.size(), in.threads, [&](std::size_t i) {
+    // One study per thread, run into again at every point and factor.
+    std::vector<DragStudy> studies(ParallelThreads(errors.size(), in.threads));
+    ParallelForThreads(points.size(), in.threads, [&](std::size_t i, unsigned thread) {
         std::string& why = implied[i].unplaced;
-        ModelValue(in, points[i].md, Measured::PickUp, in.setup.ffCased, in.setup.ffOpen, why);
+        ModelValue(in, points[i].md, Measured::PickUp, in.setup.ffCased, in.setup.ffOpen,
+                   studies[thread], why);
     });
-    ParallelFor(errors.size(), in.threads, [&](std::size_t k) {
+    ParallelForThreads(errors.size(), in.threads, [&](std::size_t k, unsigned thread) {
         const MeasuredPoint& point = points[k / kMeasured.size()];
         const Measured what = kMeasured[k % kMeasured.size()];
         ImpliedFactors& factors = implied[k / kMeasured.size()];
@@ -220,7 +226,9 @@ std::vector<ImpliedFactors> ImplyFactors(const CalibrationInput& in,
             factor = {ImpliedFactor::Status::NotReachable, 0};
             return;
         }
-        factor = Bisect(FreeFactorModel(in, point.md, what, in.setup.ffCased, errors[k]), *value);
+        factor = Bisect(
+            FreeFactorModel(in, point.md, what, in.setup.ffCased, studies[thread], errors[k]),
+            *value);
     });
     for (std::size_t i = 0; i < points.size(); ++i) {
         implied[i].cased = BitInCasing(in.setup, points[i].md);
