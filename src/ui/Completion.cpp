@@ -194,10 +194,10 @@ void CCompletion::OnPlacementStudy() {
         job.Prompts().Message(kZalErrorTitle, error, MessageButtons::Ok, MessageIcon::Error);
         return;
     }
-    const QString written = QString::fromStdString(path->string());
+    const QString shownPath = QString::fromStdString(path->string());
     studyStatus_->setText(
-        QStringLiteral("Placement study written to %1").arg(WrappablePath(written)));
-    studyStatus_->setToolTip(written);
+        QStringLiteral("Placement study written to %1").arg(WrappablePath(shownPath)));
+    studyStatus_->setToolTip(shownPath);
 }
 
 void CCompletion::SetPrinterSource(std::unique_ptr<PrinterSource> printers) {
