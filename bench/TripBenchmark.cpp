@@ -1,9 +1,10 @@
 // The trip along the bit depth: a 15,000 ft J-shaped well, a 14,000 ft string, every 100 ft
 // and five friction factors (about 650 five-operation runs), on 1 to 8 threads. The speed-up
-// of n threads is the time on one over the time on n.
+// of n threads is the time on one over the time on n; scripts/bench-trip.sh prints it.
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 
 #include "model/BitItem.h"
@@ -59,12 +60,18 @@ void BM_Trip(benchmark::State& state) {
     settings.to = job.string.GetTotalLength();
     settings.threads = static_cast<unsigned>(state.range(0));
     std::size_t depths = 0;
+    // The processor time of every thread of the process: when it stays the same per trip as the
+    // threads grow, they share out the work without waiting on each other, and a speed-up short
+    // of the thread count is the machine's (other work on the cores), not the trip's.
+    const std::clock_t start = std::clock();
     for (auto _ : state) {
         const TripResult trip = RunTrip(job.string, job.params, job.setup, false, settings);
         depths = trip.bitDepths.size();
         benchmark::DoNotOptimize(trip.runs.data());
     }
+    const double cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     state.counters["depths"] = static_cast<double>(depths);
+    state.counters["cpuMsPerTrip"] = 1000 * cpuSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_Trip)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
