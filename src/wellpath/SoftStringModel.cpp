@@ -61,6 +61,7 @@ CSoftStringModel::Step CSoftStringModel::MakeStep(const DragElement& element, do
     step.perFoot = length > 0 ? 1 / length : 0;
     step.height = bitDepth - upper.md;
     step.helical = element.limits.helical;
+    step.sinusoidal = element.limits.sinusoidal;
     step.mitchell =
         element.bendingStiffness > 0
             ? element.radialClearance * length * kInchesPerFoot / (4 * element.bendingStiffness)
@@ -113,6 +114,7 @@ void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const Bit
     std::array<bool, K> helicalContact{};
     std::array<double, K> torqueShare{};  // 1 when rotating
     std::array<double, K> lastSign{};
+    std::array<ElementForces*, K> forces{};
     for (std::size_t o = 0; o < K; ++o) {
         const Motion motion = motions[o];
         T[o] = IsOnBottom(motion) ? -loads.weightOnBit : 0;
@@ -125,14 +127,15 @@ void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const Bit
         results[o].surfaceTorque = 0;
         results[o].lockedUp = false;
         results[o].neutralPoints.clear();
-        results[o].forces.clear();
-        results[o].forces.reserve(steps_.size());
+        // Sized first and written in place: the loop below then keeps no vector's end.
+        results[o].forces.resize(steps_.size());
+        forces[o] = results[o].forces.data();
         AddCrossing(0, T[o], 0, T[o], lastSign[o], results[o].neutralPoints);
     }
     double height = 0;
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         const Step& s = steps_[i];
-        const BucklingLimits limits = elements_[i].limits;
+        const BucklingLimits limits{s.sinusoidal, s.helical};
         const double heightBelow = height;
         height = s.height;
 #pragma GCC unroll 8
@@ -146,8 +149,8 @@ void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const Bit
             M[o] = M[o] + torqueShare[o] * (s.muR * N);
             AddCrossing(heightBelow, forceBelow, height, T[o], lastSign[o],
                         results[o].neutralPoints);
-            results[o].forces.push_back(
-                {T[o], M[o], N * s.perFoot, BucklingUnder(std::min(forceBelow, T[o]), limits)});
+            forces[o][i] = {T[o], M[o], N * s.perFoot,
+                            BucklingUnder(std::min(forceBelow, T[o]), limits)};
         }
     }
     for (std::size_t o = 0; o < K; ++o) {

@@ -47,12 +47,13 @@ class CSoftStringModel final : public TorqueDragModel {
         double dAlphaSin = 0;  // dAlpha sin(theta), dAlpha in radians wrapped into (-pi, pi]
         double dTheta = 0;     // radians, upper minus lower
         double mu = 0;
-        double muR = 0;       // mu r, r in ft
-        double perFoot = 0;   // 1 / the element's length, 0 for an element without length
-        double height = 0;    // of the element's top above the bit, ft
-        double helical = 0;   // the helical buckling limit, lb of compression
-        double mitchell = 0;  // r L / (4 E I), 1/lb: times F^2 the helix's contact force, lb
-        double lockedUp = 0;  // 1 / (mu r L / (4 E I)), lb: the compression held past lock-up
+        double muR = 0;         // mu r, r in ft
+        double perFoot = 0;     // 1 / the element's length, 0 for an element without length
+        double height = 0;      // of the element's top above the bit, ft
+        double helical = 0;     // the helical buckling limit, lb of compression
+        double sinusoidal = 0;  // the sinusoidal buckling limit, lb of compression
+        double mitchell = 0;    // r L / (4 E I), 1/lb: times F^2 the helix's contact force, lb
+        double lockedUp = 0;    // 1 / (mu r L / (4 E I)), lb: the compression held past lock-up
     };
     // N, the contact force of the element (lb); with helicalContact, and the element helically
     // buckled under the compression F = -T, the helix's own contact r F^2 / (4 E I) per length
