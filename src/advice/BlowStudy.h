@@ -19,6 +19,8 @@ struct AcceleratorSpec {
     double precharge = 0;
     double strokeInches = 0;
     double distanceFeet = 0;
+
+    bool operator==(const AcceleratorSpec&) const = default;
 };
 
 // Where the string is held: at the bit, at a height above the bit below the jar, or at the jar

@@ -3,17 +3,26 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "advice/BlowSettings.h"
 #include "advice/CheckSettings.h"
 #include "wellpath/WellSetup.h"
 
-// The job's well: the survey setup when the job has one, and the settings of its placement
-// check. Every window, the study and the command line read the job's one well.
+// The job's well: the survey setup when the job has one, the settings of its placement check
+// and the choices for the jar's blow. Every window, the study and the command line read the
+// job's one well.
 struct JobWell {
+    JobWell() = default;
+    JobWell(std::optional<WellSetup> s, CheckSettings c, BlowSettings b = {})
+        : setup(std::move(s)), check(std::move(c)), blow(std::move(b)) {}
+
     std::optional<WellSetup> setup;
     CheckSettings check;
+    BlowSettings blow;
 
-    bool IsDefault() const { return !setup && check == CheckSettings{}; }
+    bool operator==(const JobWell&) const = default;
+    bool IsDefault() const { return !setup && check == CheckSettings{} && blow.IsDefault(); }
 };
 
 // What reading the well kept beside a job file gave: none when there is no file beside it.

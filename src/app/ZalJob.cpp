@@ -128,7 +128,7 @@ void CZalJob::Initialise() {
 
 void CZalJob::SetWell(JobWell well) {
     wellProblem_.clear();
-    if (well.setup == well_.setup && well.check == well_.check) {
+    if (well == well_) {
         return;
     }
     well_ = std::move(well);

@@ -3,10 +3,8 @@
 #include <memory>
 #include <ostream>
 
+#include "advice/BlowJob.h"
 #include "advice/BlowStudy.h"
-#include "advice/DragRules.h"
-#include "advice/PlacementCheck.h"
-#include "advice/StringLayout.h"
 #include "app/ZalJob.h"
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
@@ -19,38 +17,27 @@
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
 #include "cli/SurveyOptions.h"
-#include "data/JarCatalogue.h"
-#include "model/DrillString.h"
 
 namespace {
 
 // The positions to simulate: the one asked for, or every candidate of the check, with the
 // recommended range as the ones to choose the best from.
-bool ChoosePositions(const CheckResult& check, const CDrillString& string,
-                     const BlowOptions& options, BlowStudyInput& input, std::string& error) {
+bool ChoosePositions(const CBlowJob& blowJob, const BlowOptions& options, BlowStudyInput& input,
+                     std::string& error) {
     if (options.positionSection) {
-        const CStringLayout layout(string);
-        const int section = *options.positionSection;
-        if (section >= layout.SectionCount() ||
-            options.positionJoints > layout.At(section).quantity) {
-            error = "--position " + std::to_string(section) + ":" +
+        const auto position = blowJob.PositionAt(*options.positionSection, options.positionJoints);
+        if (!position) {
+            error = "--position " + std::to_string(*options.positionSection) + ":" +
                     std::to_string(options.positionJoints) + " is not a joint of the string";
             return false;
         }
-        const double bottom = layout.HeightOf(section, options.positionJoints);
-        input.positions.push_back(
-            {section, options.positionJoints, bottom, bottom + check.jarLengthFeet});
+        input.positions.push_back(*position);
         return true;
     }
-    for (const CheckCandidate& c : check.candidates) {
-        if (check.recommendedRange && c.sectionIndex == check.recommendedRange->sectionIndex &&
-            c.jointsBelow >= check.recommendedRange->firstJointsBelow &&
-            c.jointsBelow <= check.recommendedRange->lastJointsBelow) {
-            input.firstBest = input.firstBest.value_or(input.positions.size());
-            input.lastBest = input.positions.size();
-        }
-        input.positions.push_back({c.sectionIndex, c.jointsBelow, c.jarBottomFeet, c.jarTopFeet});
-    }
+    BlowStudyInput candidates = blowJob.Candidates();
+    input.positions = std::move(candidates.positions);
+    input.firstBest = candidates.firstBest;
+    input.lastBest = candidates.lastBest;
     if (input.positions.empty()) {
         error = "no placement was found, so there is no candidate position; give --position";
         return false;
@@ -58,42 +45,27 @@ bool ChoosePositions(const CheckResult& check, const CDrillString& string,
     return true;
 }
 
-// The trip load and the stroke: given, or the job's lock load and the catalogue jar's stroke.
-bool ChooseLoads(const PlacementOutcome& outcome, const BlowOptions& options, BlowStudyInput& input,
-                 std::string& error) {
+// The trip load, the stroke and the stuck point: the job's blow settings with the options in
+// their place, else the job's lock load and the catalogue jar's stroke.
+bool ChooseLoads(const CBlowJob& blowJob, const BlowSettings& settings,
+                 const BlowOptions& options, BlowStudyInput& input, std::string& error) {
     const bool up = options.direction == BlowDirection::Up;
-    input.tripLoad = options.tripLoad.value_or(up ? outcome.lockUpLoad : outcome.lockDownLoad);
-    if (!options.tripLoad && !(input.tripLoad > 0)) {
-        error = std::string("the job has no lock ") + (up ? "up" : "down") +
-                " load to take as the trip load; give --trip-load";
-        return false;
-    }
-    const JarRecord* jar = outcome.chosenJar;
-    const double catalogue = jar == nullptr ? 0.0 : (up ? jar->freeStrokeUp : jar->freeStrokeDown);
-    input.strokeInches = options.strokeInches.value_or(catalogue);
-    if (!options.strokeInches && !(input.strokeInches > 0)) {
-        error = "the jar catalogue gives no free stroke for this jar; give --stroke";
-        return false;
-    }
-    input.residual = options.residual;
-    input.accelerator = options.accelerator;
-    input.keepHistory = options.history;
-    return true;
-}
-
-bool ChooseStuckPoint(const BlowOptions& options, const CDrillString& string, const WellSetup* well,
-                      BlowStudyInput& input) {
-    input.stuck.atJar = options.stuckAtJar;
-    if (options.stuckDepth) {
-        // Without a survey the string hangs from the surface, its bit at its own length.
-        const double length = string.GetTotalLength();
-        const double bitDepth = well != nullptr ? well->BitDepth(length) : length;
-        input.stuck.heightFeet = bitDepth - *options.stuckDepth;
-        if (input.stuck.heightFeet < 0) {
+    switch (blowJob.Input(settings, options.direction, input)) {
+        case BlowSettingsFault::None:
+            input.keepHistory = options.history;
+            return true;
+        case BlowSettingsFault::NoTripLoad:
+            error = std::string("the job has no lock ") + (up ? "up" : "down") +
+                    " load to take as the trip load; give --trip-load";
             return false;
-        }
+        case BlowSettingsFault::NoStroke:
+            error = "the jar catalogue gives no free stroke for this jar; give --stroke";
+            return false;
+        case BlowSettingsFault::StuckBelowBit:
+            error = "--stuck-depth lies below the bit";
+            return false;
     }
-    return true;
+    return false;
 }
 
 bool WriteCsv(const std::string& path, const std::string& text, std::string& error) {
@@ -110,33 +82,17 @@ struct BlowRun {
     BlowReportInputs report;
 };
 
-bool RunStudy(CommandJob& command, const BlowOptions& options, const WellSetup* well, BlowRun& run,
+bool RunStudy(CommandJob& command, const BlowOptions& options, BlowRun& run,
               std::string& error) {
-    const CZalJob& job = command.job;
-    CPlacementJob* placement = command.placement.get();
-    const PlacementOutcome outcome = placement->Run();
-    CheckInput check(placement->PreparedString(), placement->Params(), outcome, job.jarType);
-    std::unique_ptr<CDragRules> drag;
-    if (well != nullptr) {
-        drag = std::make_unique<CDragRules>(placement->PreparedString(), placement->Params(), *well,
-                                            outcome);
-        if (!drag->Error().empty()) {
-            error = drag->Error();
-            return false;
-        }
-        drag->Apply(check);
-    }
-    const CheckResult checked = RunPlacementCheck(check, CheckSettings{});
-    BlowStudyInput input(placement->PreparedString().String(), {});
-    input.direction = options.direction;
-    input.buoyancyFactor = placement->Params().BuoyancyFactor();
-    input.drag = drag ? &drag->Study() : nullptr;
-    if (!ChoosePositions(checked, input.string, options, input, error) ||
-        !ChooseLoads(outcome, options, input, error)) {
+    const JobWell& well = command.job.Well();
+    const CBlowJob blowJob(*command.placement, well.setup, well.check);
+    if (!blowJob.Error().empty()) {
+        error = blowJob.Error();
         return false;
     }
-    if (!ChooseStuckPoint(options, input.string, well, input)) {
-        error = "--stuck-depth lies below the bit";
+    BlowStudyInput input(blowJob.String(), {});
+    if (!ChoosePositions(blowJob, options, input, error) ||
+        !ChooseLoads(blowJob, WithBlowOptions(well.blow, options), options, input, error)) {
         return false;
     }
     run.result = RunBlowStudy(input);
@@ -170,9 +126,8 @@ int RunBlowCommand(const std::vector<std::string>& args, const CommandContext& c
             return kExitBadInput;
         }
     }
-    WellSetup well;
-    const bool survey = opened.survey.IsGiven();
-    if (survey && !LoadWellSetup(opened.survey, well, error)) {
+    std::optional<WellSetup> given;
+    if (opened.survey.IsGiven() && !LoadWellSetup(opened.survey, given.emplace(), error)) {
         err << prefix << error << "\n";
         return kExitBadInput;
     }
@@ -180,8 +135,11 @@ int RunBlowCommand(const std::vector<std::string>& args, const CommandContext& c
     if (command == nullptr) {
         return kExitBadInput;
     }
+    // The job's well, its check settings and its blow settings, the survey options in place of
+    // its survey.
     BlowRun run;
-    if (!RunStudy(*command, options, survey ? &well : nullptr, run, error) ||
+    if (!ApplyCommandWell(command->job, given, nullptr, error) ||
+        !RunStudy(*command, options, run, error) ||
         (options.csv && !WriteCsv(*options.csv, BlowStudyCsv(run.result, run.report), error))) {
         err << prefix << error << "\n";
         return kExitBadInput;

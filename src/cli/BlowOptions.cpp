@@ -97,15 +97,13 @@ bool ReadShapes(const ParsedArgs& parsed, BlowOptions& options, std::string& err
 }  // namespace
 
 bool ReadBlowOptions(const ParsedArgs& parsed, BlowOptions& options, std::string& error) {
-    std::optional<double> residual;
     if (!ReadShapes(parsed, options, error) ||
         !ReadNumber(parsed, "--trip-load", options.tripLoad, error) ||
         !ReadNumber(parsed, "--stroke", options.strokeInches, error) ||
-        !ReadNumber(parsed, "--residual", residual, error) ||
+        !ReadNumber(parsed, "--residual", options.residual, error) ||
         !ReadNumber(parsed, "--stuck-depth", options.stuckDepth, error)) {
         return false;
     }
-    options.residual = residual.value_or(0.0);
     options.stuckAtJar = parsed.Has("--stuck-at-jar");
     options.history = parsed.Has("--history");
     if (const std::string* csv = parsed.Value("--csv")) {
@@ -120,4 +118,22 @@ bool ReadBlowOptions(const ParsedArgs& parsed, BlowOptions& options, std::string
         return false;
     }
     return true;
+}
+
+BlowSettings WithBlowOptions(BlowSettings settings, const BlowOptions& options) {
+    if (options.tripLoad) {
+        settings.TripLoad(options.direction) = options.tripLoad;
+    }
+    if (options.strokeInches) {
+        settings.Stroke(options.direction) = options.strokeInches;
+    }
+    settings.residual = options.residual.value_or(settings.residual);
+    if (options.stuckDepth || options.stuckAtJar) {
+        settings.stuckDepth = options.stuckDepth;
+        settings.stuckAtJar = options.stuckAtJar;
+    }
+    if (options.accelerator) {
+        settings.accelerator = options.accelerator;
+    }
+    return settings;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "advice/BlowSettings.h"
 #include "advice/BlowStudy.h"
 #include "blow/BlowSetup.h"
 
@@ -14,7 +15,7 @@ struct BlowOptions {
     BlowDirection direction = BlowDirection::Up;
     std::optional<double> tripLoad;
     std::optional<double> strokeInches;
-    double residual = 0;
+    std::optional<double> residual;
     std::optional<double> stuckDepth;  // measured depth
     bool stuckAtJar = false;
     std::optional<AcceleratorSpec> accelerator;
@@ -26,3 +27,6 @@ struct BlowOptions {
 
 // False with a one-line error naming the option.
 bool ReadBlowOptions(const ParsedArgs& parsed, BlowOptions& options, std::string& error);
+// The job's blow settings with what the options give in their place (a stuck point given either
+// way replaces the job's).
+BlowSettings WithBlowOptions(BlowSettings settings, const BlowOptions& options);

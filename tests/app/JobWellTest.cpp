@@ -54,6 +54,10 @@ TEST_F(JobWellTest, TheWellIsWrittenBesideTheJobFileAndReadWithIt) {
     job.SetModified(false);
     job.SetWell(SmallWell());
     EXPECT_FALSE(job.IsModified()) << "the same well again is no change";
+    JobWell withBlow = SmallWell();
+    withBlow.blow.strokeUp = 5.5;
+    job.SetWell(withBlow);
+    EXPECT_TRUE(job.IsModified()) << "a changed blow setting is a change of the job";
 
     fs::create_directories(folder / "saved");
     ASSERT_TRUE(job.StoreAssemblyFile(folder / "saved" / "job.da").ok);
@@ -65,8 +69,7 @@ TEST_F(JobWellTest, TheWellIsWrittenBesideTheJobFileAndReadWithIt) {
     ASSERT_TRUE(job.LoadAssemblyFile(folder / "b.da").IsOk());
     EXPECT_TRUE(job.Well().IsDefault());
     ASSERT_TRUE(job.LoadAssemblyFile(folder / "saved" / "job.da").IsOk());
-    EXPECT_EQ(job.Well().setup, SmallWell().setup);
-    EXPECT_EQ(job.Well().check, SmallWell().check);
+    EXPECT_EQ(job.Well(), withBlow);
     EXPECT_TRUE(job.WellProblem().empty());
 
     // A job without a well leaves no file behind.
@@ -103,15 +106,33 @@ TEST_F(JobWellTest, AnUnreadableStudyFileOpensTheJobWithoutItAndIsLeftAlone) {
     EXPECT_EQ(zaltest::ReadBytes(folder / "a.study.json"), bad) << "nothing of it is lost";
 }
 
+// Blow settings that set every field, at values no default has.
+BlowSettings EveryBlowSetting() {
+    BlowSettings blow;
+    blow.tripLoadUp = 61000.5;
+    blow.tripLoadDown = 42000;
+    blow.strokeUp = 7.25;
+    blow.strokeDown = 6.5;
+    blow.residual = 1500;
+    blow.stuckDepth = 8123.4;
+    blow.accelerator = AcceleratorSpec{2500, 12000, 9, 180};
+    return blow;
+}
+
 TEST(StudyFile, ReadsBackWhatItWritesAndRefusesWhatItCannotUse) {
-    for (const JobWell& well : {SmallWell(), JobWell{}, JobWell{std::nullopt, SmallWell().check}}) {
+    JobWell stuckAtJar;
+    stuckAtJar.blow.stuckAtJar = true;
+    for (const JobWell& well : {SmallWell(), JobWell{}, JobWell{std::nullopt, SmallWell().check},
+                                JobWell{SmallSetup(), SmallWell().check, EveryBlowSetting()},
+                                stuckAtJar}) {
         const std::string text = StudyFileText(well);
         const JobWellRead read = ParseStudyFile(text);
         ASSERT_TRUE(read.IsOk()) << read.error << "\n" << text;
         ASSERT_TRUE(read.well);
-        EXPECT_EQ(read.well->setup, well.setup);
-        EXPECT_EQ(read.well->check, well.check);
+        EXPECT_EQ(*read.well, well) << text;
         EXPECT_EQ(StudyFileText(*read.well), text);
+        EXPECT_EQ(text.find("\"blow\"") != std::string::npos, !well.blow.IsDefault())
+            << "default blow settings leave the file as it was before them";
     }
     struct Case {
         const char* text;
@@ -128,6 +149,21 @@ TEST(StudyFile, ReadsBackWhatItWritesAndRefusesWhatItCannotUse) {
         {R"({"format": "ZAL study", "version": 1, "check": {"off": ["jar-length"]}})",
          "names no rule"},
         {R"({"format": "ZAL study", "version": 1, "well": {"survey": 3}})", "\"well\": "},
+        {R"({"format": "ZAL study", "version": 1, "blow": {"tripLoadUp": -5}})",
+         "\"blow\": The trip load must be more than 0."},
+        {R"({"format": "ZAL study", "version": 1, "blow": {"strokeDown": 0}})",
+         "free stroke must be more than 0"},
+        {R"({"format": "ZAL study", "version": 1, "blow": {"residual": "none"}})",
+         "\"residual\" is not a number"},
+        {R"({"format": "ZAL study", "version": 1, "blow": {"hammer": 3}})",
+         "unknown setting \"hammer\""},
+        {R"({"format": "ZAL study", "version": 1, "blow": {"stuckDepth": 900, "stuckAtJar": true}})",
+         "either at a depth or at the jar"},
+        {R"({"format": "ZAL study", "version": 1, "blow": {"accelerator": {"stiffness": 1}}})",
+         "\"accelerator\" lacks \"precharge\""},
+        {R"({"format": "ZAL study", "version": 1,
+             "blow": {"accelerator": {"stiffness": 0, "precharge": 0, "stroke": 5, "distance": 9}}})",
+         "accelerator needs a stiffness"},
     };
     for (const Case& c : cases) {
         const JobWellRead read = ParseStudyFile(c.text);

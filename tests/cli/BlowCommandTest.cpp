@@ -142,4 +142,34 @@ TEST_F(BlowCommand, TheSurveyGivesFriction) {
               Json::parse(free.out)["candidates"][0]["impactVelocity"].get<double>());
 }
 
+TEST_F(BlowCommand, TheJobsBlowSettingsComeFromBesideItAndTheOptionsGoFirst) {
+    const fs::path job = folder_ / "job.da";
+    fs::copy_file(kVertical, job);
+    zaltest::WriteBytes(folder_ / "job.study.json",
+                        R"({"format": "ZAL study", "version": 1, "well": null,
+                            "blow": {"tripLoadUp": 50000, "strokeUp": 5, "residual": 800}})");
+    const auto candidate = [](const zaltest::RunResult& run) {
+        EXPECT_EQ(run.status, 0) << run.err;
+        return Json::parse(run.out)["candidates"][0];
+    };
+    const zaltest::RunResult saved = Run({"--json", "--position", "2:4"}, job);
+    const Json json = Json::parse(saved.out);
+    EXPECT_EQ(json["tripLoad"], 50000.0);
+    EXPECT_EQ(json["stroke"], 5.0);
+    EXPECT_EQ(candidate(saved), candidate(Run({"--json", "--position", "2:4", "--trip-load",
+                                               "50000", "--stroke", "5", "--residual", "800"})));
+    const zaltest::RunResult given = Run({"--json", "--position", "2:4", "--stroke", "6"}, job);
+    EXPECT_EQ(Json::parse(given.out)["stroke"], 6.0);
+    EXPECT_EQ(Json::parse(given.out)["tripLoad"], 50000.0);
+    // The settings are the up blow's: down takes the job's lock-down load.
+    const zaltest::RunResult down = Run({"--json", "--position", "2:4", "--direction", "down"}, job);
+    EXPECT_NE(Json::parse(down.out)["tripLoad"], 50000.0);
+
+    zaltest::WriteBytes(folder_ / "job.study.json",
+                        R"({"format": "ZAL study", "version": 1, "blow": {"strokeUp": -2}})");
+    const zaltest::RunResult bad = Run({"--json"}, job);
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("free stroke must be more than 0"), std::string::npos) << bad.err;
+}
+
 }  // namespace

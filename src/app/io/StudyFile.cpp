@@ -1,7 +1,9 @@
 #include "app/io/StudyFile.h"
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <utility>
 
 #include "base/BoundedRead.h"
 #include "base/Quoted.h"
@@ -81,6 +83,116 @@ bool ReadCheck(const Json& json, CheckSettings& check, std::string& error) {
     return true;
 }
 
+// Only what the settings set: an unset trip load or stroke is the job's own.
+Json BlowJson(const BlowSettings& blow) {
+    Json json = Json::object();
+    const auto put = [&json](const char* key, const std::optional<double>& value) {
+        if (value) {
+            json[key] = *value;
+        }
+    };
+    put("tripLoadUp", blow.tripLoadUp);
+    put("tripLoadDown", blow.tripLoadDown);
+    put("strokeUp", blow.strokeUp);
+    put("strokeDown", blow.strokeDown);
+    json["residual"] = blow.residual;
+    put("stuckDepth", blow.stuckDepth);
+    json["stuckAtJar"] = blow.stuckAtJar;
+    if (const auto& a = blow.accelerator) {
+        json["accelerator"] = {{"stiffness", a->stiffness},
+                               {"precharge", a->precharge},
+                               {"stroke", a->strokeInches},
+                               {"distance", a->distanceFeet}};
+    }
+    return json;
+}
+
+bool ReadNumber(const Json& json, const std::string& key, double& value, std::string& error) {
+    if (!json.is_number()) {
+        error = "\"" + key + "\" is not a number";
+        return false;
+    }
+    value = json.get<double>();
+    return true;
+}
+
+bool ReadAccelerator(const Json& json, AcceleratorSpec& a, std::string& error) {
+    if (!json.is_object()) {
+        error = "\"accelerator\" is not an object";
+        return false;
+    }
+    const std::pair<const char*, double*> fields[] = {{"stiffness", &a.stiffness},
+                                                      {"precharge", &a.precharge},
+                                                      {"stroke", &a.strokeInches},
+                                                      {"distance", &a.distanceFeet}};
+    for (const auto& [key, value] : fields) {
+        const auto found = json.find(key);
+        if (found == json.end()) {
+            error = "\"accelerator\" lacks \"" + std::string(key) + "\"";
+            return false;
+        }
+        if (!ReadNumber(*found, key, *value, error)) {
+            return false;
+        }
+    }
+    if (json.size() != std::size(fields)) {
+        error = "\"accelerator\" holds a key it does not know";
+        return false;
+    }
+    return true;
+}
+
+bool ReadBlowKey(const std::string& key, const Json& value, BlowSettings& blow,
+                 std::string& error) {
+    const std::pair<const char*, std::optional<double>*> optionals[] = {
+        {"tripLoadUp", &blow.tripLoadUp},
+        {"tripLoadDown", &blow.tripLoadDown},
+        {"strokeUp", &blow.strokeUp},
+        {"strokeDown", &blow.strokeDown},
+        {"stuckDepth", &blow.stuckDepth}};
+    for (const auto& [name, field] : optionals) {
+        if (key == name) {
+            return ReadNumber(value, key, field->emplace(), error);
+        }
+    }
+    if (key == "residual") {
+        return ReadNumber(value, key, blow.residual, error);
+    }
+    if (key == "stuckAtJar") {
+        if (!value.is_boolean()) {
+            error = "\"stuckAtJar\" is not true or false";
+            return false;
+        }
+        blow.stuckAtJar = value.get<bool>();
+        return true;
+    }
+    if (key == "accelerator") {
+        return ReadAccelerator(value, blow.accelerator.emplace(), error);
+    }
+    error = "unknown setting \"" + key + "\"";
+    return false;
+}
+
+// Every setting checked as the window checks it; one the program does not know is refused,
+// since a setting dropped unseen would change the blow.
+bool ReadBlow(const Json& json, BlowSettings& blow, std::string& error) {
+    if (!json.is_object()) {
+        error = "\"blow\" is not an object";
+        return false;
+    }
+    for (const auto& [key, value] : json.items()) {
+        if (!ReadBlowKey(key, value, blow, error)) {
+            error = "\"blow\": " + error;
+            return false;
+        }
+    }
+    if (const auto fault = CheckBlowSettings(blow)) {
+        error = "\"blow\": " + *fault;
+        return false;
+    }
+    return true;
+}
+
 bool ReadWell(const Json& json, JobWell& well, std::string& error) {
     const auto setup = json.find("well");
     if (setup != json.end() && !setup->is_null()) {
@@ -92,7 +204,11 @@ bool ReadWell(const Json& json, JobWell& well, std::string& error) {
         well.setup = std::move(read.setup);
     }
     const auto check = json.find("check");
-    return check == json.end() || ReadCheck(*check, well.check, error);
+    if (check != json.end() && !ReadCheck(*check, well.check, error)) {
+        return false;
+    }
+    const auto blow = json.find("blow");
+    return blow == json.end() || ReadBlow(*blow, well.blow, error);
 }
 
 JobWellRead ReadFile(const std::filesystem::path& path, bool studyFile) {
@@ -116,7 +232,7 @@ JobWellRead ReadFile(const std::filesystem::path& path, bool studyFile) {
         result.error = read.error;
         return result;
     }
-    result.well = JobWell{std::move(read.setup), CheckSettings{}};
+    result.well = JobWell{std::move(read.setup), CheckSettings{}, BlowSettings{}};
     return result;
 }
 
@@ -134,6 +250,9 @@ std::string StudyFileText(const JobWell& well) {
     json["version"] = kStudyFileVersion;
     json["well"] = well.setup ? Json::parse(WellFileText(*well.setup)) : Json(nullptr);
     json["check"] = CheckJson(well.check);
+    if (!well.blow.IsDefault()) {
+        json["blow"] = BlowJson(well.blow);
+    }
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
