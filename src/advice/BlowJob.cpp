@@ -26,8 +26,8 @@ CBlowJob::CBlowJob(const CPlacementJob& placement, const std::optional<WellSetup
     CheckInput input(placement.PreparedString(), placement.Params(), outcome_,
                      placement.Choices().jarType);
     if (setup) {
-        drag_ = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(),
-                                             *setup, outcome_);
+        drag_ = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(), *setup,
+                                             outcome_);
         if (drag_->Error().empty()) {
             drag_->Apply(input);
             setup_ = setup;

@@ -77,8 +77,8 @@ std::optional<std::string> CheckBlowSettings(const BlowSettings& s) {
         return "The stuck point is either at a depth or at the jar, not both.";
     }
     if (const auto& a = s.accelerator) {
-        if (!Positive(a->stiffness) || !Positive(a->strokeInches) ||
-            !NotNegative(a->precharge) || !NotNegative(a->distanceFeet)) {
+        if (!Positive(a->stiffness) || !Positive(a->strokeInches) || !NotNegative(a->precharge) ||
+            !NotNegative(a->distanceFeet)) {
             return "The accelerator needs a stiffness and a stroke above 0, and a precharge and "
                    "a distance above the jar of at least 0.";
         }

@@ -47,8 +47,8 @@ bool ChoosePositions(const CBlowJob& blowJob, const BlowOptions& options, BlowSt
 
 // The trip load, the stroke and the stuck point: the job's blow settings with the options in
 // their place, else the job's lock load and the catalogue jar's stroke.
-bool ChooseLoads(const CBlowJob& blowJob, const BlowSettings& settings,
-                 const BlowOptions& options, BlowStudyInput& input, std::string& error) {
+bool ChooseLoads(const CBlowJob& blowJob, const BlowSettings& settings, const BlowOptions& options,
+                 BlowStudyInput& input, std::string& error) {
     const bool up = options.direction == BlowDirection::Up;
     switch (blowJob.Input(settings, options.direction, input)) {
         case BlowSettingsFault::None:
@@ -82,8 +82,7 @@ struct BlowRun {
     BlowReportInputs report;
 };
 
-bool RunStudy(CommandJob& command, const BlowOptions& options, BlowRun& run,
-              std::string& error) {
+bool RunStudy(CommandJob& command, const BlowOptions& options, BlowRun& run, std::string& error) {
     const JobWell& well = command.job.Well();
     const CBlowJob blowJob(*command.placement, well.setup, well.check);
     if (!blowJob.Error().empty()) {

@@ -122,9 +122,9 @@ BlowSettings EveryBlowSetting() {
 TEST(StudyFile, ReadsBackWhatItWritesAndRefusesWhatItCannotUse) {
     JobWell stuckAtJar;
     stuckAtJar.blow.stuckAtJar = true;
-    for (const JobWell& well : {SmallWell(), JobWell{}, JobWell{std::nullopt, SmallWell().check},
-                                JobWell{SmallSetup(), SmallWell().check, EveryBlowSetting()},
-                                stuckAtJar}) {
+    for (const JobWell& well :
+         {SmallWell(), JobWell{}, JobWell{std::nullopt, SmallWell().check},
+          JobWell{SmallSetup(), SmallWell().check, EveryBlowSetting()}, stuckAtJar}) {
         const std::string text = StudyFileText(well);
         const JobWellRead read = ParseStudyFile(text);
         ASSERT_TRUE(read.IsOk()) << read.error << "\n" << text;

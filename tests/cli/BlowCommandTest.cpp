@@ -162,7 +162,8 @@ TEST_F(BlowCommand, TheJobsBlowSettingsComeFromBesideItAndTheOptionsGoFirst) {
     EXPECT_EQ(Json::parse(given.out)["stroke"], 6.0);
     EXPECT_EQ(Json::parse(given.out)["tripLoad"], 50000.0);
     // The settings are the up blow's: down takes the job's lock-down load.
-    const zaltest::RunResult down = Run({"--json", "--position", "2:4", "--direction", "down"}, job);
+    const zaltest::RunResult down =
+        Run({"--json", "--position", "2:4", "--direction", "down"}, job);
     EXPECT_NE(Json::parse(down.out)["tripLoad"], 50000.0);
 
     zaltest::WriteBytes(folder_ / "job.study.json",

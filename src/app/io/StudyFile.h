@@ -15,9 +15,11 @@
 // with the limits in the rule table's units, and, when any is set, the blow's settings:
 //   "blow": {"tripLoadUp", "tripLoadDown" (lb), "strokeUp", "strokeDown" (in), "stuckDepth" (ft),
 //            each only when set; "residual" (lb), "stuckAtJar": bool,
-//            "accelerator": {"stiffness" (lb/in), "precharge" (lb), "stroke" (in), "distance" (ft)}}
-// A file without "blow" (as every file before it) has the default settings. A job saved before the study file existed has its
-// well in JOB.well.json: that file is read when there is no study file, and never written.
+//            "accelerator": {"stiffness" (lb/in), "precharge" (lb), "stroke" (in), "distance"
+//            (ft)}}
+// A file without "blow" (as every file before it) has the default settings. A job saved before the
+// study file existed has its well in JOB.well.json: that file is read when there is no study file,
+// and never written.
 inline constexpr int kStudyFileVersion = 1;
 inline constexpr std::string_view kStudyFileFormat = "ZAL study";
 
