@@ -183,9 +183,14 @@ bool CTripTab::ApplyLimits() {
     }
     StringLimitsSetup limits = setup_->limits;
     const int grade = gradeBox_->currentIndex();
-    limits.pipes.clear();
-    if (grade > 0) {
-        limits.pipes.push_back({-1, kGrades[grade - 1], kClasses[classBox_->currentIndex()], {}});
+    // The setup's own choices (per section, with a wall given) stay as they are until the
+    // grade or the class shown for them is changed.
+    if (std::pair{grade, classBox_->currentIndex()} != shownPipe_) {
+        limits.pipes.clear();
+        if (grade > 0) {
+            limits.pipes.push_back(
+                {-1, kGrades[grade - 1], kClasses[classBox_->currentIndex()], {}});
+        }
     }
     limits.hookCapacity.reset();
     if (!typed.isEmpty()) {
@@ -208,6 +213,7 @@ void CTripTab::ShowLimits(const StringLimitsSetup& limits) {
         }
         classBox_->setCurrentIndex(first.pipeClass == PipeClass::New ? 0 : 1);
     }
+    shownPipe_ = {gradeBox_->currentIndex(), classBox_->currentIndex()};
     hookEdit_->setText(limits.hookCapacity
                            ? QString::number(*limits.hookCapacity * shown_.force, 'f', 0)
                            : QString());

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/WellPathCharts.h"
 #include "wellpath/MeasuredWeightsReader.h"
@@ -76,9 +77,10 @@ class CTripTab : public QWidget {
     QLineEdit* blockEdit_;  // in the job's force unit, empty: 0
     QLabel* fit_;
     QPushButton* useButton_;
-    QComboBox* gradeBox_;  // "No grade" first, then the grades in their order
-    QComboBox* classBox_;  // new, premium
-    QLineEdit* hookEdit_;  // in the job's force unit, empty: none
+    QComboBox* gradeBox_;                  // "No grade" first, then the grades in their order
+    QComboBox* classBox_;                  // new, premium
+    QLineEdit* hookEdit_;                  // in the job's force unit, empty: none
+    std::pair<int, int> shownPipe_{0, 1};  // the grade and class boxes as the setup filled them
 };
 
 // The preview of measured data: the columns found with their units, and the rows read.

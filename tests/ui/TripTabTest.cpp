@@ -142,6 +142,18 @@ TEST_F(TripTabTest, TheLimitsChosenGoIntoTheSetupAndOntoTheBroomstick) {
     ASSERT_EQ(LimitLines(*trip).size(), 1u);
     EXPECT_NEAR(LimitLines(*trip)[0].second, 0.9 * 553.833, 0.01);
     EXPECT_EQ(trip->HookCapacityEdit()->text(), QString());
+
+    // A well whose grades are per section with a wall given keeps them when only the hook
+    // capacity is typed.
+    WellSetup perSection = *dlg->Setup();
+    perSection.limits.pipes = {{1, PipeGrade::S135, PipeClass::New, 0.4},
+                               {3, PipeGrade::X95, PipeClass::Premium, {}}};
+    ASSERT_TRUE(trip->Show(perSection));
+    EXPECT_EQ(trip->GradeBox()->currentText(), QStringLiteral("S-135"));
+    trip->HookCapacityEdit()->setText(QStringLiteral("450000"));
+    emit trip->HookCapacityEdit()->editingFinished();
+    EXPECT_EQ(dlg->Setup()->limits.pipes, perSection.limits.pipes);
+    EXPECT_EQ(dlg->Setup()->limits.hookCapacity, 450000);
 }
 
 TEST_F(TripTabTest, ARefusedFileShowsOneBoxAndKeepsTheWeightsItHad) {
