@@ -130,16 +130,24 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
                                   StudyBlowLines(contents.advice, job.GetDrillString(), units)});
     }
     if (contents.Drag() != nullptr) {
-        if (!StartStep(request.progress, "the trip along the bit depth")) {
-            return Cancelled();
-        }
         contents.parts.push_back({StudyPartKind::DragPages, {}, {}});
         contents.parts.push_back({StudyPartKind::TextPages, "Buckling along the survey",
                                   BuckledIntervalLines(*contents.Drag(), units)});
         TripStudyInput trip{job.GetDrillString(), job.GetDrillingParams(), *job.Well().setup,
                             job.PreparedWithPressure()};
         trip.trip.step = DefaultTripStep(units);
+        bool refused = false;
+        if (request.progress) {
+            trip.trip.progress = [&request, &refused](std::size_t done, std::size_t total) {
+                refused = refused ||
+                          !request.progress("the trip along the bit depth", "runs", done, total);
+                return !refused;
+            };
+        }
         contents.trip = RunTripStudy(trip);
+        if (refused) {
+            return Cancelled();
+        }
         std::vector<std::string> lines = TripLines(*contents.trip, units);
         contents.parts.push_back(
             {contents.trip->IsOk() ? StudyPartKind::Broomstick : StudyPartKind::TextPages,

@@ -1,6 +1,8 @@
 #include "wellpath/Trip.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 
 #include "base/ParallelFor.h"
@@ -41,6 +43,39 @@ std::string CheckTrip(double from, double to, double deepest, const WellSetup& s
     }
     return {};
 }
+
+// The trip's progress over its runs: told from the calling thread (thread 0, which runs its
+// share too) at the start, at most ten times a second and at the end; once it answers false
+// every thread skips the runs left.
+class CRunsProgress {
+  public:
+    CRunsProgress(const WorkProgress& progress, std::size_t total)
+        : progress_(progress), total_(total) {
+        Tell(0);
+    }
+    bool Stopped() const { return stop_; }
+    void Done(unsigned thread) {
+        const std::size_t done = ++done_;
+        if (thread == 0 && Clock::now() - told_ >= std::chrono::milliseconds(100)) {
+            Tell(done);
+        }
+    }
+    void End() { Tell(total_); }
+
+  private:
+    using Clock = std::chrono::steady_clock;
+    void Tell(std::size_t done) {
+        told_ = Clock::now();
+        if (progress_ && !stop_ && !progress_(done, total_)) {
+            stop_ = true;
+        }
+    }
+    const WorkProgress& progress_;
+    std::size_t total_;
+    std::atomic<std::size_t> done_{0};
+    std::atomic<bool> stop_{false};
+    Clock::time_point told_;
+};
 
 }  // namespace
 
@@ -106,7 +141,7 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
     std::vector<std::string> errors(depths * factors);
     // One study per thread, run into again and again: its memory is reused.
     std::vector<DragStudy> studies(ParallelThreads(depths * factors, settings.threads));
-    ParallelForThreads(depths * factors, settings.threads, [&](std::size_t k, unsigned thread) {
+    const auto runOne = [&](std::size_t k, unsigned thread) {
         const std::size_t d = k / factors;
         TripRun& run = trip.runs[k % factors];
         DragStudy& study = studies[thread];
@@ -125,7 +160,21 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
             run.overpullMargin[d] = SmallestMargin(
                 OverpullMargins(*study.model, study.Of(Motion::PickUp), settings.yields));
         }
+    };
+    CRunsProgress runs(settings.progress, depths * factors);
+    ParallelForThreads(depths * factors, settings.threads, [&](std::size_t k, unsigned thread) {
+        if (!runs.Stopped()) {
+            runOne(k, thread);
+        }
+        runs.Done(thread);
     });
+    runs.End();
+    if (runs.Stopped()) {
+        TripResult stopped;
+        stopped.error = "stopped before every bit depth was run";
+        stopped.cancelled = true;
+        return stopped;
+    }
     for (std::size_t k = 0; k < errors.size(); ++k) {
         if (!errors[k].empty()) {
             return {{},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Units.h"
+#include "base/WorkProgress.h"
 #include "wellpath/StringLimits.h"
 #include "wellpath/WellSetup.h"
 
@@ -26,6 +27,9 @@ struct TripSettings {
     double blockWeight = 0;              // the travelling equipment the hook load sensor carries
     unsigned threads = 0;                // 0: one per core
     std::vector<SectionYield> yields{};  // when given, the margin of overpull along the trip
+    // Told of the runs done (bit depths times factors), on the calling thread, a few times a
+    // second; answering false stops the trip between runs.
+    WorkProgress progress{};
 };
 
 // One open-hole friction factor along the bit depths: hookloads (block weight included) and
@@ -48,6 +52,7 @@ struct TripResult {
     std::vector<TripRun> runs;  // one per factor of TripSettings::ffOpen
     double blockWeight = 0;     // lb, in every hookload
     std::string error;          // why there are no results; empty when there are
+    bool cancelled = false;     // stopped by the settings' progress (with an error)
 
     bool IsOk() const { return error.empty(); }
 };

@@ -100,6 +100,46 @@ TEST(Trip, AtEveryDepthItIsTheDragStudyWithTheBitThere) {
     }
 }
 
+// With a progress the trip is the same, told of its runs up to all of them; a progress that
+// answers false stops it between runs, refused as stopped.
+TEST(Trip, ProgressFollowsTheRunsAndCanStopTheTrip) {
+    CDrillString string;
+    fixtures::BuildTripString(string);
+    const CDrillingParams params = fixtures::Params({.weightOnBit = 20000, .mudWeight = 10});
+    const WellSetup setup = fixtures::JWell();
+    TripSettings settings;
+    settings.step = 200;
+    settings.threads = 2;
+    const TripResult plain = RunTrip(string, params, setup, false, settings);
+    ASSERT_TRUE(plain.IsOk()) << plain.error;
+    const std::size_t runs = plain.bitDepths.size() * settings.ffOpen.size();
+    std::vector<std::size_t> told;
+    settings.progress = [&](std::size_t done, std::size_t total) {
+        EXPECT_EQ(total, runs);
+        told.push_back(done);
+        return true;
+    };
+    const TripResult followed = RunTrip(string, params, setup, false, settings);
+    ASSERT_TRUE(followed.IsOk());
+    EXPECT_FALSE(followed.cancelled);
+    ASSERT_EQ(followed.runs.size(), plain.runs.size());
+    EXPECT_EQ(followed.runs.back().pickUp, plain.runs.back().pickUp);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told.front(), 0u);
+    EXPECT_EQ(told.back(), runs);
+
+    told.clear();
+    settings.progress = [&](std::size_t done, std::size_t) {
+        told.push_back(done);
+        return false;
+    };
+    const TripResult stopped = RunTrip(string, params, setup, false, settings);
+    EXPECT_TRUE(stopped.cancelled);
+    EXPECT_EQ(stopped.error, "stopped before every bit depth was run");
+    EXPECT_TRUE(stopped.runs.empty());
+    EXPECT_EQ(told, std::vector<std::size_t>{0});
+}
+
 TEST(Trip, RefusesWhatItCannotRun) {
     CDrillString string;
     fixtures::BuildTripString(string);
