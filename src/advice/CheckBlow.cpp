@@ -145,14 +145,17 @@ Finding BlowFinding(const DirectionRun& run, std::size_t i, UnitSystem units) {
 }  // namespace
 
 std::optional<CheckBlow> RunCheckBlow(const CheckInput& input, const CheckResult& check,
-                                      unsigned threads) {
+                                      unsigned threads, const WorkProgress& progress) {
     if (check.candidates.empty()) {
         return std::nullopt;
     }
     std::vector<BlowSetup> setups;
     DirectionRun up = PrepareDirection(input, check, BlowDirection::Up, setups);
     DirectionRun down = PrepareDirection(input, check, BlowDirection::Down, setups);
-    const std::vector<BlowResult> results = SimulateBlows(setups, threads);
+    const std::vector<BlowResult> results = SimulateBlows(setups, threads, progress);
+    if (results.size() != setups.size()) {
+        return std::nullopt;  // stopped by the progress
+    }
     CollectDirection(up, results);
     CollectDirection(down, results);
     CheckBlow blow;
@@ -184,6 +187,7 @@ std::optional<BlowResult> RunCheckBlowHistory(const CheckInput& input, const Che
     return SimulateBlow(setup);
 }
 
-void AddCheckBlow(const CheckInput& input, CheckResult& check, unsigned threads) {
-    check.blow = RunCheckBlow(input, check, threads);
+void AddCheckBlow(const CheckInput& input, CheckResult& check, unsigned threads,
+                  const WorkProgress& progress) {
+    check.blow = RunCheckBlow(input, check, threads, progress);
 }

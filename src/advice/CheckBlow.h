@@ -8,6 +8,7 @@
 #include "advice/BlowStudy.h"
 #include "advice/Finding.h"
 #include "base/Units.h"
+#include "base/WorkProgress.h"
 
 struct CheckInput;
 struct CheckResult;
@@ -40,12 +41,14 @@ struct CheckBlow {
 
 // The blow up and down at every candidate of a check that found some, every candidate of both
 // directions in parallel on up to `threads` threads (0: every core); none without candidates.
-// Friction comes from the input's drag study when it has one.
+// Friction comes from the input's drag study when it has one. The progress is told of the
+// blows done; when it answers false the blows stop and there is none.
 std::optional<CheckBlow> RunCheckBlow(const CheckInput& input, const CheckResult& check,
-                                      unsigned threads = 0);
+                                      unsigned threads = 0, const WorkProgress& progress = {});
 // The blow of one candidate of the check (an index into its candidates) with its histories, as
 // the check simulates it; none when that direction or position cannot be simulated.
 std::optional<BlowResult> RunCheckBlowHistory(const CheckInput& input, const CheckResult& check,
                                               BlowDirection direction, std::size_t candidate);
 // The same, kept in the check's result, where its text and its JSON show it.
-void AddCheckBlow(const CheckInput& input, CheckResult& check, unsigned threads = 0);
+void AddCheckBlow(const CheckInput& input, CheckResult& check, unsigned threads = 0,
+                  const WorkProgress& progress = {});

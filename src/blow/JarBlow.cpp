@@ -1,10 +1,10 @@
 #include "blow/JarBlow.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
+#include "base/ParallelFor.h"
+#include "base/ParallelProgress.h"
 #include "base/Units.h"
 #include "blow/BlowSimulation.h"
 
@@ -100,25 +100,19 @@ BlowResult SimulateBlow(const BlowSetup& setup) {
     return result;
 }
 
-std::vector<BlowResult> SimulateBlows(const std::vector<BlowSetup>& setups, unsigned threads) {
+std::vector<BlowResult> SimulateBlows(const std::vector<BlowSetup>& setups, unsigned threads,
+                                      const WorkProgress& progress) {
     std::vector<BlowResult> results(setups.size());
-    if (threads == 0) {
-        threads = std::max(1u, std::thread::hardware_concurrency());
-    }
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < setups.size(); i = next++) {
+    CParallelProgress blows(progress, setups.size());
+    ParallelForThreads(setups.size(), threads, [&](std::size_t i, unsigned thread) {
+        if (!blows.Stopped()) {
             results[i] = SimulateBlow(setups[i]);
         }
-    };
-    std::vector<std::thread> pool;
-    const auto count = std::min<std::size_t>(threads, setups.size());
-    for (std::size_t t = 1; t < count; ++t) {
-        pool.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : pool) {
-        thread.join();
+        blows.Done(thread);
+    });
+    blows.End();
+    if (blows.Stopped()) {
+        return {};
     }
     return results;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/WorkProgress.h"
 #include "blow/BlowResult.h"
 #include "blow/BlowSetup.h"
 
@@ -12,5 +13,7 @@
 BlowResult SimulateBlow(const BlowSetup& setup);
 
 // Each setup's blow, in the setups' order, the setups shared out over up to `threads` threads
-// (0: every core). Every setup must have passed CheckBlowSetup.
-std::vector<BlowResult> SimulateBlows(const std::vector<BlowSetup>& setups, unsigned threads = 0);
+// (0: every core). Every setup must have passed CheckBlowSetup. The progress is told of the
+// blows done; when it answers false the blows left are skipped and the list is empty.
+std::vector<BlowResult> SimulateBlows(const std::vector<BlowSetup>& setups, unsigned threads = 0,
+                                      const WorkProgress& progress = {});

@@ -32,10 +32,20 @@ EnvelopeGrid StudyEnvelopeGrid(double jobWob, double jobMud, UnitSystem units) {
 
 namespace {
 
-void AddBlow(const CheckInput& input, StudyAdvice& advice) {
-    AddCheckBlow(input, advice.check);
-    if (!advice.check.blow) {
-        return;
+// The blow at every candidate and the histories of the position of the largest impulse; false
+// when the progress stopped the blows.
+bool AddBlow(const CheckInput& input, StudyAdvice& advice, const StepProgress& progress) {
+    bool refused = false;
+    WorkProgress blows;
+    if (progress) {
+        blows = [&progress, &refused](std::size_t done, std::size_t total) {
+            refused = refused || !progress("the jar's blow", "blows", done, total);
+            return !refused;
+        };
+    }
+    AddCheckBlow(input, advice.check, 0, blows);
+    if (refused || !advice.check.blow) {
+        return !refused;
     }
     const CheckBlow& blow = *advice.check.blow;
     advice.blowPosition =
@@ -46,6 +56,7 @@ void AddBlow(const CheckInput& input, StudyAdvice& advice) {
         advice.blowDown =
             RunCheckBlowHistory(input, advice.check, BlowDirection::Down, *advice.blowPosition);
     }
+    return true;
 }
 
 }  // namespace
@@ -72,11 +83,10 @@ StudyAdvice MakeStudyAdvice(const CZalJob& job, const StepProgress& progress) {
         advice.survey->Apply(input);
     }
     advice.check = RunPlacementCheck(input, job.Well().check);
-    if (!StartStep(progress, "the jar's blow")) {
+    if (!AddBlow(input, advice, progress)) {
         advice.cancelled = true;
         return advice;
     }
-    AddBlow(input, advice);
     const UnitSystem units = job.units == Metric ? Metric : Imperial;
     const EnvelopeGrid grid = StudyEnvelopeGrid(job.GetDrillingParams().GetWeightOnBit(),
                                                 job.GetDrillingParams().GetMudWeight(), units);

@@ -1,11 +1,10 @@
 #include "wellpath/Trip.h"
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
 
 #include "base/ParallelFor.h"
+#include "base/ParallelProgress.h"
 #include "model/DrillString.h"
 #include "model/PhysicalBounds.h"
 #include "wellpath/DragAtBitDepth.h"
@@ -43,39 +42,6 @@ std::string CheckTrip(double from, double to, double deepest, const WellSetup& s
     }
     return {};
 }
-
-// The trip's progress over its runs: told from the calling thread (thread 0, which runs its
-// share too) at the start, at most ten times a second and at the end; once it answers false
-// every thread skips the runs left.
-class CRunsProgress {
-  public:
-    CRunsProgress(const WorkProgress& progress, std::size_t total)
-        : progress_(progress), total_(total) {
-        Tell(0);
-    }
-    bool Stopped() const { return stop_; }
-    void Done(unsigned thread) {
-        const std::size_t done = ++done_;
-        if (thread == 0 && Clock::now() - told_ >= std::chrono::milliseconds(100)) {
-            Tell(done);
-        }
-    }
-    void End() { Tell(total_); }
-
-  private:
-    using Clock = std::chrono::steady_clock;
-    void Tell(std::size_t done) {
-        told_ = Clock::now();
-        if (progress_ && !stop_ && !progress_(done, total_)) {
-            stop_ = true;
-        }
-    }
-    const WorkProgress& progress_;
-    std::size_t total_;
-    std::atomic<std::size_t> done_{0};
-    std::atomic<bool> stop_{false};
-    Clock::time_point told_;
-};
 
 }  // namespace
 
@@ -161,7 +127,7 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
                 OverpullMargins(*study.model, study.Of(Motion::PickUp), settings.yields));
         }
     };
-    CRunsProgress runs(settings.progress, depths * factors);
+    CParallelProgress runs(settings.progress, depths * factors);
     ParallelForThreads(depths * factors, settings.threads, [&](std::size_t k, unsigned thread) {
         if (!runs.Stopped()) {
             runOne(k, thread);

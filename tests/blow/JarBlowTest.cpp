@@ -201,6 +201,38 @@ TEST(JarBlow, AnAcceleratorThatStaysShutChangesNothingAndOneThatWorksSpeedsTheBl
     EXPECT_GT(SimulateBlow(working).impactVelocity, plain.impactVelocity);
 }
 
+// Several blows at once are each the one blow; a progress follows them to the last and one
+// that answers false stops them, leaving no results.
+TEST(JarBlow, BlowsInParallelFollowedAndStopped) {
+    std::vector<BlowSetup> setups;
+    for (const double tripLoad : {40000.0, 60000.0, 80000.0, 100000.0}) {
+        BlowSetup setup = TypicalString();
+        setup.tripLoad = tripLoad;
+        setups.push_back(setup);
+    }
+    std::vector<std::size_t> told;
+    const std::vector<BlowResult> results =
+        SimulateBlows(setups, 2, [&](std::size_t done, std::size_t total) {
+            EXPECT_EQ(total, setups.size());
+            told.push_back(done);
+            return true;
+        });
+    ASSERT_EQ(results.size(), setups.size());
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        EXPECT_EQ(results[i].peakForceAtStuckPoint, SimulateBlow(setups[i]).peakForceAtStuckPoint);
+    }
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), 0u);
+    EXPECT_EQ(told.back(), setups.size());
+
+    told.clear();
+    EXPECT_TRUE(SimulateBlows(setups, 2, [&](std::size_t done, std::size_t) {
+                    told.push_back(done);
+                    return false;
+                }).empty());
+    EXPECT_EQ(told, std::vector<std::size_t>{0});
+}
+
 TEST(BlowSetup, RefusesWhatCannotBeSimulated) {
     const auto with = [](auto change) {
         BlowSetup s = TypicalString();
