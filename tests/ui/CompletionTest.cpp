@@ -329,7 +329,8 @@ TEST_F(CompletionTest, ThePlacementStudyShowsItsStepsAndCancelWritesNothing) {
         }
     });
     Click(On<QPushButton>("placementStudyButton"));
-    EXPECT_TRUE(label.startsWith(QStringLiteral("Placement study: the jar's blow"))) << label.toStdString();
+    EXPECT_TRUE(label.startsWith(QStringLiteral("Placement study: the jar's blow")))
+        << label.toStdString();
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(zaltest::ReadBytes(pdf), "old study");
     for (const auto& entry : fs::directory_iterator(install.Path())) {
