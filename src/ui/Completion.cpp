@@ -17,6 +17,7 @@
 #include "platform/PlacementStudy.h"
 #include "platform/ResourceIds.h"
 #include "ui/ActivityReportDlg.h"
+#include "ui/BlowDlg.h"
 #include "ui/EditEx.h"
 #include "ui/EnvelopeDlg.h"
 #include "ui/PlacementCheckDlg.h"
@@ -120,10 +121,13 @@ void CCompletion::AddAdviceButtons(QWidget& group, QVBoxLayout& layout) {
     checkButton_->setObjectName(QStringLiteral("placementCheckButton"));
     envelopeButton_ = new QPushButton(QStringLiteral("&Envelope..."), &group);
     envelopeButton_->setObjectName(QStringLiteral("envelopeButton"));
+    blowButton_ = new QPushButton(QStringLiteral("Bl&ow..."), &group);
+    blowButton_->setObjectName(QStringLiteral("blowButton"));
     studyButton_ = new QPushButton(QStringLiteral("Placement S&tudy..."), &group);
     studyButton_->setObjectName(QStringLiteral("placementStudyButton"));
     layout.addWidget(checkButton_);
     layout.addWidget(envelopeButton_);
+    layout.addWidget(blowButton_);
     layout.addWidget(studyButton_);
     studyStatus_ = new QLabel(&group);
     studyStatus_->setObjectName(QStringLiteral("studyStatus"));
@@ -132,6 +136,7 @@ void CCompletion::AddAdviceButtons(QWidget& group, QVBoxLayout& layout) {
     layout.addWidget(studyStatus_);
     connect(checkButton_, &QPushButton::clicked, this, &CCompletion::OnPlacementCheck);
     connect(envelopeButton_, &QPushButton::clicked, this, &CCompletion::OnEnvelope);
+    connect(blowButton_, &QPushButton::clicked, this, &CCompletion::OnBlow);
     connect(studyButton_, &QPushButton::clicked, this, &CCompletion::OnPlacementStudy);
 }
 
@@ -159,6 +164,11 @@ void CCompletion::OnPlacementCheck() {
 
 void CCompletion::OnEnvelope() {
     CEnvelopeDlg dialog(Sheet(), this);
+    dialog.exec();
+}
+
+void CCompletion::OnBlow() {
+    CBlowDlg dialog(Sheet(), std::nullopt, this);
     dialog.exec();
 }
 

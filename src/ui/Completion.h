@@ -56,10 +56,11 @@ class CCompletion : public CZalPage {
     void OnPrintReport();
     void OnActivityReport();
     void OnWellPath();
-    // Placement Check..., Envelope... and Placement Study... below the other functions.
+    // Placement Check..., Envelope..., Blow... and Placement Study... below the other functions.
     void AddAdviceButtons(QWidget& group, QVBoxLayout& layout);
     void OnPlacementCheck();
     void OnEnvelope();
+    void OnBlow();
     void OnPlacementStudy();
 
     UnitSystem unitSystem_ = Imperial;
@@ -76,6 +77,7 @@ class CCompletion : public CZalPage {
     std::unique_ptr<CWellPathDlg> wellPathDlg_;
     QPushButton* checkButton_ = nullptr;
     QPushButton* envelopeButton_ = nullptr;
+    QPushButton* blowButton_ = nullptr;
     QPushButton* studyButton_ = nullptr;
     QLabel* studyStatus_ = nullptr;  // what the last study wrote, and where
     QRadioButton* metricRadio_;

@@ -1,5 +1,7 @@
 #include "ui/PlacementCheckDlg.h"
 
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "advice/CheckBlow.h"
 #include "advice/CheckText.h"
 #include "advice/DragRules.h"
 #include "advice/FindingText.h"
@@ -19,9 +22,11 @@
 #include "app/JobChoices.h"
 #include "data/JarCatalogue.h"
 #include "model/DrillString.h"
+#include "platform/BlowCharts.h"
 #include "platform/HelpViewer.h"
 #include "platform/Latin1Text.h"
 #include "platform/PainterCanvas.h"
+#include "ui/BlowDlg.h"
 #include "ui/ShownText.h"
 #include "ui/ZalSheet.h"
 
@@ -65,6 +70,49 @@ DiagramInput RangeDiagramInput(const CZalJob& job, const PlacementOutcome& outco
         input.placement.recommendedTop = {0, r.lastJointsBelow, kind, r.sectionIndex};
     }
     return input;
+}
+
+enum CandidateColumn {
+    kJoints,
+    kJarBottom,
+    kJarTop,
+    kAxialForce,
+    kFindings,
+    kPeakUp,
+    kImpulseUp,
+    kPeakDown,
+    kImpulseDown,
+    kCandidateColumns
+};
+
+// A direction's blow at one candidate: its peak force at the stuck point and its impulse, or
+// why there is none.
+std::pair<QString, QString> BlowCells(const CheckBlowDirection& d, std::size_t i,
+                                      UnitSystem units) {
+    if (!d.skipped.empty() || i >= d.study.candidates.size()) {
+        return {QStringLiteral("-"), QStringLiteral("-")};
+    }
+    const BlowResult& r = d.study.candidates[i].result;
+    if (!r.blow) {
+        return {QStringLiteral("no blow"), QStringLiteral("no blow")};
+    }
+    return {Text(ForceText(r.peakForceAtStuckPoint, units)),
+            Text(ForceText(r.impulse, units)) + QStringLiteral(" s")};
+}
+
+// Where a direction's blow is largest within the recommended range.
+QString BestText(const CheckResult& result, const CheckBlowDirection& d, const char* way) {
+    if (!d.skipped.empty()) {
+        return QStringLiteral("%1: not simulated, %2.").arg(QLatin1String(way), Text(d.skipped));
+    }
+    const auto at = [&result](const std::optional<std::size_t>& index) {
+        return index && *index < result.candidates.size()
+                   ? QString::number(result.candidates[*index].jointsBelow) +
+                         QStringLiteral(" joints below")
+                   : QStringLiteral("none");
+    };
+    return QStringLiteral("%1: largest impulse at %2, largest peak force at %3.")
+        .arg(QLatin1String(way), at(d.study.byImpulse), at(d.study.byPeakForce));
 }
 
 enum RuleColumn { kRuleName, kRuleLimit, kRuleUnit, kRuleOn, kRuleColumns };
@@ -141,6 +189,17 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     QFont bold = recommended_->font();
     bold.setBold(true);
     recommended_->setFont(bold);
+    blowBest_ = new QLabel(this);
+    blowBest_->setObjectName(QStringLiteral("blowBest"));
+    blowBest_->setWordWrap(true);
+    blowChart_ = new QChartView(this);
+    blowChart_->setObjectName(QStringLiteral("blowChart"));
+    blowChart_->setRenderHint(QPainter::Antialiasing);
+    blowChart_->setMinimumHeight(240);
+    auto* blowButton = new QPushButton(QStringLiteral("Bl&ow..."), this);
+    blowButton->setObjectName(QStringLiteral("blowButton"));
+    blowButton->setToolTip(QStringLiteral("The blow's histories at the selected position"));
+    connect(blowButton, &QPushButton::clicked, this, [this] { OpenBlow(); });
     rules_ = new QTableWidget(this);
     rules_->setObjectName(QStringLiteral("rulesTable"));
     // Tab goes from the table through its limits and boxes, as through any other form's fields,
@@ -163,6 +222,11 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     left->addWidget(details_);
     left->addWidget(stringFindings_);
     left->addWidget(recommended_);
+    left->addWidget(blowBest_);
+    auto* blowRow = new QHBoxLayout;
+    blowRow->addWidget(blowChart_, 1);
+    blowRow->addWidget(blowButton, 0, Qt::AlignTop);
+    left->addLayout(blowRow);
     auto* rulesLabel =
         new QLabel(QStringLiteral("&Rules of the check (the job's settings):"), this);
     rulesLabel->setBuddy(rules_);
@@ -177,7 +241,7 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
-    resize(1040, 720);
+    resize(1180, 900);
 }
 
 void CPlacementCheckDlg::ShowDetails(int row) {
@@ -208,6 +272,7 @@ void CPlacementCheckDlg::RunCheck() {
         }
     }
     result_ = RunPlacementCheck(input, sheet_.Well().check);
+    AddCheckBlow(input, result_);
 }
 
 void CPlacementCheckDlg::FillRules() {
@@ -300,32 +365,44 @@ void CPlacementCheckDlg::FillTable() {
     heading_->setText(surveyError_.empty()
                           ? Text(lines.front())
                           : Text(lines.front() + " The job's well is not used: " + surveyError_));
-    table_->setColumnCount(5);
+    table_->setColumnCount(kCandidateColumns);
     table_->setHorizontalHeaderLabels(
         {QStringLiteral("Joints below"), QStringLiteral("Jar bottom"), QStringLiteral("Jar top"),
-         QStringLiteral("Axial force at top"), QStringLiteral("Findings")});
+         QStringLiteral("Axial force at top"), QStringLiteral("Findings"),
+         QStringLiteral("Blow up: peak"), QStringLiteral("Impulse up"),
+         QStringLiteral("Blow down: peak"), QStringLiteral("Impulse down")});
     table_->setRowCount(static_cast<int>(result_.candidates.size()));
     table_->verticalHeader()->setVisible(false);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int row = 0; row < table_->rowCount(); ++row) {
         const CheckCandidate& c = result_.candidates[static_cast<std::size_t>(row)];
         const double force = c.axialForceAtJarTop;
-        const QString cells[] = {
-            QString::number(c.jointsBelow), Text(LengthText(c.jarBottomFeet, units)),
+        const auto none = std::pair<QString, QString>{QStringLiteral("-"), QStringLiteral("-")};
+        const std::size_t index = static_cast<std::size_t>(row);
+        const auto [peakUp, impulseUp] =
+            result_.blow ? BlowCells(result_.blow->up, index, units) : none;
+        const auto [peakDown, impulseDown] =
+            result_.blow ? BlowCells(result_.blow->down, index, units) : none;
+        const QString cells[kCandidateColumns] = {
+            QString::number(c.jointsBelow),
+            Text(LengthText(c.jarBottomFeet, units)),
             Text(LengthText(c.jarTopFeet, units)),
             Text(ForceText(std::fabs(force), units)) +
                 (force < 0 ? QStringLiteral(" tension") : QStringLiteral(" compression")),
-            FindingsText(c)};
+            FindingsText(c),
+            peakUp,
+            impulseUp,
+            peakDown,
+            impulseDown};
         const QColor background =
             InRange(result_, c) ? kRecommended : (c.HasWarning() ? kWarned : QColor(Qt::white));
-        for (int column = 0; column < 5; ++column) {
+        for (int column = 0; column < kCandidateColumns; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setBackground(background);
-            item->setToolTip(cells[4]);
+            item->setToolTip(cells[kFindings]);
             table_->setItem(row, column, item);
         }
     }
-    table_->horizontalHeader()->setStretchLastSection(true);
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
     ShowDetails(table_->currentRow());
@@ -341,8 +418,43 @@ void CPlacementCheckDlg::FillTable() {
                           (result_.placementFound && !result_.recommendedRange
                                ? QStringLiteral(" (the diagram shows the analysis's range)")
                                : QString()));
+    FillBlow();
     WriteShownText(QStringLiteral("placementCheck"), *table_,
                    {{QStringLiteral("heading"), heading_},
+                    {QStringLiteral("blowBest"), blowBest_},
                     {QStringLiteral("stringFindings"), stringFindings_},
                     {QStringLiteral("recommended"), recommended_}});
+}
+
+void CPlacementCheckDlg::FillBlow() {
+    const UnitSystem units = sheet_.units == Metric ? Metric : Imperial;
+    QChart* old = blowChart_->chart();
+    blowChart_->setChart(MakeBlowPositionChart(result_, ChartUnitsFor(units)));
+    delete old;
+    if (!result_.blow) {
+        blowBest_->setText(QStringLiteral("The blow: no candidate position to simulate."));
+        return;
+    }
+    const CheckBlow& blow = *result_.blow;
+    blowBest_->setText(
+        QStringLiteral("The blow at the stuck point (the job's lock loads as trip loads, the "
+                       "catalogue's strokes, the string held at the bit; %1) within the "
+                       "recommended range. ")
+            .arg(blow.frictionFromSurvey ? QStringLiteral("friction from the survey")
+                                         : QStringLiteral("no survey, so no friction")) +
+        BestText(result_, blow.up, "Up") + QLatin1Char(' ') + BestText(result_, blow.down, "Down") +
+        QStringLiteral(" The numbers compare positions with each other; their absolute values "
+                       "depend on what the model leaves out (damping, the stuck point's give, "
+                       "the jar's internals)."));
+}
+
+void CPlacementCheckDlg::OpenBlow() {
+    std::optional<BlowPosition> position;
+    const int row = table_->currentRow();
+    if (row >= 0 && row < static_cast<int>(result_.candidates.size())) {
+        const CheckCandidate& c = result_.candidates[static_cast<std::size_t>(row)];
+        position = BlowPosition{c.sectionIndex, c.jointsBelow, c.jarBottomFeet, c.jarTopFeet};
+    }
+    CBlowDlg dialog(sheet_, position, this);
+    dialog.exec();
 }

@@ -8,6 +8,7 @@
 #include "drawing/AssemblyDiagram.h"
 
 class CZalSheet;
+class QChartView;
 class QLabel;
 class QTableWidget;
 
@@ -39,7 +40,10 @@ class CRangeDiagram : public QWidget {
 // The check is the job's: with the job's well setup it takes the survey view (buckling, fire-up,
 // fire-down and the drag-aware margin), and its settings are the job's check settings, edited
 // in the rules table (a limit per rule in its unit, an on/off box); Apply puts them into the job
-// and checks again.
+// and checks again. The blow up and down at every candidate goes in the table's last columns
+// (the peak force at the stuck point and the impulse), with the positions of the recommended
+// range where each is largest and a chart of both against position; Blow... opens the Blow
+// window on the selected position.
 class CPlacementCheckDlg : public QDialog {
     Q_OBJECT
 
@@ -61,6 +65,10 @@ class CPlacementCheckDlg : public QDialog {
     void FillRules();
     // The findings of the candidate in that row in full, under the table.
     void ShowDetails(int row);
+    // The blow's best positions and its chart against position.
+    void FillBlow();
+    // The Blow window on the selected position, else on the recommended one.
+    void OpenBlow();
 
     CZalSheet& sheet_;
     PlacementOutcome outcome_;  // the analysis the check ran on
@@ -73,4 +81,6 @@ class CPlacementCheckDlg : public QDialog {
     QLabel* heading_;
     QLabel* stringFindings_;
     QLabel* recommended_;
+    QLabel* blowBest_ = nullptr;
+    QChartView* blowChart_ = nullptr;
 };
