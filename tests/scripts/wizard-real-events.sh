@@ -16,26 +16,9 @@
 set -euo pipefail
 zal=$1 top=$2 job=$3
 
-for tool in Xvfb openbox xdotool xprop xwd xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
-
-# shellcheck source=scripts/xvfb-session.sh
-source "$top/scripts/xvfb-session.sh"
-work=$(mktemp -d)
-pids=()
-trap xvfb_session_cleanup EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    if [ -n "${ZAL_REAL_EVENTS_SHOTS:-}" ] && command -v import >/dev/null; then
-        import -window root "$ZAL_REAL_EVENTS_SHOTS/failure.png" 2>/dev/null || true
-    fi
-    exit 1
-}
+# shellcheck source=tests/scripts/real-events-opening.sh
+source "$(dirname "$0")/real-events-opening.sh"
+real_events_open Xvfb openbox xdotool xprop xwd xwininfo
 
 # ---- The server, the window manager and the program ----
 
@@ -55,20 +38,6 @@ zal_pid=$!
 pids+=("$zal_pid")
 
 # ---- Helpers ----
-
-# The visible windows named exactly so (a regular expression), one id a line.
-windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-
-# Waits until the command succeeds, at most about 10 s.
-wait_until() {
-    for _ in $(seq 100); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-has_window() { [ -n "$(windows_named "$1")" ]; }
-no_window() { [ -z "$(windows_named "$1")" ]; }
 
 # The program's visible windows that are none of those given.
 other_windows() {
@@ -104,10 +73,6 @@ click_at() {
 click_close_box() {
     geometry "$1"
     click_at $((X + WIDTH + RIGHT - TOP / 2 - 1)) $((Y - TOP / 2))
-}
-key() {
-    xdotool key --delay 100 "$@"
-    sleep 0.6
 }
 # A button of the wizard's button row: x from the left (positive) or right (negative) edge.
 click_wizard_button() {
