@@ -59,9 +59,10 @@ inline RunResult RunProgram(const std::vector<std::string>& args,
 #endif
     command += ShellQuoted(program.string());
     for (const std::string& arg : args) {
-        command += " " + ShellQuoted(arg);
+        command.append(" ").append(ShellQuoted(arg));
     }
-    command += " >" + ShellQuoted(out.string()) + " 2>" + ShellQuoted(err.string());
+    command.append(" >").append(ShellQuoted(out.string()));
+    command.append(" 2>").append(ShellQuoted(err.string()));
 #ifdef _WIN32
     // cmd.exe takes away the outer quotes of a line that starts with one: quote it once more.
     // The line is UTF-8; the wide call keeps every character of a file name.

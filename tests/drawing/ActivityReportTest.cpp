@@ -241,7 +241,7 @@ TEST(ActivityReport, BodyEndsAboveTheFooterAndPageNumbersStandBelowIt) {
 TEST(ActivityReport, ALineWiderThanTheBodyWrapsIndented) {
     std::string words;
     for (int i = 0; i < 30; ++i) {
-        words += (i == 0 ? "" : " ") + std::string("Section") + std::to_string(i);
+        words.append(i == 0 ? "" : " ").append("Section").append(std::to_string(i));
     }
     const std::string log = "Search for Neutral Point\r\n" + words + "\r\nDone\r\n";
     const auto pages = Pages(Print(Input(log)));

@@ -97,7 +97,7 @@ std::vector<PdfLine> ReadPdfLines(const std::string& pdfPath) {
             lines.push_back(line);
         } else if (!lines.empty()) {
             PdfLine& line = lines.back();
-            line.text += (line.text.empty() ? "" : " ") + Unescape(m.str(2));
+            line.text.append(line.text.empty() ? "" : " ").append(Unescape(m.str(2)));
         }
     }
     return lines;
