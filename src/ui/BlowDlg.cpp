@@ -121,7 +121,7 @@ CBlowDlg::CBlowDlg(CZalSheet& sheet, std::optional<BlowPosition> position, QWidg
 
     auto* tabs = new QTabWidget(this);
     const QString titles[] = {QStringLiteral("&Forces"), QStringLiteral("&Velocities"),
-                              QStringLiteral("T&ravel")};
+                              QStringLiteral("Trav&el")};
     for (int i = 0; i < 3; ++i) {
         charts_[i] = new QChartView(tabs);
         charts_[i]->setRenderHint(QPainter::Antialiasing);
