@@ -283,10 +283,28 @@ TEST(CommandLineFault, AFileSizeLimitIsReportedInOneLineAndKeepsTheOldFile) {
 #endif
 
 #ifndef __SANITIZE_ADDRESS__
+// The smallest address space, in KiB, in which the program starts and prints its help: about
+// 90 MB with the wizard's libraries, a few MB without them.
+long ProgramAddressSpaceKib(const TempFolder& folder) {
+    const std::string help =
+        std::string(ZAL_EXECUTABLE).append(" --help >").append((folder / "help").string());
+    long fails = 1024;
+    long runs = 1024 * 1024;
+    while (runs - fails > 256) {
+        const long middle = (fails + runs) / 2;
+        const std::string command =
+            std::string("ulimit -v ").append(std::to_string(middle)).append("; ").append(help);
+        const int status = std::system(command.c_str());
+        (WIFEXITED(status) && WEXITSTATUS(status) == 0 ? runs : fails) = middle;
+    }
+    return runs;
+}
+
 TEST(CommandLineFault, RunningOutOfMemoryIsOneLine) {
-    // A job JSON within the limit, built in an address space too small for it (the program
-    // itself takes about 90 MB of it).
+    // A job JSON within the limit, built in an address space too small for it: what the
+    // program needs to start and 28 MB more, less than the input itself.
     TempFolder folder("cli-memory");
+    const long limit = ProgramAddressSpaceKib(folder) + 28 * 1024;
     std::string sections;
     const std::string pipe =
         R"({"kind":1,"quantity":1,"label":"Drill Pipe","pipe":{"name":"5\" - 19.50 lb/ft",)"
@@ -298,8 +316,9 @@ TEST(CommandLineFault, RunningOutOfMemoryIsOneLine) {
     sections.pop_back();
     const fs::path json = folder / "big.json";
     WriteBytes(json, R"({"version":"ZAL V1.3 V001","sections":[)" + sections + "]}");
-    const std::string command = "ulimit -v 120000; ZAL_SETTINGS=" + (folder / "none.ini").string() +
-                                " " + ZAL_EXECUTABLE + " build " + json.string() + " -o " +
+    const std::string command = std::string("ulimit -v ").append(std::to_string(limit)) +
+                                "; ZAL_SETTINGS=" + (folder / "none.ini").string() + " " +
+                                ZAL_EXECUTABLE + " build " + json.string() + " -o " +
                                 (folder / "out.da").string() + " 2>" + (folder / "err").string();
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << "the program did not exit";
