@@ -1,8 +1,8 @@
 # shellcheck shell=bash
-# Sourced by the real-event tests (wizard-real-events.sh, wizard-job-well.sh) after their own
-# arguments are read. real_events_open TOOL...: exits 77 (skipped) when a tool is missing, else
-# brings in the X session's helpers and sets $work (a fresh folder), pids=() and the EXIT trap
-# that ends the processes and removes $work. Also defines the helpers both tests use.
+# Sourced by the real-event tests (wizard-real-events.sh, wizard-job-well.sh, wizard-blow.sh) after
+# their own arguments are read. real_events_open TOOL...: exits 77 (skipped) when a tool is missing,
+# else brings in the X session's helpers and sets $work (a fresh folder), pids=() and the EXIT trap
+# that ends the processes and removes $work. Also defines the helpers they share.
 
 real_events_open() {
     local tool

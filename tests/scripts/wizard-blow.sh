@@ -10,37 +10,10 @@
 set -euo pipefail
 zal=$(realpath "$1") top=$2 job=$(realpath "$3")
 
-for tool in Xvfb openbox xdotool xprop xwd xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: $tool is not installed (scripts/install-deps.sh installs it)"
-        exit 77
-    fi
-done
+# shellcheck source=tests/scripts/real-events-opening.sh
+source "$(dirname "$0")/real-events-opening.sh"
+real_events_open Xvfb openbox xdotool xprop xwd xwininfo
 
-# shellcheck source=scripts/xvfb-session.sh
-source "$top/scripts/xvfb-session.sh"
-work=$(mktemp -d)
-pids=()
-trap xvfb_session_cleanup EXIT
-
-fail() {
-    echo "FAILED: $*" >&2
-    if [ -n "${ZAL_REAL_EVENTS_SHOTS:-}" ] && command -v import >/dev/null; then
-        import -window root "$ZAL_REAL_EVENTS_SHOTS/failure.png" 2>/dev/null || true
-    fi
-    exit 1
-}
-
-windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-wait_until() {
-    for _ in $(seq 100); do
-        if "$@"; then return 0; fi
-        sleep 0.1
-    done
-    return 1
-}
-has_window() { [ -n "$(windows_named "$1")" ]; }
-no_window() { [ -z "$(windows_named "$1")" ]; }
 # The program's visible windows other than the wizard, its diagram and the ones given.
 dialogs() {
     local w known
@@ -53,12 +26,6 @@ dialogs() {
 }
 has_dialog() { [ -n "$(dialogs "$@")" ]; }
 no_dialog() { [ -z "$(dialogs "$@")" ]; }
-key() {
-    xdotool key --delay 100 "$@"
-    sleep 0.6
-}
-picture() { xwd -silent -id "$1" | md5sum; }
-differs() { [ "$(picture "$1")" != "$2" ]; }
 # Types a path into the file dialog that the last key opened, and takes it.
 answer_file_dialog() {
     local path=$1 dialog
