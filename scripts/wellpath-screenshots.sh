@@ -50,7 +50,7 @@ bash -c '
     xdotool windowsize "$window" 1100 900; sleep 2
     import -window "$window" -frame "$DOCS/wellpath-force.png"
     # The vertical section tab, third of the tabs above the chart.
-    xdotool mousemove --window "$window" 195 190 click 1; sleep 1
+    xdotool mousemove --window "$window" 195 178 click 1; sleep 1
     import -window "$window" -frame "$DOCS/wellpath-section.png"
     key Escape
     kill "$pid"
