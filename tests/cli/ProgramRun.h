@@ -54,10 +54,11 @@ inline RunResult RunProgram(const std::vector<std::string>& args,
     }
 #else
     if (settings) {
-        command = "ZAL_SETTINGS=" + ShellQuoted(settings->string()) + " ";
+        command.append("ZAL_SETTINGS=").append(ShellQuoted(settings->string())).append(" ");
     }
 #endif
     command += ShellQuoted(program.string());
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) of "literal" + string.
     for (const std::string& arg : args) {
         command.append(" ").append(ShellQuoted(arg));
     }
