@@ -38,7 +38,8 @@ constexpr CanvasColor kRecommendedColor{0, 150, 60};
 constexpr std::string_view kWatermarkText = "HALCYN";
 constexpr std::string_view kJarLabel = "Jar\nRange";
 constexpr std::string_view kNeutralLabel = "Neutral\nPoint";
-constexpr std::string_view kRecommendedLabel = "Recom-\nmended";
+// As narrow as the neutral point's label: the column leaves no more room beside it.
+constexpr std::string_view kRecommendedLabel = "Check\nRange";
 constexpr double kRecommendedShare = 0.6;  // of the jar's width
 
 // The watermark font: Arial, 60 units high as a cell (with internal leading), bold italic,

@@ -246,7 +246,7 @@ TEST_F(AdviceWindowsTest, TheCheckDiagramsLabelsAreWholeAtTheDefaultSizeAndMaxim
         }
         std::sort(texts.begin(), texts.end());
         EXPECT_EQ(texts,
-                  (std::vector<std::string>{"Jar\nRange", "Neutral\nPoint", "Recom-\nmended"}));
+                  (std::vector<std::string>{"Check\nRange", "Jar\nRange", "Neutral\nPoint"}));
         // The analysis's range in the jar's colour, the recommended one inside it, narrower,
         // reaching the same highest joint.
         std::vector<CanvasRect> jar;
