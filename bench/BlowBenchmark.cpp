@@ -1,10 +1,11 @@
 // The jar's blow: one blow on a 10,000 ft string at the 2 ft grid the tests hold to half a per
-// cent; the cost of one cell's update in a time step of that string; and every candidate
-// position of the examples' placement checks, up and down, on 1 to 8 threads. The speed-up of
-// n threads is the time on one over the time on n.
+// cent, without friction and with a survey's; the cost of one cell's update in a time step of
+// that string; and every candidate position of the examples' placement checks, up and down, on
+// 1 to 8 threads. The speed-up of n threads is the time on one over the time on n.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "app/JobChoices.h"
 #include "app/NoSettings.h"
 #include "app/ZalJob.h"
+#include "blow/BlowSetup.h"
 #include "blow/BlowSimulation.h"
 #include "blow/JarBlow.h"
 #include "cli/CliPrompts.h"
@@ -57,6 +59,28 @@ void BM_OneBlow(benchmark::State& state) {
     state.counters["blow"] = result.blow ? 1 : 0;
 }
 BENCHMARK(BM_OneBlow)->Unit(benchmark::kMillisecond);
+
+// The same blow with friction in 10,000 pieces, one per drag element as a 10,000-station survey
+// of the string gives: a side force rising from nothing at 4,000 ft to 30 lb/ft at the bit.
+void BM_OneBlowWithSurveyFriction(benchmark::State& state) {
+    constexpr int kPieces = 10000;
+    BlowSetup setup = TenThousandFeet();
+    const double length = StringLengthFeet(setup);
+    for (int i = 0; i < kPieces; ++i) {
+        const double top = length * i / kPieces;
+        const double bottom = length * (i + 1) / kPieces;
+        const double perFoot = 0.3 * std::max(0.0, 0.5 * (top + bottom) - 4000.0) / 60.0;
+        setup.friction.push_back({top, bottom, perFoot});
+    }
+    BlowResult result;
+    for (auto _ : state) {
+        result = SimulateBlow(setup);
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["pieces"] = kPieces;
+    state.counters["blow"] = result.blow ? 1 : 0;
+}
+BENCHMARK(BM_OneBlowWithSurveyFriction)->Unit(benchmark::kMillisecond);
 
 // The time steps alone, without what SimulateBlow watches: the cost of a cell's update.
 void BM_CellUpdate(benchmark::State& state) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds and runs the blow benchmark in a Release build of its own, then prints one blow on a
-# 10,000 ft string, the cost of one cell's update, and every candidate of the examples on 1 to
-# 8 threads with the speed-up of each.
+# 10,000 ft string (without friction and with friction from a 10,000-station survey), the cost
+# of one cell's update, and every candidate of the examples on 1 to 8 threads with the speed-up
+# of each.
 #   scripts/bench-blow.sh [extra Google Benchmark options, e.g. --benchmark_repetitions=3]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,12 +18,14 @@ results=$build/blow-benchmark.json
 python3 - "$results" <<'PY'
 import json, sys
 scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}
-blow, cell, grid = None, None, {}
+blow, rubbing, cell, grid = None, None, None, {}
 for b in json.load(open(sys.argv[1]))["benchmarks"]:
     if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
         continue
     ns = b["real_time"] * scale[b["time_unit"]]
-    if b["name"].startswith("BM_OneBlow"):
+    if b["name"].startswith("BM_OneBlowWithSurveyFriction"):
+        rubbing = ns
+    elif b["name"].startswith("BM_OneBlow"):
         blow = (ns, b["cells"], b["steps"])
     elif b["name"].startswith("BM_CellUpdate"):
         cell = b["cell_updates"] * 1e9
@@ -33,6 +36,8 @@ print()
 ns, cells, steps = blow
 print(f"one blow, 10,000 ft at 2 ft: {ns / 1e6:.1f} ms, {cells:.0f} cells x {steps:.0f} steps"
       f" = {ns / (cells * steps):.2f} ns per cell and step")
+if rubbing is not None:
+    print(f"the same with friction from a 10,000-station survey: {rubbing / 1e6:.1f} ms")
 print(f"time steps alone: {cell:.2f} ns per cell update")
 one = grid.get(1)
 print(f"{'threads':>8} {'blows':>6} {'all (ms)':>9} {'per blow (ms)':>14} {'speed-up':>9}"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "blow/BlowSetup.h"
@@ -37,16 +38,46 @@ std::vector<double> Edges(const BlowSetup& setup, double end) {
     return edges;
 }
 
-double FrictionOver(const BlowSetup& setup, double top, double bottom) {
-    double force = 0;
-    for (const BlowFriction& f : setup.friction) {
-        const double overlap = std::min(bottom, f.bottomFeet) - std::max(top, f.topFeet);
-        if (overlap > 0) {
-            force += overlap * f.forcePerFoot;
+// The friction over cells taken from the hook down, their tops never going back up. Only the
+// pieces that reach a cell are looked at, so lumping a survey's thousands of pieces onto the
+// cells is one pass over both, not a pass over the pieces for every cell; a cell's pieces are
+// summed in the order they were given.
+class CCellFriction {
+  public:
+    explicit CCellFriction(const std::vector<BlowFriction>& friction) : friction_(friction) {
+        for (std::size_t i = 0; i < friction.size(); ++i) {
+            if (!std::isnan(friction[i].topFeet) && !std::isnan(friction[i].bottomFeet)) {
+                byTop_.push_back(i);
+            }
         }
+        std::stable_sort(byTop_.begin(), byTop_.end(), [&friction](std::size_t a, std::size_t b) {
+            return friction[a].topFeet < friction[b].topFeet;
+        });
     }
-    return force;
-}
+
+    double Over(double top, double bottom) {
+        for (; next_ < byTop_.size() && friction_[byTop_[next_]].topFeet < bottom; ++next_) {
+            reached_.push_back(byTop_[next_]);
+        }
+        std::erase_if(reached_, [&](std::size_t i) { return friction_[i].bottomFeet <= top; });
+        std::sort(reached_.begin(), reached_.end());
+        double force = 0;
+        for (const std::size_t i : reached_) {
+            const BlowFriction& f = friction_[i];
+            const double overlap = std::min(bottom, f.bottomFeet) - std::max(top, f.topFeet);
+            if (overlap > 0) {
+                force += overlap * f.forcePerFoot;
+            }
+        }
+        return force;
+    }
+
+  private:
+    const std::vector<BlowFriction>& friction_;
+    std::vector<std::size_t> byTop_;
+    std::size_t next_ = 0;
+    std::vector<std::size_t> reached_;  // the pieces begun above the cell and not yet ended
+};
 
 }  // namespace
 
@@ -58,6 +89,7 @@ BlowGrid BuildBlowGrid(const BlowSetup& setup) {
         setup.accelerator ? setup.jarFeet - setup.accelerator->distanceFeet : -1.0;
     const std::vector<double> edges = Edges(setup, end);
     std::vector<double> cellFriction;
+    CCellFriction friction(setup.friction);
     // Edges fall on the nearest cell edge, so lengths are kept to half a cell over the whole
     // string; a short piece may vanish into its neighbours, but the jar, the accelerator and
     // the stuck point keep at least one cell between them.
@@ -74,7 +106,7 @@ BlowGrid BuildBlowGrid(const BlowSetup& setup) {
         for (long c = 0; c < cells; ++c) {
             const double cellTop = top + c * (bottom - top) / cells;
             grid.impedance.push_back(impedance);
-            cellFriction.push_back(FrictionOver(setup, cellTop, cellTop + (bottom - top) / cells));
+            cellFriction.push_back(friction.Over(cellTop, cellTop + (bottom - top) / cells));
         }
         if (bottom == setup.jarFeet) {
             grid.aboveCells = static_cast<int>(grid.impedance.size());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "blow/BlowGrid.h"
 #include "blow/BlowSetup.h"
 #include "blow/BlowSimulation.h"
 #include "blow/JarBlow.h"
@@ -142,6 +143,24 @@ TEST(JarBlow, FrictionOnlyTakesEnergyAndSlowsTheBlow) {
             EXPECT_LT(r.impactVelocity, previous) << perFoot << " lb/ft";
         }
         previous = r.impactVelocity;
+    }
+}
+
+// Pieces out of order, overlapping, running past either end of the string or of no length: each
+// cell carries what overlaps it, and each junction half of the cell on either side.
+TEST(BlowGrid, FrictionIsLumpedOntoTheCellsItOverlaps) {
+    BlowSetup setup;
+    setup.sections = {{100, kPipe}};
+    setup.jarFeet = 50;
+    setup.stuckFeet = 100;
+    setup.cellFeet = 10;
+    setup.friction = {{60, 75, 2.0}, {0, 5, 1.0}, {70, 200, 3.0}, {20, 20, 5.0}, {-10, 12, 1.0}};
+    const BlowGrid grid = BuildBlowGrid(setup);
+    // Per cell: 15, 2, 0, 0, 0, 0, 20, 40, 30, 30 lb.
+    const std::vector<double> expected = {8.5, 1, 0, 0, 0, 10, 30, 35, 30, 0};
+    ASSERT_EQ(grid.friction.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(grid.friction[i], expected[i], 1e-9) << "junction " << i;
     }
 }
 
