@@ -61,7 +61,7 @@ void BM_OneBlow(benchmark::State& state) {
 BENCHMARK(BM_OneBlow)->Unit(benchmark::kMillisecond);
 
 // The same blow with friction in 10,000 pieces, one per drag element as a 10,000-station survey
-// of the string gives: a side force rising from nothing at 4,000 ft to 30 lb/ft at the bit.
+// of the string gives: a Coulomb force rising from nothing at 4,000 ft to 6 lb/ft at the bit.
 void BM_OneBlowWithSurveyFriction(benchmark::State& state) {
     constexpr int kPieces = 10000;
     BlowSetup setup = TenThousandFeet();
@@ -69,7 +69,7 @@ void BM_OneBlowWithSurveyFriction(benchmark::State& state) {
     for (int i = 0; i < kPieces; ++i) {
         const double top = length * i / kPieces;
         const double bottom = length * (i + 1) / kPieces;
-        const double perFoot = 0.3 * std::max(0.0, 0.5 * (top + bottom) - 4000.0) / 60.0;
+        const double perFoot = 0.001 * std::max(0.0, 0.5 * (top + bottom) - 4000.0);
         setup.friction.push_back({top, bottom, perFoot});
     }
     BlowResult result;
