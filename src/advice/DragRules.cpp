@@ -156,12 +156,17 @@ std::optional<Finding> CDragRules::FireDown(const CandidateContext& c) const {
     }
     const FireDownCheck down = CheckFireDown(*study_.model, c.jarTopFeet, loads_);
     if (!down.fires) {
-        const double shortfall = -down.hookload;
-        return Finding{std::string(kRuleFireDown), FindingSeverity::Warning, down.hookload, 0.0,
+        const std::string reach =
+            down.reach.lockUpMd ? "slacked off completely it locks up at " +
+                                      LengthText(*down.reach.lockUpMd, c.units) + ", above the jar"
+                                : "slacked off completely it sets down at most " +
+                                      ForceText(down.reach.compression, c.units) + " at the jar";
+        // The set-down that reaches the jar against the compression firing needs there.
+        return Finding{std::string(kRuleFireDown), FindingSeverity::Warning, down.reach.compression,
+                       lockDownLoad + loads_.pumpOpenForce,
                        "The string above the jar cannot set down its lock-down load of " +
-                           ForceText(lockDownLoad, c.units) + PumpOpenText(loads_, c.units) +
-                           ": slacked off completely it is " + ForceText(shortfall, c.units) +
-                           " short at surface, so the jar cannot be fired down."};
+                           ForceText(lockDownLoad, c.units) + PumpOpenText(loads_, c.units) + ": " +
+                           reach + ", so the jar cannot be fired down."};
     }
     return Finding{
         std::string(kRuleFireDown), FindingSeverity::Info, down.hookload, lockDownLoad,

@@ -44,6 +44,7 @@ Json OperationJson(const OperationResult& result, const CDragElements& elements)
     }
     Json json;
     json["hookload"] = result.hookload;
+    json["lockedUp"] = result.lockedUp;
     json["surfaceTorque"] = result.surfaceTorque;
     json["neutralPoints"] = result.neutralPoints;
     json["profile"] = std::move(profile);
@@ -65,7 +66,9 @@ Json FireDownJson(const FireDownCheck& down) {
             {"lockDownLoad", down.lockDownLoad},
             {"pumpOpenForce", down.pumpOpenForce},
             {"hookload", down.hookload},
-            {"fires", down.fires}};
+            {"fires", down.fires},
+            {"setDownAtJar", down.fires ? Json(nullptr) : Json(down.reach.compression)},
+            {"lockUpMd", down.reach.lockUpMd ? Json(*down.reach.lockUpMd) : Json(nullptr)}};
 }
 
 std::string StudyJson(const DragStudy& study, const std::optional<PlacementFiring>& firing,
@@ -105,10 +108,15 @@ void PrintStudy(const DragStudy& study, const std::optional<PlacementFiring>& fi
     char line[256];
     for (Motion operation : kMotions) {
         const OperationResult& result = study.Of(operation);
+        char hookload[32];
+        if (result.lockedUp) {
+            std::snprintf(hookload, sizeof hookload, "%13s", "locked up");
+        } else {
+            std::snprintf(hookload, sizeof hookload, "%10.0f lb", result.hookload);
+        }
         std::snprintf(line, sizeof line,
-                      "%-9s hookload %10.0f lb  surface torque %8.0f ft lb  "
-                      "neutral points: ",
-                      MotionKey(operation), result.hookload, result.surfaceTorque);
+                      "%-9s hookload %s  surface torque %8.0f ft lb  neutral points: ",
+                      MotionKey(operation), hookload, result.surfaceTorque);
         out << line << NeutralPointsText(result.neutralPoints) << "\n";
     }
     if (!firing) {
@@ -131,11 +139,18 @@ void PrintStudy(const DragStudy& study, const std::optional<PlacementFiring>& fi
                       "fire down (jar top %.0f ft above the bit): fires at a slack-off hookload "
                       "of %.0f lb\n",
                       firing->down.jarFeetFromBit, firing->down.hookload);
+    } else if (firing->down.reach.lockUpMd) {
+        std::snprintf(line, sizeof line,
+                      "fire down (jar top %.0f ft above the bit): cannot fire; slacked off "
+                      "completely the string locks up at %.0f ft, above the jar\n",
+                      firing->down.jarFeetFromBit, *firing->down.reach.lockUpMd);
     } else {
         std::snprintf(line, sizeof line,
-                      "fire down (jar top %.0f ft above the bit): cannot fire; the string above "
-                      "sets down %.0f lb too little\n",
-                      firing->down.jarFeetFromBit, -firing->down.hookload);
+                      "fire down (jar top %.0f ft above the bit): cannot fire; slacked off "
+                      "completely the string sets down at most %.0f lb at the jar, of the %.0f "
+                      "lb needed\n",
+                      firing->down.jarFeetFromBit, firing->down.reach.compression,
+                      firing->down.lockDownLoad + firing->down.pumpOpenForce);
     }
     out << line;
     if (firing->up.pumpOpenForce > 0) {

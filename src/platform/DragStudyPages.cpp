@@ -23,11 +23,14 @@ QString Grouped(double value) {
 
 QString SummaryLine(const DragStudy& study, Motion operation, const ChartUnits& units) {
     const OperationResult& result = study.Of(operation);
+    const QString hookload = result.lockedUp
+                                 ? QStringLiteral("locked up")
+                                 : Grouped(result.hookload * units.force) + QLatin1Char(' ') +
+                                       QString::fromUtf8(units.forceName);
     QString line =
-        QStringLiteral("%1: hookload %2 %3, surface torque %4 %5, neutral points: ")
-            .arg(QString::fromLatin1(MotionName(operation)), Grouped(result.hookload * units.force),
-                 QString::fromUtf8(units.forceName), Grouped(result.surfaceTorque * units.torque),
-                 QString::fromUtf8(units.torqueName));
+        QStringLiteral("%1: hookload %2, surface torque %3 %4, neutral points: ")
+            .arg(QString::fromLatin1(MotionName(operation)), hookload,
+                 Grouped(result.surfaceTorque * units.torque), QString::fromUtf8(units.torqueName));
     if (result.neutralPoints.empty()) {
         return line + QStringLiteral("none");
     }
@@ -57,7 +60,8 @@ bool PrintForcePage(CStudyPrinter& printer, const DragStudy& study,
 }
 
 // The summary lines over the torque, vertical section and plan view charts.
-bool PrintTorquePage(CStudyPrinter& printer, const DragStudy& study, const ChartUnits& units) {
+bool PrintTorquePage(CStudyPrinter& printer, const DragStudy& study, UnitSystem unitSystem) {
+    const ChartUnits units = ChartUnitsFor(unitSystem);
     QPainter* painter = printer.StartPainterPage(PageOrientation::Landscape);
     if (painter == nullptr) {
         return false;
@@ -75,6 +79,9 @@ bool PrintTorquePage(CStudyPrinter& printer, const DragStudy& study, const Chart
         "Johancsik, Friesen and Dawson, 1984)\n");
     for (Motion operation : kMotions) {
         text += SummaryLine(study, operation, units) + QLatin1Char('\n');
+    }
+    if (const std::optional<std::string> lockUp = LockUpLine(study.notes, unitSystem)) {
+        text += QString::fromStdString(*lockUp) + QLatin1Char('\n');
     }
     painter->drawText(QRectF(0, 0, size.width(), textHeight), Qt::AlignLeft | Qt::AlignTop, text);
     const double width = size.width() / 3;
@@ -117,6 +124,7 @@ void RenderChart(QChart& chart, QPainter& painter, const QRectF& target) {
 }
 
 bool PrintDragStudyPages(CStudyPrinter& printer, const DragStudy& study,
-                         const std::optional<JarRange>& jar, const ChartUnits& units) {
-    return PrintForcePage(printer, study, jar, units) && PrintTorquePage(printer, study, units);
+                         const std::optional<JarRange>& jar, UnitSystem units) {
+    return PrintForcePage(printer, study, jar, ChartUnitsFor(units)) &&
+           PrintTorquePage(printer, study, units);
 }

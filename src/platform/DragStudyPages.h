@@ -9,10 +9,10 @@ struct DragStudy;
 
 // The well path's pages of the placement study: the axial force chart of the five operations
 // on one landscape page, then torque, vertical section and plan view with the hookloads,
-// surface torques and neutral points, in the given units. False when a page could not be
+// surface torques, neutral points and lock-up, in the given units. False when a page could not be
 // started.
 bool PrintDragStudyPages(CStudyPrinter& printer, const DragStudy& study,
-                         const std::optional<JarRange>& jar, const ChartUnits& units);
+                         const std::optional<JarRange>& jar, UnitSystem units);
 
 // Sets every text of the chart in the study's font family, keeping its size.
 void UseStudyFont(QChart& chart);

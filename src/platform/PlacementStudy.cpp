@@ -139,7 +139,7 @@ bool PrintDrag(CStudyPrinter& printer, const StudyContents& contents) {
     if (contents.jarBottomFeet && contents.jarTopFeet) {
         jar = JarRange{*contents.jarBottomFeet, *contents.jarTopFeet};
     }
-    return PrintDragStudyPages(printer, *drag, jar, ChartUnitsFor(contents.units));
+    return PrintDragStudyPages(printer, *drag, jar, contents.units);
 }
 
 bool PrintPart(CStudyPrinter& printer, const StudyContents& contents, const StudyPart& part) {

@@ -379,10 +379,13 @@ void CWellPathDlg::ShowCharts() {
     QString summary;
     for (Motion operation : kMotions) {
         const OperationResult& result = study_->Of(operation);
-        summary += QStringLiteral("%1: hookload %2 %3, torque %4 %5")
-                       .arg(QString::fromLatin1(MotionName(operation)))
-                       .arg(result.hookload * shown_.force, 0, 'f', 0)
-                       .arg(QString::fromUtf8(shown_.forceName))
+        const QString hookload = result.lockedUp
+                                     ? QStringLiteral("locked up")
+                                     : QStringLiteral("%1 %2")
+                                           .arg(result.hookload * shown_.force, 0, 'f', 0)
+                                           .arg(QString::fromUtf8(shown_.forceName));
+        summary += QStringLiteral("%1: hookload %2, torque %3 %4")
+                       .arg(QString::fromLatin1(MotionName(operation)), hookload)
                        .arg(result.surfaceTorque * shown_.torque, 0, 'f', 0)
                        .arg(QString::fromUtf8(shown_.torqueName));
         if (!result.neutralPoints.empty()) {

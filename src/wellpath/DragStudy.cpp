@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "analysis/StringWeights.h"
 #include "model/DrillString.h"
@@ -28,6 +29,27 @@ std::string Torque(double footPounds, UnitSystem units) {
         std::snprintf(text, sizeof text, "%.0f ft lb", footPounds);
     }
     return text;
+}
+
+std::string Force(double pounds, UnitSystem units) {
+    char text[48];
+    if (units == Metric) {
+        std::snprintf(text, sizeof text, "%.0f daN", pounds * LB_TO_DAN);
+    } else {
+        std::snprintf(text, sizeof text, "%.0f lb", pounds);
+    }
+    return text;
+}
+
+// Where the string slacked off completely locks up above the bit, or the most it sets down
+// there when that is less than the weight on bit.
+void NoteLockUp(const TorqueDragModel& model, double weightOnBit, DragStudyNotes& notes) {
+    const SetDownReach reach = model.SetDownFromSurface(model.BitDepth());
+    notes.lockUpMd = reach.lockUpMd;
+    notes.weightOnBit = weightOnBit;
+    if (!reach.lockUpMd && reach.compression < weightOnBit) {
+        notes.mostOnBit = reach.compression;
+    }
 }
 
 }  // namespace
@@ -78,6 +100,12 @@ void RunDragStudy(const CDrillString& string, const CDrillingParams& params, con
     study.weightOnBit = params.GetWeightOnBit() - PressureForce(string, params, usePressure);
     const BitLoads loads{study.weightOnBit, setup.torqueOnBit.value_or(0)};
     study.model->RunAll(loads, study.operations);
+    const OperationResult& sliding = study.Of(Motion::Sliding);
+    const OperationResult& slackOff = study.Of(Motion::SlackOff);
+    // Where both reach the bit the set-down from surface does as well: no need to follow it.
+    if (sliding.hookload < 0 || sliding.lockedUp || slackOff.hookload < 0 || slackOff.lockedUp) {
+        NoteLockUp(*study.model, study.weightOnBit, study.notes);
+    }
 }
 
 std::vector<std::string> DragStudyNoteLines(const DragStudyNotes& notes, UnitSystem units) {
@@ -99,5 +127,21 @@ std::vector<std::string> DragStudyNoteLines(const DragStudyNotes& notes, UnitSys
     }
     lines.push_back(notes.torqueOnBit ? "torque on bit " + Torque(*notes.torqueOnBit, units)
                                       : std::string("no torque on bit given"));
+    if (std::optional<std::string> lockUp = LockUpLine(notes, units)) {
+        lines.push_back(std::move(*lockUp));
+    }
     return lines;
+}
+
+std::optional<std::string> LockUpLine(const DragStudyNotes& notes, UnitSystem units) {
+    if (notes.lockUpMd) {
+        return "slacked off completely the string locks up at " + Length(*notes.lockUpMd, units) +
+               ": the set-down at surface does not reach the bit";
+    }
+    if (notes.mostOnBit) {
+        return "slacked off completely the string sets down at most " +
+               Force(*notes.mostOnBit, units) + " on the bit, less than the weight on bit of " +
+               Force(notes.weightOnBit, units) + ": it cannot slide";
+    }
+    return std::nullopt;
 }

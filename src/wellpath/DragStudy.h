@@ -23,6 +23,11 @@ struct DragStudyNotes {
     std::optional<double> surveyEnd;    // ft, when the survey ends above the bit
     double topSectionChange = 0;        // ft, the top section lengthened (+) or shortened (-)
     std::optional<double> torqueOnBit;  // ft lb, when one is given
+    // Slacked off completely, the string locks up above the bit: where (ft).
+    std::optional<double> lockUpMd;
+    // Or it reaches the bit with less than the weight on bit: the most it sets down there, lb.
+    std::optional<double> mostOnBit;
+    double weightOnBit = 0;  // lb, the sliding weight on bit mostOnBit falls short of
 };
 
 // The survey view of one job: the well path, the string hung along it and the five
@@ -64,5 +69,9 @@ void RunDragStudy(const CDrillString& string, const CDrillingParams& params, con
 
 // One line for each note, depths in the job's units: "tied on at surface ...", "survey
 // extended ...", "top section lengthened by 2813 ft to reach surface", "no torque on bit
-// given" or the torque on bit.
+// given" or the torque on bit, and where the string locks up or the most it sets down on the
+// bit when sliding cannot put the weight on bit there.
 std::vector<std::string> DragStudyNoteLines(const DragStudyNotes& notes, UnitSystem units);
+
+// The note of lock-up alone, when there is one.
+std::optional<std::string> LockUpLine(const DragStudyNotes& notes, UnitSystem units);

@@ -26,6 +26,9 @@ FireDownCheck CheckFireDown(const TorqueDragModel& model, double jarTopFeet,
     check.hookload =
         model.ForceAtTop(model.BitDepth() - jarTopFeet, -compressionAtJar, Motion::SlackOff);
     check.fires = check.hookload >= 0;
+    if (!check.fires) {
+        check.reach = model.SetDownFromSurface(model.BitDepth() - jarTopFeet);
+    }
     return check;
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-class TorqueDragModel;
+#include "wellpath/TorqueDragModel.h"
 
 // Whether the jar can be fired from surface, with the drag of the string above it. Jarring
 // loads on the pipe do not exceed the static firing load in most cases (Aarrestad and
@@ -38,6 +38,9 @@ struct FireDownCheck {
     double pumpOpenForce = 0;   // lb
     double hookload = 0;        // lb at surface when it fires; below 0 when it cannot
     bool fires = false;         // the set-down at surface reaches the load at the jar
+    // When it cannot: the string slacked off completely, followed down to the jar's top (the
+    // most it sets down there, or where it locks up above it).
+    SetDownReach reach;
 };
 
 FireUpCheck CheckFireUp(const TorqueDragModel& model, double jarTopFeet,

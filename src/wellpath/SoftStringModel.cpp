@@ -199,3 +199,28 @@ double CSoftStringModel::ForceAtTop(double md, double force, Motion motion) cons
     }
     return T;
 }
+
+SetDownReach CSoftStringModel::SetDownFromSurface(double md) const {
+    double T = 0;  // the hookload
+    for (std::size_t i = steps_.size(); i-- > 0;) {
+        const DragElement& element = elements_[i];
+        if (md <= element.top.md) {
+            break;
+        }
+        const bool holdsDepth = md < element.piece.mdBottom;
+        const Step s =
+            holdsDepth ? MakeStep(elements_.PartAbove(i, md), elements_.BitDepth()) : steps_[i];
+        const double upper = T;
+        T = T - s.Wcos + s.mu * NormalForce(T, s, true);
+        if (T > 0) {
+            // The compression is gone within this element: linearly between its ends.
+            const double top = element.top.md;
+            const double bottom = holdsDepth ? md : element.piece.mdBottom;
+            return {0, top + (bottom - top) * (-upper / (T - upper))};
+        }
+        if (holdsDepth) {
+            break;
+        }
+    }
+    return {-T, std::nullopt};
+}

@@ -38,6 +38,9 @@ class CSoftStringModel final : public TorqueDragModel {
     // The same into results, reusing the memory they hold.
     void RunAll(const BitLoads& loads, std::array<OperationResult, kMotions.size()>& results) const;
     double ForceAtTop(double md, double force, Motion motion) const override;
+    // The same sums walked down from the top, T_lower = T - W cos theta + mu N with N from the
+    // element's upper force.
+    SetDownReach SetDownFromSurface(double md) const override;
 
   private:
     // What one element contributes to the integration.

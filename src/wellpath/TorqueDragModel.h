@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "wellpath/Buckling.h"
@@ -32,6 +33,14 @@ struct BitLoads {
     double torqueOnBit = 0;
 };
 
+// The string slacked off completely (a hookload of 0), followed down from surface: the
+// compression it sets down at a depth, or where it locks up above it, the compression falling
+// to 0 with the friction of the pipe and of its helix.
+struct SetDownReach {
+    double compression = 0;          // lb at the depth; 0 when the set-down does not get there
+    std::optional<double> lockUpMd;  // ft, where the set-down stops, above the depth
+};
+
 // A torque and drag model: the forces along the string for each motion, from the elements it
 // was built on.
 class TorqueDragModel {
@@ -46,6 +55,8 @@ class TorqueDragModel {
     // string above it moves as `motion` says. Pushing down past lock-up (the compression needed
     // growing without bound) it is held at a bound far beyond any load a string carries.
     virtual double ForceAtTop(double md, double force, Motion motion) const = 0;
+    // The set-down at depth md of the string slacked off completely.
+    virtual SetDownReach SetDownFromSurface(double md) const = 0;
 
     double BitDepth() const { return Geometry().BitDepth(); }
     double TopDepth() const { return Geometry().TopDepth(); }

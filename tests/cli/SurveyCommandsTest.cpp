@@ -119,8 +119,9 @@ TEST_F(SurveyCommands, TndPrintsTheFiveOperationsAndTheFiringChecks) {
     EXPECT_GT(json["firingPositions"].get<int>(), 1);
     for (const char* key : {"pickUp", "slackOff", "rotating", "drilling", "sliding"}) {
         const Json& operation = json["operations"].at(key);
-        ASSERT_EQ(operation.size(), 4u) << key;
-        for (const char* member : {"hookload", "surfaceTorque", "neutralPoints", "profile"}) {
+        ASSERT_EQ(operation.size(), 5u) << key;
+        for (const char* member :
+             {"hookload", "lockedUp", "surfaceTorque", "neutralPoints", "profile"}) {
             EXPECT_TRUE(operation.contains(member)) << key << " " << member;
         }
         const Json& first = operation["profile"].at(0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "wellpath/Buckling.h"
+#include "wellpath/JarFiring.h"
 #include "wellpath/SoftStringModel.h"
 
 namespace {
@@ -268,3 +269,59 @@ TEST(SoftStringModel, ForceAtTopStartsInsideAnElement) {
 }
 
 }  // namespace
+
+namespace {
+
+// A piece of collar (6.5 in by 2.25 in in 8.5 in hole: no helix below 31 klb) from mdTop to
+// mdBottom weighing perFoot lb/ft.
+StringElement Collar(double mdTop, double mdBottom, double perFoot) {
+    StringElement element;
+    element.mdTop = mdTop;
+    element.mdBottom = mdBottom;
+    element.weight = perFoot * (mdBottom - mdTop);
+    element.contactRadius = 3.25;
+    element.bodyOD = 6.5;
+    element.bodyID = 2.25;
+    return element;
+}
+
+}  // namespace
+
+TEST(SoftStringModel, SetDownFromSurfaceLocksUpWhereTheCompressionIsGone) {
+    // 250 ft vertical, a 90 degree build over 300 ft, then the lateral; 100 lb/ft collars with
+    // a weightless bend, mu 0.3. Slacked off completely: 25000 lb of compression at the bend,
+    // e^(-0.3 pi / 2) of it (15606 lb) out of the bend (the capstan), then 0.3 x 100 lb/ft lost
+    // per ft of lateral: it locks up 520.2 ft along the lateral, at 1070.2 ft.
+    const CWellPath path({{0, 0, 0, {}}, {250, 0, 0, {}}, {550, 90, 0, {}}, {3000, 90, 0, {}}});
+    const double outOfBend = 25000 * std::exp(-0.3 * kPi / 2);
+    EXPECT_NEAR(outOfBend, 15606, 1);
+    const double lockUp = 550 + outOfBend / 30;
+    const auto model = [&](double bitDepth) {
+        HungString hung;
+        hung.bitDepth = bitDepth;
+        hung.holeSize = 8.5;
+        hung.elements = {Collar(550, bitDepth, 100), Collar(250, 550, 0), Collar(0, 250, 100)};
+        return CSoftStringModel(path, hung, {0.3, 0.3, std::nullopt});
+    };
+    // The bend is stepped a degree at a time: (1 - mu dTheta)^90 for e^(-mu pi/2), 0.12 % less.
+    const CSoftStringModel deep = model(3000);
+    const SetDownReach atBit = deep.SetDownFromSurface(3000);
+    ASSERT_TRUE(atBit.lockUpMd);
+    EXPECT_NEAR(*atBit.lockUpMd, lockUp, 2);
+    EXPECT_EQ(atBit.compression, 0);
+    // Nor does any set-down reach a jar in the lateral below; one above it gets what is left.
+    EXPECT_NEAR(*deep.SetDownFromSurface(2000).lockUpMd, lockUp, 2);
+    const SetDownReach above = deep.SetDownFromSurface(800);
+    EXPECT_FALSE(above.lockUpMd);
+    EXPECT_NEAR(above.compression, outOfBend - 30 * 250, 0.003 * outOfBend);
+    EXPECT_NEAR(deep.SetDownFromSurface(250).compression, 25000, 1e-6);
+    // The string that slacks off from there cannot fire a jar at 2000 ft, and says why.
+    const FireDownCheck down = CheckFireDown(deep, 1000, {0, 20000, 0, 0});
+    EXPECT_FALSE(down.fires);
+    ASSERT_TRUE(down.reach.lockUpMd);
+    EXPECT_NEAR(*down.reach.lockUpMd, lockUp, 2);
+    // A bit at 800 ft is reached with what is left.
+    const SetDownReach shallow = model(800).SetDownFromSurface(800);
+    EXPECT_FALSE(shallow.lockUpMd);
+    EXPECT_NEAR(shallow.compression, outOfBend - 30 * 250, 0.003 * outOfBend);
+}
