@@ -96,7 +96,7 @@ std::optional<Finding> BitDistance(const CandidateContext& c) {
 std::optional<Finding> StabilizerDistance(const CandidateContext& c) {
     const double limit = c.settings.stabilizerDistanceFeet;
     const auto nearest =
-        Nearest(c, [](const CStringLayout::Section& s) { return IsGaugeKind(s.kind); });
+        Nearest(c, [](const CStringLayout::Section& s) { return KindTraitsOf(s.kind).bladeTool; });
     if (!nearest || !IsShort(nearest->second, limit)) {
         return std::nullopt;
     }
@@ -113,7 +113,7 @@ std::optional<Finding> ShockToolDistance(const CandidateContext& c) {
     std::optional<std::pair<int, double>> nearest;
     for (int n = 0; n < c.layout.SectionCount(); ++n) {
         const CStringLayout::Section& s = c.layout.At(n);
-        if (s.quantity > 0 && s.kind == ShockTool) {
+        if (s.quantity > 0 && KindTraitsOf(s.kind).vibrationTool) {
             const double distance = c.jarBottomFeet - s.TopFeet();
             if (!nearest || distance < nearest->second) {
                 nearest = std::pair{n, distance};
@@ -134,7 +134,7 @@ std::optional<Finding> ShockToolDistance(const CandidateContext& c) {
 std::optional<Finding> DrillPipeDistance(const CandidateContext& c) {
     const double limit = c.settings.drillPipeDistanceFeet;
     const auto nearest =
-        Nearest(c, [](const CStringLayout::Section& s) { return s.kind == DrillPipe; });
+        Nearest(c, [](const CStringLayout::Section& s) { return KindTraitsOf(s.kind).drillPipe; });
     if (!nearest || !IsShort(nearest->second, limit)) {
         return std::nullopt;
     }

@@ -32,7 +32,6 @@ class CPlacementJob {
     // The copy, prepared for the parameters when it can be analysed, else left unprepared.
     const CPreparedString& PreparedString() const { return *prepared_; }
     const CDrillingParams& Params() const { return params_; }
-    const CJarCatalogue& Catalogue() const { return catalogue_; }
     const PlacementChoices& Choices() const { return choices_; }
 
     // The job's own analysis.

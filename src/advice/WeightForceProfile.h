@@ -21,7 +21,6 @@ class CWeightForceProfile : public AxialForceProfile {
 
     double ForceAt(double heightFeet) const override;
     std::optional<double> NeutralHeight() const override;
-    double EffectiveWeightOnBit() const { return effectiveWeightOnBit_; }
 
   private:
     struct Section {

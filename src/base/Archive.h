@@ -24,7 +24,6 @@ class Archive {
     Archive& operator=(const Archive&) = delete;
 
     bool IsStoring() const { return out_ != nullptr; }
-    bool IsLoading() const { return in_ != nullptr; }
 
     void StoreInt(std::int32_t value);
     void StoreUInt32(std::uint32_t value);

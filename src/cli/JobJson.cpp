@@ -101,27 +101,17 @@ bool RecordJson(std::int32_t kind, const CComponentItem* item, OrderedJson& sect
         item->GetRecordClass() != recordClass) {
         return false;
     }
-    switch (recordClass) {
-        case RecordClass::Pipe:
-            section["pipe"] = PipeJson(static_cast<const CPipeItem&>(*item));
-            break;
-        case RecordClass::Gauge:
-            section["variant"] = static_cast<const CGaugeItem&>(*item).GetVariant();
-            break;
-        case RecordClass::Bit:
-            section["variant"] = static_cast<const CBitItem&>(*item).GetVariant();
-            break;
-        case RecordClass::ShockTool:
-        case RecordClass::Motor:
-        case RecordClass::None:
-            break;
+    const std::optional<RecordForm> form = item->Form();
+    if (!form) {
+        section["pipe"] = PipeJson(*RecordAs<CPipeItem>(item));
+        return true;
     }
-    if (recordClass != RecordClass::Pipe) {
-        section["fields"] = Texts(item->GetFields());
+    if (form->variant) {
+        section["variant"] = *form->variant;
     }
-    // Every class but the pipe (inside its object) and the shock tool has its connection OD.
-    if (recordClass != RecordClass::Pipe && recordClass != RecordClass::ShockTool) {
-        section["connectionOD"] = Number(item->GetFigures().connectionOD);
+    section["fields"] = Texts(form->fields);
+    if (form->connectionOD) {
+        section["connectionOD"] = Number(*form->connectionOD);
     }
     return true;
 }
@@ -276,44 +266,30 @@ class JobValueReader {
         return record;
     }
 
-    // A gauge or bit record: variant, fields and connection OD, kept as a file holds them.
-    template <class T>
-    std::unique_ptr<CComponentItem> VariantRecord(const Json& section, const std::string& path) {
-        const std::int32_t variant = Int(section, path, "variant");
-        const std::vector<std::string> fields = Fields(section, path, T::kFieldCount);
-        const double connectionOD = Double(section, path, "connectionOD");
-        auto record = std::make_unique<T>();
-        record->Restore(variant, fields, connectionOD);
-        return record;
-    }
-
+    // A record of any class but the pipe, in its form: the variant and the connection OD of
+    // the classes that keep them, and the fields, restored as a file holds them.
     std::unique_ptr<CComponentItem> Record(const Json& section, const std::string& path,
                                            std::int32_t kind) {
-        switch (RecordClassOf(kind)) {
-            case RecordClass::Pipe:
-                return Pipe(section, path, kind);
-            case RecordClass::Gauge:
-                return VariantRecord<CGaugeItem>(section, path);
-            case RecordClass::ShockTool: {
-                auto tool = std::make_unique<CShockToolItem>();
-                tool->SetFromFields(Fields(section, path, CShockToolItem::kFieldCount));
-                return tool;
-            }
-            case RecordClass::Motor: {
-                const std::vector<std::string> fields =
-                    Fields(section, path, CMotorItem::kFieldCount);
-                const double connectionOD = Double(section, path, "connectionOD");
-                auto motor = std::make_unique<CMotorItem>();
-                motor->SetFromFields(fields, connectionOD);
-                return motor;
-            }
-            case RecordClass::Bit:
-                return VariantRecord<CBitItem>(section, path);
-            case RecordClass::None:
-                break;
+        const KindTraits& traits = KindTraitsOf(kind);
+        if (traits.recordClass == RecordClass::Pipe) {
+            return Pipe(section, path, kind);
         }
-        Fail(Join(path, "kind"), std::to_string(kind) + " is not a component kind");
-        return nullptr;
+        std::unique_ptr<CComponentItem> record = NewRecord(traits.recordClass);
+        if (record == nullptr) {
+            Fail(Join(path, "kind"), std::to_string(kind) + " is not a component kind");
+            return nullptr;
+        }
+        const RecordForm blank = *record->Form();
+        RecordForm form;
+        if (blank.variant) {
+            form.variant = Int(section, path, "variant");
+        }
+        form.fields = Fields(section, path, traits.tableFields);
+        if (blank.connectionOD) {
+            form.connectionOD = Double(section, path, "connectionOD");
+        }
+        record->Restore(form);
+        return record;
     }
 
     std::unique_ptr<CConnection> Connection(const Json& section, const std::string& path) {

@@ -41,26 +41,8 @@ std::unique_ptr<CComponentItem> TableRecord(std::int32_t kind,
                                             const std::vector<std::string>& fields) {
     const KindTraits& traits = KindTraitsOf(kind);
     std::unique_ptr<CComponentItem> record = NewRecord(traits.recordClass, traits.tableVariant);
-    CComponentItem* item = record.get();
-    switch (traits.recordClass) {
-        case RecordClass::Pipe:
-            static_cast<CPipeItem*>(item)->SetPipe(fields[0], zal::ParseDecimal(fields[1]), 0.0,
-                                                   zal::ParseDecimal(fields[2]), kind);
-            break;
-        case RecordClass::Gauge:
-            static_cast<CGaugeItem*>(item)->SetFromFields(fields, 0.0);
-            break;
-        case RecordClass::ShockTool:
-            static_cast<CShockToolItem*>(item)->SetFromFields(fields);
-            break;
-        case RecordClass::Motor:
-            static_cast<CMotorItem*>(item)->SetFromFields(fields, 0.0);
-            break;
-        case RecordClass::Bit:
-            static_cast<CBitItem*>(item)->SetFromFields(fields, 0.0);
-            break;
-        case RecordClass::None:
-            break;
+    if (record != nullptr) {
+        record->SetFromTableFields(fields, traits);
     }
     return record;
 }
@@ -147,23 +129,16 @@ struct CItemDatabase::EntryKey {
 };
 
 const std::array<CItemDatabase::TableInfo, CItemDatabase::kSlotCount>& CItemDatabase::Tables() {
-    static const std::array<TableInfo, kSlotCount> tables = {{
-        {DrillPipe, "Drill Pipe", "ds.ztab", 3},
-        {HeavyWeight, "Heavy Weight", "hw.ztab", 3},
-        {DrillCollar, "Drill Collar", "dc.ztab", 3},
-        {MonelCollar, "Monel Collar", "mdc.ztab", 3},
-        {Stabilizer, "Stabilizer", "stab.ztab", CGaugeItem::kFieldCount},
-        {RollerReamer, "Roller Reamer", "rream.ztab", CGaugeItem::kFieldCount},
-        {TaperBladeReamer, "Taper Reamer", "tbream.ztab", CGaugeItem::kFieldCount},
-        {KeyseatWiper, "Keyseat Wiper", "wipe.ztab", CGaugeItem::kFieldCount},
-        {ShockTool, "Shock Tool", "shock.ztab", CShockToolItem::kFieldCount},
-        {MudMotor, "Mud Motor", "mud.ztab", CMotorItem::kFieldCount},
-        {MotorBuddy, "Motor Buddy", "budd.ztab", CMotorItem::kFieldCount},
-        {BitBull, "Bit Bull", "bull.ztab", CGaugeItem::kFieldCount},
-        {DrillingBit, "Drilling Bit", "bit.ztab", CBitItem::kFieldCount},
-        {UserItem, "User Defined", "user.ztab", CMotorItem::kFieldCount},
-        {kConnectionKind, "Connection", "conn.ztab", CConnection::kFieldCount},
-    }};
+    static const std::array<TableInfo, kSlotCount> tables = [] {
+        std::array<TableInfo, kSlotCount> rows{};
+        std::size_t n = 0;
+        for (const KindTraits& traits : AllKindTraits()) {
+            if (traits.tableFile != nullptr && n < rows.size()) {
+                rows[n++] = {traits.kind, traits.tableTitle, traits.tableFile, traits.tableFields};
+            }
+        }
+        return rows;
+    }();
     return tables;
 }
 
@@ -286,26 +261,8 @@ CItemDatabase::EntryKey CItemDatabase::KeyOf(const Record& record) const {
         key.hasName = true;
         key.name = record.connection->GetName();
         key.values = {record.connection->GetMinOD(), record.connection->GetMaxOD()};
-    } else if (IsPipeKind(kind)) {
-        const auto& pipe = static_cast<const CPipeItem&>(*record.component);
-        key.values = {pipe.GetOutsideDiameter(), pipe.GetNominalWeight()};
-    } else if (IsGaugeKind(kind)) {
-        const auto& gauge = static_cast<const CGaugeItem&>(*record.component);
-        key.values = {gauge.GetGaugeDiameter(), gauge.GetInsideDiameter(),
-                      gauge.GetPieceLength() / FT_TO_IN, gauge.GetPieceWeight()};
-    } else if (kind == ShockTool) {
-        const auto& shock = static_cast<const CShockToolItem&>(*record.component);
-        key.values = {shock.GetOutsideDiameter(), shock.GetInsideDiameter(), shock.GetPieceLength(),
-                      shock.GetPieceWeight()};
-    } else if (IsMotorKind(kind)) {
-        const auto& motor = static_cast<const CMotorItem&>(*record.component);
-        const double length =
-            StoresLengthInInches(kind) ? motor.GetPieceLength() / FT_TO_IN : motor.GetPieceLength();
-        key.values = {motor.GetOutsideDiameter(), motor.GetInsideDiameter(), length,
-                      motor.GetPieceWeight()};
-    } else if (kind == DrillingBit) {
-        const auto& bit = static_cast<const CBitItem&>(*record.component);
-        key.values = {bit.GetHoleSize(), bit.GetPieceLength(), bit.GetPieceWeight()};
+    } else if (record.component) {
+        key.values = record.component->SortKey(KindTraitsOf(kind));
     }
     return key;
 }

@@ -8,6 +8,9 @@
 
 namespace {
 
+// A record built for a section from a table record takes the first variant.
+constexpr std::int32_t kBuiltVariant = 1;
+
 constexpr std::int32_t kFirstVariant = 1;
 constexpr std::int32_t kLastVariant = 2;
 
@@ -76,4 +79,35 @@ void CBitItem::Restore(std::int32_t variant, const std::vector<std::string>& fie
     // A file's variant is kept as read, so the record is written back unchanged.
     variant_ = variant;
     SetFromFields(fields, connectionOD);
+}
+
+void CBitItem::SetFromTableFields(const std::vector<std::string>& fields,
+                                  const KindTraits& /*traits*/) {
+    SetFromFields(fields, 0.0);
+}
+
+std::unique_ptr<CComponentItem> CBitItem::BuildForSection(const KindTraits& /*traits*/,
+                                                          double connectionOD) const {
+    auto bit = std::make_unique<CBitItem>(kBuiltVariant);
+    bit->SetFromFields(fields_, connectionOD);
+    return bit;
+}
+
+std::vector<double> CBitItem::SortKey(const KindTraits& /*traits*/) const {
+    return {holeSize_, pieceLength_, pieceWeight_};
+}
+
+std::vector<CheckedValue> CBitItem::CheckedValues(const KindTraits& /*traits*/) const {
+    return {{Quantity::Diameter, holeSize_, "fields[1]", "hole size"},
+            {Quantity::PieceLengthInches, pieceLength_, "fields[2]", "length"},
+            {Quantity::PieceWeight, pieceWeight_, "fields[3]", "weight"},
+            {Quantity::Diameter, connectionOD_, "connectionOD", "connection diameter"}};
+}
+
+std::optional<RecordForm> CBitItem::Form() const {
+    return RecordForm{variant_, fields_, connectionOD_};
+}
+
+void CBitItem::Restore(const RecordForm& form) {
+    Restore(form.variant.value_or(0), form.fields, form.connectionOD.value_or(0.0));
 }

@@ -9,7 +9,7 @@
 // Drilling bits (kind 50). Fields: name, hole size (in), length (in), weight (lb).
 class CBitItem : public CComponentItem {
   public:
-    static constexpr int kFieldCount = 4;
+    static constexpr int kFieldCount = kBitTableFields;
     static constexpr RecordClass kRecordClass = RecordClass::Bit;
 
     // The variant given here is kept when it is 1 or 2, else 0; one read from a file is kept
@@ -24,11 +24,19 @@ class CBitItem : public CComponentItem {
     // Copies and converts the texts; no validation.
     void SetFromFields(const std::vector<std::string>& fields, double connectionOD);
     // Accepted only when 0 < x < hole size.
-    bool SetConnectionOD(double x);
+    bool SetConnectionOD(double x) override;
 
     // Store or load: int variant, four texts, double connection OD; a load ends with
     // SetFromFields.
     bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
+    void SetFromTableFields(const std::vector<std::string>& fields,
+                            const KindTraits& traits) override;
+    std::unique_ptr<CComponentItem> BuildForSection(const KindTraits& traits,
+                                                    double connectionOD) const override;
+    std::vector<double> SortKey(const KindTraits& traits) const override;
+    std::vector<CheckedValue> CheckedValues(const KindTraits& traits) const override;
+    std::optional<RecordForm> Form() const override;
+    void Restore(const RecordForm& form) override;
     // What a load does with the values read: the variant kept as given, then SetFromFields.
     void Restore(std::int32_t variant, const std::vector<std::string>& fields, double connectionOD);
 
@@ -37,7 +45,6 @@ class CBitItem : public CComponentItem {
     double GetPieceLength() const { return pieceLength_; }  // in
     double GetPieceWeight() const { return pieceWeight_; }  // lb
     double GetInsideDiameter() const { return 0.0; }        // a bit has no bore
-    double GetHoleSizeMm() const { return holeSizeMm_; }
     double GetConnectionODmm() const { return connectionODmm_; }
     double GetPieceLengthM() const { return pieceLengthM_; }
     double GetPieceWeightKg() const { return pieceWeightKg_; }

@@ -4,13 +4,15 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ItemKind.h"
+
 class Archive;
 
 // A connection type of a section: its name and the range of outside diameters it is cut on.
 // Fields: name, minimum OD (in), maximum OD (in).
 class CConnection {
   public:
-    static constexpr int kFieldCount = 3;
+    static constexpr int kFieldCount = kConnectionTableFields;
 
     CConnection();
     virtual ~CConnection() = default;

@@ -16,7 +16,6 @@ namespace {
 
 // GetSmallestOD starts from a diameter larger than any real tool.
 constexpr double kSmallestODStart = 1000.0;
-constexpr std::int32_t kBuiltVariant = 1;
 
 // The record of a section when it is of the class its kind calls for, else null.
 const CComponentItem* KindRecord(const CAssemblyItem& section, const KindTraits& traits) {
@@ -25,26 +24,6 @@ const CComponentItem* KindRecord(const CAssemblyItem& section, const KindTraits&
                    item->GetRecordClass() == traits.recordClass
                ? item
                : nullptr;
-}
-
-std::unique_ptr<CComponentItem> BuildPipe(const CPipeItem& table, const KindTraits& traits,
-                                          double connectionOD) {
-    auto pipe = std::make_unique<CPipeItem>();
-    pipe->SetPipe(table.GetName(), table.GetOutsideDiameter(), table.GetInsideDiameter(),
-                  table.GetNominalWeight(), traits.kind);
-    // Collars are cut with their own OD; pipe takes the connection's standard OD.
-    pipe->SetConnectionOD(traits.builtConnectionOD == BuiltConnectionOD::FromBody
-                              ? table.GetOutsideDiameter()
-                              : connectionOD);
-    return pipe;
-}
-
-std::unique_ptr<CComponentItem> BuildGauge(const CGaugeItem& table, double connectionOD) {
-    // RefreshFields rewrites the record it is called on; the table record stays as it is.
-    CGaugeItem refreshed = table;
-    auto gauge = std::make_unique<CGaugeItem>(kBuiltVariant);
-    gauge->SetFromFields(refreshed.RefreshFields(), connectionOD);
-    return gauge;
 }
 
 // A fresh record for a section of the kind, built from the table record the user chose.
@@ -57,31 +36,7 @@ std::unique_ptr<CComponentItem> BuildRecord(const CComponentItem& tableRecord,
         tableRecord.GetRecordClass() != traits.recordClass) {
         return nullptr;
     }
-    const double connectionOD = connectionRecord.ConnectionOD();
-    switch (traits.recordClass) {
-        case RecordClass::Pipe:
-            return BuildPipe(static_cast<const CPipeItem&>(tableRecord), traits, connectionOD);
-        case RecordClass::Gauge:
-            return BuildGauge(static_cast<const CGaugeItem&>(tableRecord), connectionOD);
-        case RecordClass::ShockTool: {
-            auto tool = std::make_unique<CShockToolItem>();
-            tool->SetFromFields(tableRecord.GetFields());
-            return tool;
-        }
-        case RecordClass::Motor: {
-            auto motor = std::make_unique<CMotorItem>();
-            motor->SetFromFields(tableRecord.GetFields(), connectionOD);
-            return motor;
-        }
-        case RecordClass::Bit: {
-            auto bit = std::make_unique<CBitItem>(kBuiltVariant);
-            bit->SetFromFields(tableRecord.GetFields(), connectionOD);
-            return bit;
-        }
-        case RecordClass::None:
-            break;
-    }
-    return nullptr;
+    return tableRecord.BuildForSection(traits, connectionRecord.ConnectionOD());
 }
 
 bool BuildSection(const CComponentItem& tableRecord, const CConnection& connectionRecord,
@@ -414,24 +369,7 @@ void CDrillString::SetSectionConnectionOD(int index, double connectionOD) {
     if (!traits.takesConnectionOD || KindRecord(section, traits) == nullptr) {
         return;
     }
-    CComponentItem* item = section.item.get();
-    switch (traits.recordClass) {
-        case RecordClass::Pipe:
-            static_cast<CPipeItem*>(item)->SetConnectionOD(connectionOD);
-            break;
-        case RecordClass::Gauge:
-            static_cast<CGaugeItem*>(item)->SetConnectionOD(connectionOD);
-            break;
-        case RecordClass::Bit:
-            static_cast<CBitItem*>(item)->SetConnectionOD(connectionOD);
-            break;
-        case RecordClass::Motor:
-            static_cast<CMotorItem*>(item)->SetConnectionOD(connectionOD);
-            break;
-        case RecordClass::ShockTool:
-        case RecordClass::None:
-            break;
-    }
+    section.item->SetConnectionOD(connectionOD);
 }
 
 bool CDrillString::ArchiveString(Archive& ar, std::string_view versionTag) {

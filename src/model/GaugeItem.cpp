@@ -8,6 +8,9 @@
 
 namespace {
 
+// A record built for a section from a table record takes the first variant.
+constexpr std::int32_t kBuiltVariant = 1;
+
 constexpr std::int32_t kFirstVariant = 1;
 constexpr std::int32_t kLastVariant = 5;
 
@@ -86,4 +89,38 @@ void CGaugeItem::Restore(std::int32_t variant, const std::vector<std::string>& f
     // A file's variant is kept as read, so the record is written back unchanged.
     variant_ = variant;
     SetFromFields(fields, connectionOD);
+}
+
+void CGaugeItem::SetFromTableFields(const std::vector<std::string>& fields,
+                                    const KindTraits& /*traits*/) {
+    SetFromFields(fields, 0.0);
+}
+
+std::unique_ptr<CComponentItem> CGaugeItem::BuildForSection(const KindTraits& /*traits*/,
+                                                            double connectionOD) const {
+    // RefreshFields rewrites the record it is called on; the table record stays as it is.
+    CGaugeItem refreshed = *this;
+    auto gauge = std::make_unique<CGaugeItem>(kBuiltVariant);
+    gauge->SetFromFields(refreshed.RefreshFields(), connectionOD);
+    return gauge;
+}
+
+std::vector<double> CGaugeItem::SortKey(const KindTraits& /*traits*/) const {
+    return {gaugeDiameter_, insideDiameter_, pieceLength_ / FT_TO_IN, pieceWeight_};
+}
+
+std::vector<CheckedValue> CGaugeItem::CheckedValues(const KindTraits& /*traits*/) const {
+    return {{Quantity::Diameter, gaugeDiameter_, "fields[1]", "gauge diameter"},
+            {Quantity::Diameter, insideDiameter_, "fields[2]", "inside diameter"},
+            {Quantity::PieceLengthInches, pieceLength_, "fields[3]", "length"},
+            {Quantity::PieceWeight, pieceWeight_, "fields[4]", "weight"},
+            {Quantity::Diameter, connectionOD_, "connectionOD", "connection diameter"}};
+}
+
+std::optional<RecordForm> CGaugeItem::Form() const {
+    return RecordForm{variant_, fields_, connectionOD_};
+}
+
+void CGaugeItem::Restore(const RecordForm& form) {
+    Restore(form.variant.value_or(0), form.fields, form.connectionOD.value_or(0.0));
 }

@@ -10,7 +10,7 @@
 // Fields: name, gauge diameter (in), inside diameter (in), length (in), weight (lb).
 class CGaugeItem : public CComponentItem {
   public:
-    static constexpr int kFieldCount = 5;
+    static constexpr int kFieldCount = kToolTableFields;
     static constexpr RecordClass kRecordClass = RecordClass::Gauge;
 
     // The variant given here is kept when it lies in 1 ... 5, else 0; one read from a file is
@@ -26,13 +26,21 @@ class CGaugeItem : public CComponentItem {
     // No validation.
     void SetFromFields(const std::vector<std::string>& fields, double connectionOD);
     // Accepted only when 0 < x < gauge diameter.
-    bool SetConnectionOD(double x);
+    bool SetConnectionOD(double x) override;
     // Rewrites fields 0 ... 4 from the name and the numbers ("%f") and returns them.
     std::vector<std::string> RefreshFields();
 
     // Store or load: int variant, five texts, double connection OD; a load ends with
     // SetFromFields.
     bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
+    void SetFromTableFields(const std::vector<std::string>& fields,
+                            const KindTraits& traits) override;
+    std::unique_ptr<CComponentItem> BuildForSection(const KindTraits& traits,
+                                                    double connectionOD) const override;
+    std::vector<double> SortKey(const KindTraits& traits) const override;
+    std::vector<CheckedValue> CheckedValues(const KindTraits& traits) const override;
+    std::optional<RecordForm> Form() const override;
+    void Restore(const RecordForm& form) override;
     // What a load does with the values read: the variant kept as given, then SetFromFields.
     void Restore(std::int32_t variant, const std::vector<std::string>& fields, double connectionOD);
 
@@ -41,7 +49,6 @@ class CGaugeItem : public CComponentItem {
     double GetPieceLength() const { return pieceLength_; }  // in
     double GetPieceWeight() const { return pieceWeight_; }  // lb
     double GetConnectionOD() const { return connectionOD_; }
-    double GetGaugeDiameterMm() const { return gaugeDiameterMm_; }
     double GetInsideDiameterMm() const { return insideDiameterMm_; }
     double GetPieceWeightKg() const { return pieceWeightKg_; }
     double GetConnectionODmm() const { return connectionODmm_; }

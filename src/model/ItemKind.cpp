@@ -28,6 +28,9 @@ constexpr KindTraits Pipe(std::int32_t kind, const char* caption, bool collar, d
     KindTraits t;
     t.kind = kind;
     t.caption = caption;
+    t.tableTitle = caption;
+    t.tableFields = kPipeTableFields;
+    t.drillPipe = kind == DrillPipe;
     t.recordClass = RecordClass::Pipe;
     t.length = LengthRule::Joints;
     t.jewellery = kind != DrillPipe && kind != HeavyWeight && kind != DrillCollar;
@@ -46,6 +49,9 @@ constexpr KindTraits Gauge(std::int32_t kind, const char* caption, std::int32_t 
     KindTraits t;
     t.kind = kind;
     t.caption = caption;
+    t.tableTitle = caption;
+    t.tableFields = kToolTableFields;
+    t.bladeTool = true;
     t.recordClass = RecordClass::Gauge;
     t.length = LengthRule::PieceInches;
     t.jewellery = true;
@@ -64,6 +70,9 @@ constexpr KindTraits ShockToolTraits() {
     KindTraits t;
     t.kind = ShockTool;
     t.caption = "Shock Tool";
+    t.tableTitle = t.caption;
+    t.tableFields = kToolTableFields;
+    t.vibrationTool = true;
     t.recordClass = RecordClass::ShockTool;
     t.length = LengthRule::PieceFeet;
     t.jewellery = true;
@@ -80,6 +89,8 @@ constexpr KindTraits Motor(std::int32_t kind, const char* caption, bool inches) 
     KindTraits t;
     t.kind = kind;
     t.caption = caption;
+    t.tableTitle = caption;
+    t.tableFields = kToolTableFields;
     t.recordClass = RecordClass::Motor;
     t.length = inches ? LengthRule::PieceInches : LengthRule::PieceFeet;
     t.jewellery = true;
@@ -97,6 +108,7 @@ constexpr KindTraits UserItemTraits() {
     t.connectionOD = ConnectionODRule::Own;
     t.takesConnectionOD = true;
     t.nameWithoutCaption = true;
+    t.tableTitle = "User Defined";
     t.addSizeFamily = AddSizeFamily::UserItem;
     return t;
 }
@@ -105,6 +117,8 @@ constexpr KindTraits BitTraits() {
     KindTraits t;
     t.kind = DrillingBit;
     t.caption = "Drilling Bit";
+    t.tableTitle = t.caption;
+    t.tableFields = kBitTableFields;
     t.recordClass = RecordClass::Bit;
     t.length = LengthRule::PieceInches;
     t.jewellery = true;
@@ -123,26 +137,43 @@ constexpr KindTraits BitTraits() {
 constexpr KindTraits ConnectionTraits() {
     KindTraits t;
     t.kind = kConnectionKind;
+    t.tableTitle = "Connection";
+    t.tableFields = kConnectionTableFields;
     t.addSizeFamily = AddSizeFamily::Connection;
     return t;
 }
 
+// A kind's row with the file of its item table.
+constexpr KindTraits WithTable(KindTraits t, const char* file) {
+    t.tableFile = file;
+    return t;
+}
+
+// A kind's row with the title its table shows, where that differs from the caption.
+constexpr KindTraits TableTitled(KindTraits t, const char* title) {
+    t.tableTitle = title;
+    return t;
+}
+
+// In the order the tables are loaded, which is the order the wizard lists them in.
 constexpr std::array kKindTraits = {
-    Pipe(DrillPipe, "Drill Pipe", false, kDrillPipeDensity),
-    Pipe(HeavyWeight, "Heavy Weight", false, kHeavyWeightDensity),
-    Pipe(DrillCollar, "Drill Collar", true, kDrillCollarDensity),
-    Gauge(Stabilizer, "Stabilizer", kStabilizerVariant),
-    Gauge(TaperBladeReamer, "Taper Blade Reamer", kTaperReamerVariant),
-    Gauge(RollerReamer, "Roller Reamer", kRollerReamerVariant),
-    Gauge(KeyseatWiper, "Keyseat Wiper", kKeyseatWiperVariant),
-    ShockToolTraits(),
-    Pipe(MonelCollar, "Monel Collar", true, kMonelCollarDensity),
-    Motor(MudMotor, "Mud Motor", true),
-    Motor(MotorBuddy, "Motor Buddy", false),
-    Gauge(BitBull, "Bit Bull", kBitBullVariant),
-    BitTraits(),
-    UserItemTraits(),
-    ConnectionTraits(),
+    WithTable(Pipe(DrillPipe, "Drill Pipe", false, kDrillPipeDensity), "ds.ztab"),
+    WithTable(Pipe(HeavyWeight, "Heavy Weight", false, kHeavyWeightDensity), "hw.ztab"),
+    WithTable(Pipe(DrillCollar, "Drill Collar", true, kDrillCollarDensity), "dc.ztab"),
+    WithTable(Pipe(MonelCollar, "Monel Collar", true, kMonelCollarDensity), "mdc.ztab"),
+    WithTable(Gauge(Stabilizer, "Stabilizer", kStabilizerVariant), "stab.ztab"),
+    WithTable(Gauge(RollerReamer, "Roller Reamer", kRollerReamerVariant), "rream.ztab"),
+    WithTable(TableTitled(Gauge(TaperBladeReamer, "Taper Blade Reamer", kTaperReamerVariant),
+                          "Taper Reamer"),
+              "tbream.ztab"),
+    WithTable(Gauge(KeyseatWiper, "Keyseat Wiper", kKeyseatWiperVariant), "wipe.ztab"),
+    WithTable(ShockToolTraits(), "shock.ztab"),
+    WithTable(Motor(MudMotor, "Mud Motor", true), "mud.ztab"),
+    WithTable(Motor(MotorBuddy, "Motor Buddy", false), "budd.ztab"),
+    WithTable(Gauge(BitBull, "Bit Bull", kBitBullVariant), "bull.ztab"),
+    WithTable(BitTraits(), "bit.ztab"),
+    WithTable(UserItemTraits(), "user.ztab"),
+    WithTable(ConnectionTraits(), "conn.ztab"),
 };
 
 constexpr KindTraits kNoKind{};
@@ -156,6 +187,10 @@ const KindTraits& KindTraitsOf(std::int32_t kind) {
         }
     }
     return kNoKind;
+}
+
+std::span<const KindTraits> AllKindTraits() {
+    return kKindTraits;
 }
 
 const char* KindCaption(std::int32_t kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // Component kind codes. They are not contiguous. What follows from a kind (record class,
 // lengths, connection diameter, jewellery, drawing, tables, dialogs) is read from its row of
@@ -24,6 +25,14 @@ enum ItemKind : std::int32_t {
 
 // The item database's code for the connection table; not a kind of string section.
 inline constexpr std::int32_t kConnectionKind = 40;
+
+// Fields per line of the item tables: pipe (name, OD, weight per foot), the tools (name, two
+// diameters, length, weight), the bit (name, hole size, length, weight) and the connection
+// (name, smallest and largest OD). The record classes read their field counts from here.
+inline constexpr int kPipeTableFields = 3;
+inline constexpr int kToolTableFields = 5;
+inline constexpr int kBitTableFields = 4;
+inline constexpr int kConnectionTableFields = 3;
 
 // Joints of the pipe kinds are 30 ft long; pipe tables carry no length.
 inline constexpr double kJointLengthFt = 30.0;
@@ -102,10 +111,23 @@ struct KindTraits {
     std::int32_t tableVariant = 0;  // the variant a table record of the kind is given
     double steelDensity = 0.0;      // lb/in^3, pipe kinds only
     AddSizeFamily addSizeFamily = AddSizeFamily::None;
+    // The kind's item table: its file under Data/, its title in the wizard and its fields per
+    // line; no file for a code without a table.
+    const char* tableFile = nullptr;
+    const char* tableTitle = "";
+    int tableFields = 0;
+    // What the placement check's rules look for: a blade tool (stabilizer, reamer, wiper, bit
+    // bull) keeps its distance from the jar, a vibration tool (the shock tool) stands below it,
+    // and the jar keeps its distance from the drill pipe.
+    bool bladeTool = false;
+    bool vibrationTool = false;
+    bool drillPipe = false;
 };
 
 // The row of the kind; a row of Nones (recordClass None) for a code that is not a kind.
 const KindTraits& KindTraitsOf(std::int32_t kind);
+// Every row, in the order the item database loads the kinds' tables (the connection last).
+std::span<const KindTraits> AllKindTraits();
 
 // Shorthands over the traits.
 const char* KindCaption(std::int32_t kind);

@@ -83,3 +83,39 @@ bool CMotorItem::Serialize(Archive& ar, const RecordArchiveContext& context) {
     SetFromFields(fields, connectionOD);
     return true;
 }
+
+void CMotorItem::SetFromTableFields(const std::vector<std::string>& fields,
+                                    const KindTraits& /*traits*/) {
+    SetFromFields(fields, 0.0);
+}
+
+std::unique_ptr<CComponentItem> CMotorItem::BuildForSection(const KindTraits& /*traits*/,
+                                                            double connectionOD) const {
+    auto motor = std::make_unique<CMotorItem>();
+    motor->SetFromFields(fields_, connectionOD);
+    return motor;
+}
+
+std::vector<double> CMotorItem::SortKey(const KindTraits& traits) const {
+    const double length =
+        traits.length == LengthRule::PieceInches ? pieceLength_ / FT_TO_IN : pieceLength_;
+    return {outsideDiameter_, insideDiameter_, length, pieceWeight_};
+}
+
+std::vector<CheckedValue> CMotorItem::CheckedValues(const KindTraits& traits) const {
+    const Quantity length = traits.length == LengthRule::PieceInches ? Quantity::PieceLengthInches
+                                                                     : Quantity::PieceLength;
+    return {{Quantity::Diameter, outsideDiameter_, "fields[1]", "outside diameter"},
+            {Quantity::Diameter, insideDiameter_, "fields[2]", "inside diameter"},
+            {length, pieceLength_, "fields[3]", "length"},
+            {Quantity::PieceWeight, pieceWeight_, "fields[4]", "weight"},
+            {Quantity::Diameter, connectionOD_, "connectionOD", "connection diameter"}};
+}
+
+std::optional<RecordForm> CMotorItem::Form() const {
+    return RecordForm{std::nullopt, fields_, connectionOD_};
+}
+
+void CMotorItem::Restore(const RecordForm& form) {
+    SetFromFields(form.fields, form.connectionOD.value_or(0.0));
+}

@@ -10,7 +10,7 @@
 // Fields: name, OD (in), ID (in), length (in for a mud motor, ft otherwise), weight (lb).
 class CMotorItem : public CComponentItem {
   public:
-    static constexpr int kFieldCount = 5;
+    static constexpr int kFieldCount = kToolTableFields;
     static constexpr RecordClass kRecordClass = RecordClass::Motor;
 
     CMotorItem();
@@ -24,12 +24,20 @@ class CMotorItem : public CComponentItem {
     // connection OD is the given value, or the new OD when the given value is 0.
     bool SetFromFields(const std::vector<std::string>& fields, double connectionOD);
     // Accepted only when 0 < x < OD.
-    bool SetConnectionOD(double x);
+    bool SetConnectionOD(double x) override;
 
     // Store: five texts and the connection OD. Load, for the context's version tags
     // "ZAL V1.1", "ZAL V1.2 V001" and "ZAL V1.3 V001": the same, then SetFromFields (its
     // verdict ignored); for any other tag nothing is read and the answer is false.
     bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
+    void SetFromTableFields(const std::vector<std::string>& fields,
+                            const KindTraits& traits) override;
+    std::unique_ptr<CComponentItem> BuildForSection(const KindTraits& traits,
+                                                    double connectionOD) const override;
+    std::vector<double> SortKey(const KindTraits& traits) const override;
+    std::vector<CheckedValue> CheckedValues(const KindTraits& traits) const override;
+    std::optional<RecordForm> Form() const override;
+    void Restore(const RecordForm& form) override;
 
     double GetOutsideDiameter() const { return outsideDiameter_; }
     double GetInsideDiameter() const { return insideDiameter_; }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/Archive.h"
+#include "base/DecimalText.h"
 #include "base/TextFormat.h"
 #include "base/Units.h"
 #include "model/ItemKind.h"
@@ -72,4 +73,41 @@ bool CPipeItem::Serialize(Archive& ar, const RecordArchiveContext& context) {
     SetPipe(name, outsideDiameter, 0.0, weightPerFoot, context.kind);
     SetConnectionOD(connectionOD);
     return true;
+}
+
+void CPipeItem::SetFromTableFields(const std::vector<std::string>& fields,
+                                   const KindTraits& traits) {
+    SetPipe(fields[0], zal::ParseDecimal(fields[1]), 0.0, zal::ParseDecimal(fields[2]),
+            traits.kind);
+}
+
+std::unique_ptr<CComponentItem> CPipeItem::BuildForSection(const KindTraits& traits,
+                                                           double connectionOD) const {
+    auto pipe = std::make_unique<CPipeItem>();
+    pipe->SetPipe(GetName(), outsideDiameter_, insideDiameter_, nominalWeight_, traits.kind);
+    // Collars are cut with their own OD; pipe takes the connection's standard OD.
+    pipe->SetConnectionOD(traits.builtConnectionOD == BuiltConnectionOD::FromBody ? outsideDiameter_
+                                                                                  : connectionOD);
+    return pipe;
+}
+
+std::vector<double> CPipeItem::SortKey(const KindTraits& /*traits*/) const {
+    return {outsideDiameter_, nominalWeight_};
+}
+
+std::vector<CheckedValue> CPipeItem::CheckedValues(const KindTraits& /*traits*/) const {
+    return {{Quantity::Diameter, outsideDiameter_, "pipe.outsideDiameter", "outside diameter"},
+            {Quantity::WeightPerFoot, nominalWeight_, "pipe.weightPerFoot", "weight per foot"},
+            // The bore follows from the diameter and the weight: too heavy leaves none.
+            {Quantity::Diameter, insideDiameter_, "pipe.weightPerFoot",
+             "inside diameter (from the outside diameter and the weight per foot)"},
+            {Quantity::Diameter, connectionOD_, "pipe.connectionOD", "connection diameter"}};
+}
+
+std::optional<RecordForm> CPipeItem::Form() const {
+    return std::nullopt;
+}
+
+void CPipeItem::Restore(const RecordForm& /*form*/) {
+    // A pipe keeps no fields: the job's JSON gives its figures to SetPipe.
 }

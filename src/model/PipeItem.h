@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include <vector>
+
 #include "model/ComponentItem.h"
 
 // Drill pipe, heavy weight, drill collar and monel collar sizes (kinds 1, 2, 3, 9).
@@ -22,11 +24,19 @@ class CPipeItem : public CComponentItem {
     bool SetPipe(std::string_view name, double outsideDiameter, double insideDiameter,
                  double weightPerFoot, std::int32_t kind);
     // Accepted when x > 0.
-    bool SetConnectionOD(double x);
+    bool SetConnectionOD(double x) override;
 
     // Store: name, OD, weight per foot, connection OD. Load: the same four, then SetPipe with
     // the context's kind and SetConnectionOD.
     bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
+    void SetFromTableFields(const std::vector<std::string>& fields,
+                            const KindTraits& traits) override;
+    std::unique_ptr<CComponentItem> BuildForSection(const KindTraits& traits,
+                                                    double connectionOD) const override;
+    std::vector<double> SortKey(const KindTraits& traits) const override;
+    std::vector<CheckedValue> CheckedValues(const KindTraits& traits) const override;
+    std::optional<RecordForm> Form() const override;
+    void Restore(const RecordForm& form) override;
 
     // Effective steel density of a pipe kind, lb/in^3 (the kind's traits); 0 for other kinds.
     static double Density(std::int32_t kind);

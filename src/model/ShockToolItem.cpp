@@ -44,3 +44,38 @@ bool CShockToolItem::Serialize(Archive& ar, const RecordArchiveContext& /*contex
     SetFromFields(fields);
     return true;
 }
+
+bool CShockToolItem::SetConnectionOD(double /*x*/) {
+    return false;
+}
+
+void CShockToolItem::SetFromTableFields(const std::vector<std::string>& fields,
+                                        const KindTraits& /*traits*/) {
+    SetFromFields(fields);
+}
+
+std::unique_ptr<CComponentItem> CShockToolItem::BuildForSection(const KindTraits& /*traits*/,
+                                                                double /*connectionOD*/) const {
+    auto tool = std::make_unique<CShockToolItem>();
+    tool->SetFromFields(fields_);
+    return tool;
+}
+
+std::vector<double> CShockToolItem::SortKey(const KindTraits& /*traits*/) const {
+    return {outsideDiameter_, insideDiameter_, pieceLength_, pieceWeight_};
+}
+
+std::vector<CheckedValue> CShockToolItem::CheckedValues(const KindTraits& /*traits*/) const {
+    return {{Quantity::Diameter, outsideDiameter_, "fields[1]", "outside diameter"},
+            {Quantity::Diameter, insideDiameter_, "fields[2]", "inside diameter"},
+            {Quantity::PieceLength, pieceLength_, "fields[3]", "length"},
+            {Quantity::PieceWeight, pieceWeight_, "fields[4]", "weight"}};
+}
+
+std::optional<RecordForm> CShockToolItem::Form() const {
+    return RecordForm{std::nullopt, fields_, std::nullopt};
+}
+
+void CShockToolItem::Restore(const RecordForm& form) {
+    SetFromFields(form.fields);
+}

@@ -9,7 +9,7 @@
 // A shock tool has no connection OD of its own: the string uses its OD.
 class CShockToolItem : public CComponentItem {
   public:
-    static constexpr int kFieldCount = 5;
+    static constexpr int kFieldCount = kToolTableFields;
     static constexpr RecordClass kRecordClass = RecordClass::ShockTool;
 
     CShockToolItem();
@@ -25,6 +25,16 @@ class CShockToolItem : public CComponentItem {
 
     // Store or load: five texts; a load ends with SetFromFields (its verdict is ignored).
     bool Serialize(Archive& ar, const RecordArchiveContext& context) override;
+    // A shock tool keeps no connection diameter of its own: always false.
+    bool SetConnectionOD(double x) override;
+    void SetFromTableFields(const std::vector<std::string>& fields,
+                            const KindTraits& traits) override;
+    std::unique_ptr<CComponentItem> BuildForSection(const KindTraits& traits,
+                                                    double connectionOD) const override;
+    std::vector<double> SortKey(const KindTraits& traits) const override;
+    std::vector<CheckedValue> CheckedValues(const KindTraits& traits) const override;
+    std::optional<RecordForm> Form() const override;
+    void Restore(const RecordForm& form) override;
 
     double GetOutsideDiameter() const { return outsideDiameter_; }
     double GetInsideDiameter() const { return insideDiameter_; }

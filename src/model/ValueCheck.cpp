@@ -16,13 +16,7 @@
 
 namespace {
 
-// One value to check: its quantity, the number, its name in the JSON and in words.
-struct Checked {
-    Quantity quantity;
-    double value;
-    const char* key;
-    const char* caption;
-};
+using Checked = CheckedValue;
 
 std::optional<ValueProblem> FirstProblem(const std::vector<Checked>& values, int section) {
     for (const Checked& c : values) {
@@ -33,53 +27,15 @@ std::optional<ValueProblem> FirstProblem(const std::vector<Checked>& values, int
     return std::nullopt;
 }
 
-// The numbers the record's class holds, as its kind reads them. The lengths of blade tools,
-// bits and mud motors are held in inches, the others in feet.
+// The numbers the record holds, as its kind reads them; none for a record that is not of the
+// class its kind calls for.
 std::vector<Checked> RecordValues(std::int32_t kind, const CComponentItem* item) {
-    if (const auto* pipe = dynamic_cast<const CPipeItem*>(item); pipe && IsPipeKind(kind)) {
-        return {{Quantity::Diameter, pipe->GetOutsideDiameter(), "pipe.outsideDiameter",
-                 "outside diameter"},
-                {Quantity::WeightPerFoot, pipe->GetNominalWeight(), "pipe.weightPerFoot",
-                 "weight per foot"},
-                // The bore follows from the diameter and the weight: too heavy leaves none.
-                {Quantity::Diameter, pipe->GetInsideDiameter(), "pipe.weightPerFoot",
-                 "inside diameter (from the outside diameter and the weight per foot)"},
-                {Quantity::Diameter, pipe->GetConnectionOD(), "pipe.connectionOD",
-                 "connection diameter"}};
+    const KindTraits& traits = KindTraitsOf(kind);
+    if (item == nullptr || traits.recordClass == RecordClass::None ||
+        item->GetRecordClass() != traits.recordClass) {
+        return {};
     }
-    if (const auto* gauge = dynamic_cast<const CGaugeItem*>(item); gauge && IsGaugeKind(kind)) {
-        return {
-            {Quantity::Diameter, gauge->GetGaugeDiameter(), "fields[1]", "gauge diameter"},
-            {Quantity::Diameter, gauge->GetInsideDiameter(), "fields[2]", "inside diameter"},
-            {Quantity::PieceLengthInches, gauge->GetPieceLength(), "fields[3]", "length"},
-            {Quantity::PieceWeight, gauge->GetPieceWeight(), "fields[4]", "weight"},
-            {Quantity::Diameter, gauge->GetConnectionOD(), "connectionOD", "connection diameter"}};
-    }
-    if (const auto* shock = dynamic_cast<const CShockToolItem*>(item); shock && kind == ShockTool) {
-        return {{Quantity::Diameter, shock->GetOutsideDiameter(), "fields[1]", "outside diameter"},
-                {Quantity::Diameter, shock->GetInsideDiameter(), "fields[2]", "inside diameter"},
-                {Quantity::PieceLength, shock->GetPieceLength(), "fields[3]", "length"},
-                {Quantity::PieceWeight, shock->GetPieceWeight(), "fields[4]", "weight"}};
-    }
-    if (const auto* motor = dynamic_cast<const CMotorItem*>(item); motor && IsMotorKind(kind)) {
-        const Quantity length = KindTraitsOf(kind).length == LengthRule::PieceInches
-                                    ? Quantity::PieceLengthInches
-                                    : Quantity::PieceLength;
-        return {
-            {Quantity::Diameter, motor->GetOutsideDiameter(), "fields[1]", "outside diameter"},
-            {Quantity::Diameter, motor->GetInsideDiameter(), "fields[2]", "inside diameter"},
-            {length, motor->GetPieceLength(), "fields[3]", "length"},
-            {Quantity::PieceWeight, motor->GetPieceWeight(), "fields[4]", "weight"},
-            {Quantity::Diameter, motor->GetConnectionOD(), "connectionOD", "connection diameter"}};
-    }
-    if (const auto* bit = dynamic_cast<const CBitItem*>(item); bit && kind == DrillingBit) {
-        return {
-            {Quantity::Diameter, bit->GetHoleSize(), "fields[1]", "hole size"},
-            {Quantity::PieceLengthInches, bit->GetPieceLength(), "fields[2]", "length"},
-            {Quantity::PieceWeight, bit->GetPieceWeight(), "fields[3]", "weight"},
-            {Quantity::Diameter, bit->GetConnectionOD(), "connectionOD", "connection diameter"}};
-    }
-    return {};
+    return item->CheckedValues(traits);
 }
 
 std::vector<Checked> ConnectionValues(const CConnection* connection) {

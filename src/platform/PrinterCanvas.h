@@ -28,8 +28,6 @@ class CPrinterCanvas : public PainterCanvas {
     // Why StartDocument or EndDocument answered false, for a message; empty otherwise.
     const std::string& Error() const { return error_; }
 
-    QPrinter& Printer() { return *printer_; }
-
   private:
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<CSafePdfFile> file_;

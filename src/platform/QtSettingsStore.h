@@ -31,8 +31,6 @@ class QtSettingsStore : public SettingsStore {
     // The INI file's path, or the registry key.
     std::string Place() const override;
 
-    const QString& IniPath() const { return iniPath_; }
-
   private:
     bool Write(std::string_view name, const QVariant& value);
 

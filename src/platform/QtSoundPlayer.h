@@ -19,8 +19,6 @@ class QtSoundPlayer : public SoundPlayer {
     void Play(int waveId) override;
     void Stop() override;
 
-    bool HasAudioOutput() const { return hasAudioOutput_; }
-
   private:
     bool hasAudioOutput_ = false;
     std::map<int, std::unique_ptr<QSoundEffect>> effects_;

@@ -368,7 +368,7 @@ void CBuildBHAPage::FillAssemblyList() {
         std::string item = drillString.GetSectionLabel(i);
         std::string size;
         if (kind == UserItem) {
-            const auto* user = dynamic_cast<const CMotorItem*>(record);
+            const auto* user = RecordAs<CMotorItem>(record);
             if (record != nullptr) {
                 item = record->GetName();
             }

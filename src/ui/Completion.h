@@ -40,8 +40,6 @@ class CCompletion : public CZalPage {
     const std::string& GetStringListing() const { return stringListing_; }
     // The text the results box shows, as the program composed it.
     const std::string& GetResultsText() const { return resultsText_; }
-    // The well path window opened by "Well Path and Drag...", or null.
-    CWellPathDlg* WellPathWindow() const { return wellPathDlg_.get(); }
 
   protected:
     void OnInitDialog() override;

@@ -35,7 +35,6 @@ class CDrillPropPage : public CZalPage {
     };
 
     UnitSystem GetUnitSystem() const { return unitSystem_; }
-    bool IsChanged(Field field) const { return changed_[field]; }
 
   protected:
     void OnInitDialog() override;

@@ -16,7 +16,6 @@ class CEditEx : public QPlainTextEdit {
     QColor SetBackColor(const QColor& color);
 
     QColor TextColor() const { return textColor_; }
-    QColor BackColor() const { return backColor_; }
     const QBrush& BackBrush() const { return backBrush_; }
 
   protected:

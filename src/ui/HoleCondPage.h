@@ -28,7 +28,6 @@ class CHoleCondPage : public CZalPage {
     std::string_view HelpTopic() const override { return "zalhc.htm"; }
 
     std::int32_t GetHoleType() const { return holeType_; }
-    bool GetHasDogLeg() const { return hasDogLeg_; }
     UnitSystem GetUnitSystem() const { return unitSystem_; }
     // The bitmap the hole picture and the dog leg picture show; 0 for none.
     int HolePicture() const { return holePicture_; }

@@ -21,8 +21,6 @@ class CIntroPage : public CZalPage {
     bool OnWizardNext() override;
     bool AnswersF1() const override { return false; }
 
-    bool LoadExisting() const { return loadExisting_; }
-
   protected:
     void OnInitDialog() override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -26,7 +26,6 @@ class CJarTypePage : public CZalPage {
     bool OnWizardNext() override;
     std::string_view HelpTopic() const override { return "zaljs.htm"; }
 
-    JarType GetJarType() const { return jarType_; }
     UnitSystem GetUnitSystem() const { return unitSystem_; }
 
   protected:

@@ -26,7 +26,6 @@ class CRigInfoPage : public CZalPage {
     void SetClock(std::function<std::time_t()> clock) { clock_ = std::move(clock); }
 
     QLineEdit* Edit(int field) const { return edits_[field]; }
-    bool IsChanged(int field) const { return changed_[field]; }
 
   protected:
     void OnInitDialog() override;

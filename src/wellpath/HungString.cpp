@@ -14,7 +14,7 @@ double HoleSizeOfBit(const CDrillString& string) {
     if (last < 0) {
         return 0;
     }
-    const auto* bit = dynamic_cast<const CBitItem*>(string.GetSectionItem(last));
+    const auto* bit = RecordAs<CBitItem>(string.GetSectionItem(last));
     return bit != nullptr ? bit->GetHoleSize() : 0;
 }
 

@@ -1,4 +1,6 @@
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,12 @@ TEST(KindTraits, EverySectionKindHasConsistentTraits) {
         EXPECT_GT(t.drawingFactor, 0.0);
         EXPECT_NE(t.addSizeFamily, AddSizeFamily::None);
         EXPECT_NE(t.addSizeFamily, AddSizeFamily::Connection);
+        // The kind's table: a file, a title and as many fields as its record holds.
+        ASSERT_NE(t.tableFile, nullptr);
+        EXPECT_STRNE(t.tableTitle, "");
+        if (!pipe) {
+            EXPECT_EQ(record->GetFields().size(), static_cast<std::size_t>(t.tableFields));
+        }
         // A section name is "<size> <caption>" unless the kind names itself.
         EXPECT_EQ(std::string(t.caption).empty(), t.nameWithoutCaption);
         // Only a section with a connection diameter of its own can be given one.
@@ -60,9 +68,14 @@ TEST(KindTraits, CodesThatAreNoSectionKindHaveNoRecordClass) {
 
 // Every table the item database loads belongs to a kind whose traits give it a dialog.
 TEST(KindTraits, EveryDatabaseTableHasATraitsRow) {
+    std::set<std::string> files;
     for (const CItemDatabase::TableInfo& table : CItemDatabase::Tables()) {
         EXPECT_NE(KindTraitsOf(table.kind).addSizeFamily, AddSizeFamily::None) << table.kind;
+        ASSERT_NE(table.fileName, nullptr) << "fewer tables than slots";
+        EXPECT_TRUE(files.insert(table.fileName).second) << table.fileName;
+        EXPECT_GT(table.fieldCount, 0) << table.fileName;
     }
+    EXPECT_EQ(CItemDatabase::Tables().back().kind, kConnectionKind);
 }
 
 // A database without tables has no slot for any kind: FindSlot answers none, not a slot.
