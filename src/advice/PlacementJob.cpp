@@ -1,5 +1,7 @@
 #include "advice/PlacementJob.h"
 
+#include <utility>
+
 #include <sstream>
 #include <string_view>
 
@@ -34,9 +36,12 @@ std::unique_ptr<CDrillString> CopyString(const CDrillString& source) {
 
 }  // namespace
 
-CPlacementJob::CPlacementJob(const CDrillString& string, const CDrillingParams& params,
+CPlacementJob::CPlacementJob(const CDrillString& string, CDrillingParams params,
                              const CJarCatalogue& catalogue, const PlacementChoices& choices)
-    : string_(CopyString(string)), params_(params), catalogue_(catalogue), choices_(choices) {
+    : string_(CopyString(string)),
+      params_(std::move(params)),
+      catalogue_(catalogue),
+      choices_(choices) {
     if (string_ == nullptr) {
         string_ = std::make_unique<CDrillString>();
     } else {

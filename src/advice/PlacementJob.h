@@ -19,7 +19,7 @@ class CPlacementEngine;
 class CPlacementJob {
   public:
     // Copies the string through its archive form (what a job file holds) and prepares it.
-    CPlacementJob(const CDrillString& string, const CDrillingParams& params,
+    CPlacementJob(const CDrillString& string, CDrillingParams params,
                   const CJarCatalogue& catalogue, const PlacementChoices& choices);
     ~CPlacementJob();
     CPlacementJob(const CPlacementJob&) = delete;

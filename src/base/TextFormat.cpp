@@ -10,7 +10,8 @@ namespace zal {
 
 namespace {
 
-__extension__ typedef unsigned __int128 UInt128;
+// __extension__ takes only the typedef form.
+__extension__ typedef unsigned __int128 UInt128;  // NOLINT(modernize-use-using)
 
 constexpr int kMantissaBits = 52;
 constexpr int kExponentBias = 1075;  // 1023 + kMantissaBits: value = mantissa x 2^(exponent - bias)

@@ -73,8 +73,8 @@ int RunCatalogueBuildCommand(const std::vector<std::string>& args, std::ostream&
         PrintUsageError(row, "one table and an output file expected", err);
         return 2;
     }
-    if (const std::string clash = CheckOutputPaths({Utf8Path(input)}, {{"-o", Utf8Path(output)}});
-        !clash.empty()) {
+    if (std::string clash;
+        !CheckOutputPaths({Utf8Path(input)}, {{"-o", Utf8Path(output)}}, clash)) {
         err << "zal catalogue build: " << Printable(clash) << "\n";
         return 2;
     }

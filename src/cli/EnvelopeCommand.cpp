@@ -174,9 +174,7 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
                "write --png\n";
         return kExitBadInput;
     }
-    if (const std::string clash =
-            CheckOutputPaths(CommandInputs(opened, context), EnvelopeOutputs(grid));
-        !clash.empty()) {
+    if (std::string clash; !CheckOutputPaths(CommandInputs(opened, context), EnvelopeOutputs(grid), clash)) {
         err << prefix << clash << "\n";
         return kExitBadInput;
     }

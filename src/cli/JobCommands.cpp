@@ -79,7 +79,7 @@ int RunBuildCommand(const std::vector<std::string>& args, const CommandContext& 
     const std::filesystem::path target = Utf8Path(*output);
     std::vector<std::filesystem::path> inputs = ProgramInputs(context, std::nullopt);
     inputs.push_back(source);
-    if (const std::string clash = CheckOutputPaths(inputs, {{"-o", target}}); !clash.empty()) {
+    if (std::string clash; !CheckOutputPaths(inputs, {{"-o", target}}, clash)) {
         err << prefix << clash << "\n";
         return kExitBadInput;
     }

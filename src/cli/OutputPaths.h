@@ -12,7 +12,7 @@ struct OutputPath {
 
 // Checks the outputs of a command before it runs: no output may be one of its inputs or the
 // same file as another output (also when neither exists yet, or one is a link to the other),
-// and none may name anything but a regular file (a folder, a device). Answers an empty text
-// when all is well, else a one-line reason.
-std::string CheckOutputPaths(const std::vector<std::filesystem::path>& inputs,
-                             const std::vector<OutputPath>& outputs);
+// and none may name anything but a regular file (a folder, a device). False with a one-line
+// reason in `error`.
+bool CheckOutputPaths(const std::vector<std::filesystem::path>& inputs,
+                      const std::vector<OutputPath>& outputs, std::string& error);

@@ -53,8 +53,7 @@ int RunReportCommand(const std::vector<std::string>& args, const CommandContext&
     if (activityPdf != nullptr) {
         outputs.push_back({std::string(kActivityPdfOption), Utf8Path(*activityPdf)});
     }
-    if (const std::string clash = CheckOutputPaths(CommandInputs(opened, context), outputs);
-        !clash.empty()) {
+    if (std::string clash; !CheckOutputPaths(CommandInputs(opened, context), outputs, clash)) {
         err << prefix << clash << "\n";
         return kExitBadInput;
     }

@@ -151,6 +151,5 @@ bool LoadWellSetup(const SurveyOptions& options, WellSetup& setup, std::string& 
     setup.ffOpen = options.ffOpen.value_or(kDefaultOpenFriction);
     setup.casingInsideDiameter = options.casingId;
     setup.torqueOnBit = options.bitTorque;
-    error = CheckWellSetup(setup);
-    return error.empty();
+    return CheckWellSetup(setup, error);
 }

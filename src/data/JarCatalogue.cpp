@@ -204,7 +204,9 @@ const JarRecord* CJarCatalogue::LookupJar(double d, JarType jarType) const {
     for (const double t : kLookupTolerances) {
         const double low = d * (1.0 - t);
         const double high = d * (1.0 + t);
-        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        // The last jar of the list that fits wins. (clang-tidy 14 cannot read GCC 12's
+        // ranges, so no std::views::reverse here.)
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {  // NOLINT(modernize-loop-convert)
             const double od = (*it)->outsideDiameter;
             if (low <= od && od <= high) {
                 return it->get();

@@ -150,7 +150,8 @@ void DrawLabel(Canvas& canvas, std::string_view text, int left, double middle, b
     const int tw = size.Width();
     const int th = size.Height();
     const int x = rightEdge ? left - tw : left;
-    const int top = static_cast<int>(middle - th / 2);
+    // Half the text height in whole pixels, as the labels have always been placed.
+    const int top = static_cast<int>(middle - th / 2);  // NOLINT(bugprone-integer-division)
     canvas.DrawText(text, CanvasRect{x, top, x + tw, top + th}, kTextCenter);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -34,12 +35,18 @@ std::vector<std::string> Wrap(Canvas& canvas, const std::string& line, const Can
     std::istringstream words(line.substr(textStart));
     std::string word;
     while (words >> word) {
-        const std::string longer = hasWord ? current + " " + word : current + word;
+        std::string longer = current;
+        if (hasWord) {
+            longer += ' ';
+        }
+        longer += word;
         if (hasWord && Width(canvas, longer, box) > width) {
             pieces.push_back(current);
-            current = indent + "    " + word;
+            current = indent;
+            current += "    ";
+            current += word;
         } else {
-            current = longer;
+            current = std::move(longer);
         }
         hasWord = true;
     }

@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QTextBrowser>
 
-#include "platform/HelpViewer.h"
+#include "app/HelpViewer.h"
 
 // Shows help pages in one small browser window of the program's own, reused for every topic.
 // It stays open beside the wizard until the user closes it. Opened while a modal window runs

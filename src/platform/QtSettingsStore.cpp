@@ -27,7 +27,7 @@ QtSettingsStore::QtSettingsStore(QString iniPath) : iniPath_(std::move(iniPath))
 QtSettingsStore::~QtSettingsStore() = default;
 
 QString QtSettingsStore::DefaultIniPath() {
-    const QString fromEnvironment = qEnvironmentVariable("ZAL_SETTINGS");
+    QString fromEnvironment = qEnvironmentVariable("ZAL_SETTINGS");
     if (!fromEnvironment.isEmpty()) {
         return fromEnvironment;
     }

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "platform/SoundPlayer.h"
+#include "app/SoundPlayer.h"
 
 class QSoundEffect;
 

@@ -11,10 +11,10 @@
 #include <chrono>
 #include <random>
 
+#include "app/SoundPlayer.h"
 #include "platform/Latin1Text.h"
 #include "platform/ProgramResources.h"
 #include "platform/ResourceIds.h"
-#include "platform/SoundPlayer.h"
 
 namespace {
 

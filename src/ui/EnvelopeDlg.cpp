@@ -16,12 +16,12 @@
 #include "advice/EnvelopeCsv.h"
 #include "advice/GridAxis.h"
 #include "advice/PlacementJob.h"
+#include "app/HelpViewer.h"
 #include "app/JobChoices.h"
 #include "base/SafeFileWriter.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "platform/EnvelopeChart.h"
-#include "platform/HelpViewer.h"
 #include "platform/Latin1Text.h"
 #include "ui/ZalSheet.h"
 

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "advice/BuckledIntervals.h"
+#include "app/HelpViewer.h"
 #include "app/ZalJob.h"
 #include "app/io/StudyFile.h"
 #include "base/BoundedRead.h"
@@ -21,7 +22,6 @@
 #include "base/SafeFileWriter.h"
 #include "base/Units.h"
 #include "model/DrillingParams.h"
-#include "platform/HelpViewer.h"
 #include "platform/Latin1Text.h"
 #include "platform/WellPathCharts.h"
 #include "ui/SurveyPreviewDlg.h"

@@ -10,12 +10,12 @@
 #include <QShortcut>
 #include <string>
 
+#include "app/HelpViewer.h"
+#include "app/SoundPlayer.h"
 #include "drawing/DrawingLength.h"
-#include "platform/HelpViewer.h"
 #include "platform/Latin1Text.h"
 #include "platform/ProgramResources.h"
 #include "platform/ResourceIds.h"
-#include "platform/SoundPlayer.h"
 #include "ui/AboutBox.h"
 #include "ui/AssemblyDiagramDlg.h"
 #include "ui/BuildBHAPage.h"

@@ -63,9 +63,8 @@ DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params
 
 void RunDragStudy(const CDrillString& string, const CDrillingParams& params, const WellSetup& setup,
                   bool usePressure, DragStudy& study) {
-    study.error = CheckWellSetup(setup);
     study.notes = DragStudyNotes{};
-    if (!study.IsOk()) {
+    if (!CheckWellSetup(setup, study.error)) {
         return;
     }
     const double bitDepth = setup.BitDepth(string.GetTotalLength());

@@ -54,7 +54,7 @@ SectionYields DrillPipeYields(const CDrillString& string, const StringLimitsSetu
     SectionYields result;
     result.error = CheckSetup(setup);
     for (int n = 0; n < string.GetSectionCount() && result.IsOk(); ++n) {
-        const auto* pipe = dynamic_cast<const CPipeItem*>(string.GetSectionItem(n));
+        const auto* pipe = RecordAs<CPipeItem>(string.GetSectionItem(n));
         const PipeGradeChoice* choice = ChoiceFor(setup, n);
         if (string.GetSectionKind(n) != DrillPipe || pipe == nullptr || choice == nullptr) {
             continue;

@@ -175,9 +175,9 @@ SurveyCsvResult ReadSurveyCsv(std::string_view text, const SurveyCsvOptions& opt
         result.error = "the survey has no header line naming its columns";
         return result;
     }
-    result.error = CheckSurveyStations(result.stations,
-                                       [&](std::size_t i) { return LineName(lineOfStation[i]); });
-    if (!result.IsOk()) {
+    if (!CheckSurveyStations(
+            result.stations, [&](std::size_t i) { return LineName(lineOfStation[i]); },
+            result.error)) {
         result.stations.clear();
     }
     return result;

@@ -29,10 +29,9 @@ double DogLegSeverity(const SurveyStation& upper, const SurveyStation& lower) {
     return beta / RADIANS_PER_DEGREE / (lower.md - upper.md) * 100;
 }
 
-}  // namespace
-
-std::string CheckSurveyStations(std::vector<SurveyStation>& stations,
-                                const std::function<std::string(std::size_t)>& where) {
+// The first thing wrong with the stations, or nothing; the azimuths wrapped on the way.
+std::string StationsProblem(std::vector<SurveyStation>& stations,
+                            const std::function<std::string(std::size_t)>& where) {
     for (std::size_t i = 0; i < stations.size(); ++i) {
         SurveyStation& s = stations[i];
         if (!IsAllFinite(s)) {
@@ -79,4 +78,12 @@ std::string CheckSurveyStations(std::vector<SurveyStation>& stations,
                (stations.size() == 1 ? " station" : " stations") + "; at least two are needed";
     }
     return {};
+}
+
+}  // namespace
+
+bool CheckSurveyStations(std::vector<SurveyStation>& stations,
+                         const std::function<std::string(std::size_t)>& where, std::string& error) {
+    error = StationsProblem(stations, where);
+    return error.empty();
 }

@@ -17,10 +17,10 @@ inline constexpr double kMinStationSpacingFt = 0.01;
 inline constexpr double kMaxDogLegSeverity = 300;
 
 // Checks stations read from a file and takes every azimuth modulo 360 degrees. `where` names
-// the station of an index for a message ("line 7", "station 3"). Answers "" when the survey can
-// be used, else one message: a depth outside 0 to kMaxSurveyDepthFt or less than
+// the station of an index for a message ("line 7", "station 3"). True when the survey can be
+// used, else false with one message in `error`: a depth outside 0 to kMaxSurveyDepthFt or less than
 // kMinStationSpacingFt deeper than the station before, an inclination outside 0 to 180
 // degrees, a value that is not finite, fewer than two stations, a turn of 180 degrees between
 // two stations (no arc joins them) or a dog-leg severity above kMaxDogLegSeverity.
-std::string CheckSurveyStations(std::vector<SurveyStation>& stations,
-                                const std::function<std::string(std::size_t)>& where);
+bool CheckSurveyStations(std::vector<SurveyStation>& stations,
+                         const std::function<std::string(std::size_t)>& where, std::string& error);

@@ -17,7 +17,7 @@ constexpr double kSameDepth = 1e-6;
 
 std::string CheckTrip(double from, double to, double deepest, const WellSetup& setup,
                       const TripSettings& settings) {
-    if (const std::string error = CheckWellSetup(setup); !error.empty()) {
+    if (std::string error; !CheckWellSetup(setup, error)) {
         return error;
     }
     if (!(from > 0 && from <= to && to <= deepest)) {

@@ -10,7 +10,10 @@ std::string ShoeBelowBit(double shoeDepth, double bitDepth) {
            " ft is not between the surface and the bit (" + BoundsNumberText(bitDepth) + " ft)";
 }
 
-std::string CheckWellSetup(const WellSetup& setup) {
+namespace {
+
+// The first thing wrong with the setup, or nothing.
+std::string SetupProblem(const WellSetup& setup) {
     if (setup.stations.size() < 2) {
         return "the survey has fewer than two stations";
     }
@@ -42,4 +45,11 @@ std::string CheckWellSetup(const WellSetup& setup) {
                " in must be above 0 and at most 100 in";
     }
     return {};
+}
+
+}  // namespace
+
+bool CheckWellSetup(const WellSetup& setup, std::string& error) {
+    error = SetupProblem(setup);
+    return error.empty();
 }

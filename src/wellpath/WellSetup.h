@@ -34,10 +34,10 @@ struct WellSetup {
 // The largest torque on bit accepted, ft lb: far above any bit's.
 inline constexpr double kMaxTorqueOnBit = 1e6;
 
-// "" when the setup can be used with its (checked) stations, else one message: a bit depth not
-// above 0 or beyond the deepest survey depth, a shoe above the surface or below a bit depth
-// given, a friction factor outside 0 to 1, a casing diameter that is not positive or above
-// 100 in, a torque on bit below 0 or above kMaxTorqueOnBit.
-std::string CheckWellSetup(const WellSetup& setup);
+// True when the setup can be used with its (checked) stations, else false with one message in
+// `error`: a bit depth not above 0 or beyond the deepest survey depth, a shoe above the surface
+// or below a bit depth given, a friction factor outside 0 to 1, a casing diameter that is not
+// positive or above 100 in, a torque on bit below 0 or above kMaxTorqueOnBit.
+bool CheckWellSetup(const WellSetup& setup, std::string& error);
 // The message for a shoe below the bit.
 std::string ShoeBelowBit(double shoeDepth, double bitDepth);

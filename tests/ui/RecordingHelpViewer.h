@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/HelpViewer.h"
+#include "app/HelpViewer.h"
 
 // Records every help topic asked for, with the installation folder it was asked under.
 class RecordingHelpViewer : public HelpViewer {

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <vector>
 
-#include "platform/SoundPlayer.h"
+#include "app/SoundPlayer.h"
 
 // Records the waves played, and when, counted from the recorder's construction.
 class RecordingSoundPlayer : public SoundPlayer {

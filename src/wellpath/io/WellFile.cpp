@@ -67,9 +67,8 @@ bool ReadStations(const Json& survey, WellSetup& setup, std::string& error) {
         }
         setup.stations.push_back(station);
     }
-    error = CheckSurveyStations(setup.stations,
-                                [](std::size_t i) { return "station " + std::to_string(i + 1); });
-    return error.empty();
+    return CheckSurveyStations(
+        setup.stations, [](std::size_t i) { return "station " + std::to_string(i + 1); }, error);
 }
 
 // One drill pipe grade: {"section": N (none: every drill pipe section), "grade": "G-105",
@@ -164,7 +163,7 @@ bool ReadSetup(const Json& json, WellSetup& setup, std::string& error) {
     const auto format = json.is_object() ? json.find("format") : json.end();
     if (format == json.end() || !format->is_string() ||
         format->get<std::string>() != kWellFileFormat) {
-        error = "not a ZAL well file (no \"format\": \"ZAL well\")";
+        error = R"(not a ZAL well file (no "format": "ZAL well"))";
         return false;
     }
     const auto version = json.find("version");
@@ -203,8 +202,7 @@ bool ReadSetup(const Json& json, WellSetup& setup, std::string& error) {
     if (!ReadPipeLimits(json, setup.limits, error)) {
         return false;
     }
-    error = CheckWellSetup(setup);
-    return error.empty();
+    return CheckWellSetup(setup, error);
 }
 
 }  // namespace

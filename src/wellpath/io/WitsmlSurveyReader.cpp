@@ -208,9 +208,9 @@ SurveyReadResult ReadWitsmlTrajectory(std::string_view text) {
         }
         result.stations.push_back({*md, *inc, *azi, tvd});
     }
-    result.error = CheckSurveyStations(result.stations,
-                                       [&](std::size_t i) { return StationName(i, nodes[i]); });
-    if (!result.IsOk()) {
+    if (!CheckSurveyStations(
+            result.stations, [&](std::size_t i) { return StationName(i, nodes[i]); },
+            result.error)) {
         result.stations.clear();
     }
     return result;
