@@ -102,7 +102,7 @@ int RunTripCommand(const std::vector<std::string>& args, const CommandContext& c
             outputs.push_back({name, **path});
         }
     }
-    if (const std::string clash = CheckOutputPaths(inputs, outputs); !clash.empty()) {
+    if (std::string clash; !CheckOutputPaths(inputs, outputs, clash)) {
         err << prefix << clash << "\n";
         return kExitBadInput;
     }
