@@ -37,9 +37,8 @@ class CDragRules {
     CDragRules(const CDragRules&) = delete;
     CDragRules& operator=(const CDragRules&) = delete;
 
-    // Why the study could not run (the setup does not fit the string, a pipe grade without the
-    // wall it needs); empty when it ran.
-    const std::string& Error() const { return study_.error; }
+    // The study the rules read; not IsOk() when the setup does not fit the string or a pipe
+    // grade lacks the wall it needs.
     const DragStudy& Study() const { return study_; }
 
     // Puts the profile and the three rules into the check's input.

@@ -63,8 +63,8 @@ int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext&
     if (well.setup) {
         survey = std::make_unique<CDragRules>(placement->PreparedString(), placement->Params(),
                                               *well.setup, outcome);
-        if (!survey->Error().empty()) {
-            err << prefix << survey->Error() << "\n";
+        if (!survey->Study().IsOk()) {
+            err << prefix << survey->Study().error << "\n";
             return kExitBadInput;
         }
         survey->Apply(input);

@@ -76,8 +76,8 @@ StudyAdvice MakeStudyAdvice(const CZalJob& job, const StepProgress& progress) {
     if (well) {
         advice.survey = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(),
                                                      *well, outcome);
-        if (!advice.survey->Error().empty()) {
-            advice.error = advice.survey->Error();
+        if (!advice.survey->Study().IsOk()) {
+            advice.error = advice.survey->Study().error;
             return advice;
         }
         advice.survey->Apply(input);

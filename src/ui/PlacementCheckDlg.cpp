@@ -265,10 +265,10 @@ void CPlacementCheckDlg::RunCheck() {
     if (const std::optional<WellSetup>& setup = sheet_.Well().setup) {
         survey = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(),
                                               *setup, outcome);
-        if (survey->Error().empty()) {
+        if (survey->Study().IsOk()) {
             survey->Apply(input);
         } else {
-            surveyError_ = survey->Error();
+            surveyError_ = survey->Study().error;
         }
     }
     result_ = RunPlacementCheck(input, sheet_.Well().check);

@@ -40,7 +40,7 @@ CheckResult Check(const CPlacementJob& placement, const CDrillingParams& params,
                   const PlacementOutcome& outcome, const WellSetup& setup,
                   const CheckSettings& settings = {}) {
     const CDragRules survey(placement.PreparedString(), params, setup, outcome);
-    EXPECT_EQ(survey.Error(), "");
+    EXPECT_TRUE(survey.Study().IsOk()) << survey.Study().error;
     CheckInput input(placement.PreparedString(), params, outcome, JarType::Tk9);
     survey.Apply(input);
     return RunPlacementCheck(input, settings);
@@ -160,7 +160,7 @@ TEST(DragRules, MarginTakesTheWorseOfDrillingAndSliding) {
     const PlacementOutcome outcome = placement->Run();
     const CDragRules survey(placement->PreparedString(), placement->Params(), HorizontalSurvey(),
                             outcome);
-    ASSERT_EQ(survey.Error(), "");
+    ASSERT_TRUE(survey.Study().IsOk()) << survey.Study().error;
     const CDragForceLine drilling(survey.Study(), Motion::Drilling);
     const CDragForceLine sliding(survey.Study(), Motion::Sliding);
     const CWorseDragProfile compression(survey.Study(), false);
