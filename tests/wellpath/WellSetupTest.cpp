@@ -1,5 +1,7 @@
 #include "wellpath/WellSetup.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "analysis/AnalysisFixtures.h"
@@ -22,7 +24,8 @@ TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bitDepth);
         setup.bitDepth = c.bitDepth;
-        EXPECT_EQ(CheckWellSetup(setup).empty(), c.accepted) << CheckWellSetup(setup);
+        std::string error;
+        EXPECT_EQ(CheckWellSetup(setup, error), c.accepted) << error;
     }
     // Beyond the last station the survey runs on along it, so the bit may be deeper; beyond the
     // deepest survey depth accepted it is refused in one line.
