@@ -1,13 +1,19 @@
 #include "wellpath/WellSetup.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "analysis/AnalysisFixtures.h"
 #include "wellpath/DragStudy.h"
 
 namespace {
+
+// The check's message, "" when the setup is accepted.
+std::string SetupError(const WellSetup& setup) {
+    std::string error;
+    const bool ok = CheckWellSetup(setup, error);
+    EXPECT_EQ(ok, error.empty()) << error;
+    return error;
+}
 
 TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
     // 20 collars over a 1 ft bit: 601 ft, and a survey ending there.
@@ -30,9 +36,9 @@ TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
     // Beyond the last station the survey runs on along it, so the bit may be deeper; beyond the
     // deepest survey depth accepted it is refused in one line.
     setup.bitDepth = 601.01;
-    EXPECT_EQ(CheckWellSetup(setup), "");
+    EXPECT_EQ(SetupError(setup), "");
     setup.bitDepth = 200000;
-    EXPECT_EQ(CheckWellSetup(setup), "bit depth 200000 ft must be above 0 and at most 100000 ft");
+    EXPECT_EQ(SetupError(setup), "bit depth 200000 ft must be above 0 and at most 100000 ft");
     setup.bitDepth = 601;
     const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false);
     ASSERT_TRUE(study.IsOk()) << study.error;
@@ -44,12 +50,11 @@ TEST(WellSetup, RefusalsStateTheRangeChecked) {
     WellSetup setup;
     setup.stations = {{0, 0, 0, {}}, {1000, 10, 0, {}}};
     setup.bitDepth = 0.0;
-    EXPECT_EQ(CheckWellSetup(setup), "bit depth 0 ft must be above 0 and at most 100000 ft");
+    EXPECT_EQ(SetupError(setup), "bit depth 0 ft must be above 0 and at most 100000 ft");
     setup.bitDepth = 1000.0;
-    EXPECT_EQ(CheckWellSetup(setup), "");
+    EXPECT_EQ(SetupError(setup), "");
     setup.casingInsideDiameter = 0.0;
-    EXPECT_EQ(CheckWellSetup(setup),
-              "casing inside diameter 0 in must be above 0 and at most 100 in");
+    EXPECT_EQ(SetupError(setup), "casing inside diameter 0 in must be above 0 and at most 100 in");
 }
 
 }  // namespace
