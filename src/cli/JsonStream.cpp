@@ -15,7 +15,8 @@ constexpr std::size_t kIndent = 2;
 
 std::size_t JsonNumberChars(double value, char* buffer) {
     if (!std::isfinite(value)) {
-        std::memcpy(buffer, "null", 4);
+        // The caller takes the length answered; the buffer holds no terminated text.
+        std::memcpy(buffer, "null", 4);  // NOLINT(bugprone-not-null-terminated-result)
         return 4;
     }
     // The JSON library's own number writer, so that a streamed output prints the digits the
