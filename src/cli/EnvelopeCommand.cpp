@@ -174,7 +174,8 @@ int RunEnvelopeCommand(const std::vector<std::string>& args, const CommandContex
                "write --png\n";
         return kExitBadInput;
     }
-    if (std::string clash; !CheckOutputPaths(CommandInputs(opened, context), EnvelopeOutputs(grid), clash)) {
+    if (std::string clash;
+        !CheckOutputPaths(CommandInputs(opened, context), EnvelopeOutputs(grid), clash)) {
         err << prefix << clash << "\n";
         return kExitBadInput;
     }

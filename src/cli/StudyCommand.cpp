@@ -56,7 +56,8 @@ int RunStudyCommand(const std::vector<std::string>& args, const CommandContext& 
         return kExitBadInput;
     }
     const std::filesystem::path target = Utf8Path(*pdf);
-    if (std::string clash; !CheckOutputPaths(CommandInputs(opened, context), {{std::string(kPdfOption), target}}, clash)) {
+    if (std::string clash; !CheckOutputPaths(CommandInputs(opened, context),
+                                             {{std::string(kPdfOption), target}}, clash)) {
         err << prefix << clash << "\n";
         return kExitBadInput;
     }

@@ -201,7 +201,8 @@ int RunTndCommand(const std::vector<std::string>& args, const CommandContext& co
     const SurveyOptions& surveyOptions = opened.survey;
     std::string error;
     if (const std::string* csv = parsed.Value("--csv")) {
-        if (std::string clash; !CheckOutputPaths(CommandInputs(opened, context), {{"--csv", Utf8Path(*csv)}}, clash)) {
+        if (std::string clash;
+            !CheckOutputPaths(CommandInputs(opened, context), {{"--csv", Utf8Path(*csv)}}, clash)) {
             err << prefix << clash << "\n";
             return kExitBadInput;
         }
