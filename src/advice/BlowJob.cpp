@@ -28,11 +28,11 @@ CBlowJob::CBlowJob(const CPlacementJob& placement, const std::optional<WellSetup
     if (setup) {
         drag_ = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(), *setup,
                                              outcome_);
-        if (drag_->Error().empty()) {
+        if (drag_->Study().IsOk()) {
             drag_->Apply(input);
             setup_ = setup;
         } else {
-            error_ = drag_->Error();
+            error_ = drag_->Study().error;
             drag_.reset();
         }
     }

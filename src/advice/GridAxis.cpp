@@ -73,9 +73,7 @@ int WrittenDecimals(std::string_view number) {
             return -1;
         }
         // Far more decimals than any value is rounded to: the axis is left unrounded.
-        if (power < -kMostRoundedDecimals *
-                        2) {  // NOLINT(bugprone-implicit-widening-of-multiplication-result):
-                              // a small constant
+        if (power < -2LL * kMostRoundedDecimals) {
             return kMostRoundedDecimals * 2;
         }
         decimals = static_cast<int>(std::max(0LL, decimals - power));

@@ -119,8 +119,8 @@ int RunBlowCommand(const std::vector<std::string>& args, const CommandContext& c
     if (options.csv) {
         std::vector<std::filesystem::path> inputs = opened.survey.Inputs();
         inputs.push_back(opened.options.file);
-        if (const std::string clash = CheckOutputPaths(inputs, {{"--csv", Utf8Path(*options.csv)}});
-            !clash.empty()) {
+        if (std::string clash;
+            !CheckOutputPaths(inputs, {{"--csv", Utf8Path(*options.csv)}}, clash)) {
             err << prefix << clash << "\n";
             return kExitBadInput;
         }

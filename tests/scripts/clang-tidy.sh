@@ -20,7 +20,7 @@ jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))
 output=$("$runner" -clang-tidy-binary "$tidy" -p "$build_dir" -j "$jobs" -quiet \
     "$source_dir/src/(base|model|data|persist|analysis|wellpath|advice|app|drawing|cli)/" 2>&1)
 status=$?
-findings=$(printf '%s\n' "$output" | grep -E ': (error|warning): ' | sort -u)
+findings=$(printf '%s\n' "$output" | sed 's/\x1b\[[0-9;]*m//g' | grep -E ': (error|warning): ' | sort -u)
 if [ $status -ne 0 ] || [ -n "$findings" ]; then
     printf '%s\n' "${findings:-$output}" >&2
     exit 1
