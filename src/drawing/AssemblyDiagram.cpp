@@ -216,7 +216,8 @@ void DrawLeftLabels(Canvas& canvas, int right, std::vector<LeftLabel> labels) {
     std::vector<LabelSlot> slots;
     for (const LeftLabel& label : labels) {
         const int height = LabelHeight(canvas, label.text);
-        slots.push_back({static_cast<int>(label.middle - height / 2), height});
+        const int half = height / 2;  // whole pixels, as the slots are laid out
+        slots.push_back({static_cast<int>(label.middle - half), height});
     }
     const std::vector<int> tops = LayOutLabels(slots, 0, canvas.PrintableSize().height);
     canvas.SetBackgroundTransparent(true);
