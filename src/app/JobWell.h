@@ -15,7 +15,7 @@
 struct JobWell {
     JobWell() = default;
     JobWell(std::optional<WellSetup> s, CheckSettings c, BlowSettings b = {})
-        : setup(std::move(s)), check(std::move(c)), blow(std::move(b)) {}
+        : setup(std::move(s)), check(std::move(c)), blow(b) {}
 
     std::optional<WellSetup> setup;
     CheckSettings check;
