@@ -25,7 +25,7 @@
 #include "blow/JarBlow.h"
 #include "model/DrillString.h"
 #include "platform/BlowHistoryCharts.h"
-#include "platform/HelpViewer.h"
+#include "app/HelpViewer.h"
 #include "platform/Latin1Text.h"
 #include "ui/ZalSheet.h"
 #include "wellpath/DragStudy.h"
