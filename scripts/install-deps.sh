@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang-format
+    build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy
     qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-charts-dev libqt6opengl6-dev
     nlohmann-json3-dev
     libpugixml-dev fonts-liberation2
