@@ -30,9 +30,9 @@ fail() {
 # The visible windows named exactly so (a regular expression), one id a line.
 windows_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
 
-# Waits until the command succeeds, at most about 10 s.
+# Waits until the command succeeds, at most about 10 s (WAIT_TENTHS tenths of a second if set).
 wait_until() {
-    for _ in $(seq 100); do
+    for _ in $(seq "${WAIT_TENTHS:-100}"); do
         if "$@"; then return 0; fi
         sleep 0.1
     done

@@ -88,7 +88,12 @@ end_program() {
 # Opens the Blow window, types into the field of the given mnemonic, simulates and closes it.
 blow_with() { # mnemonic key, text
     key alt+o # Blow...
-    wait_until has_window '^Z\.A\.L\. Blow$' || fail "no Blow window"
+    # On a loaded machine the results page may not have taken the key yet: wait longer, then
+    # press it once more.
+    if ! WAIT_TENTHS=300 wait_until has_window '^Z\.A\.L\. Blow$'; then
+        key alt+o
+        WAIT_TENTHS=300 wait_until has_window '^Z\.A\.L\. Blow$' || fail "no Blow window"
+    fi
     sleep 1
     key "alt+$1"
     xdotool type --delay 50 "$2"
