@@ -147,15 +147,17 @@ start_with_job "$work/second" "$work/jobs/job.da"
 # The bit-distance limit set in the Placement Check window, typed as a user types it: the rules
 # table (alt+r), then Tab past the neutral-point rule's limit and box.
 key alt+c # Placement Check...
-wait_until has_window '^Z\.A\.L\. Placement Check$' || fail "no Placement Check window"
-wait_until test -s "$shown" || fail "the Placement Check window wrote no text to ZAL_SHOWN_TEXT"
+# The window runs the check, the blows of every candidate included, before it shows: a
+# sanitized build on a loaded machine takes a while.
+WAIT_TENTHS=1200 wait_until has_window '^Z\.A\.L\. Placement Check$' || fail "no Placement Check window"
+WAIT_TENTHS=1200 wait_until test -s "$shown" || fail "the Placement Check window wrote no text to ZAL_SHOWN_TEXT"
 sleep 1
 window_agrees_with_advise opened || fail "the check window's findings are not zal advise's"
 grep -qF '"fire-up: ' "$work/opened-window.json" || fail "the check window lists no fire-up finding"
 key alt+r Tab Tab Tab
 xdotool type --delay 50 "1200"
 key alt+a # Apply the rules
-wait_until differs_from "$work/opened-window.json" || fail "Apply changed nothing shown"
+WAIT_TENTHS=1200 wait_until differs_from "$work/opened-window.json" || fail "Apply changed nothing shown"
 window_agrees_with_advise applied --check bit-distance=1200 ||
     fail "with the limit typed, the check window's findings are not zal advise's"
 echo "check window: its findings and recommended range are zal advise's, before and after Apply"
@@ -165,7 +167,7 @@ wait_until no_window '^Z\.A\.L\. Placement Check$' || fail "the Placement Check 
 key alt+t # Placement Study...
 answer_file_dialog "$work/second/study.pdf"
 # The study is put in place only when whole; a sanitized build takes a while to print it.
-for _ in $(seq 60); do
+for _ in $(seq 300); do
     [ -s "$work/second/study.pdf" ] && break
     sleep 1
 done
