@@ -70,10 +70,11 @@ inline RunResult RunProgram(const std::vector<std::string>& args,
     const std::u8string line(reinterpret_cast<const char8_t*>(command.data()), command.size());
     const std::filesystem::path shellLine(u8"\"" + line + u8"\"");
     int status = ::_wsystem(shellLine.c_str());
-    // -1 says that the command interpreter itself did not start, before the program ran:
-    // under Wine that happens now and then, and is the harness's fault, so it is tried once
-    // more. Any status of the program itself is taken as it is.
-    if (status == -1) {
+    // -1 says that the command interpreter itself did not start, and 9009 that it could not
+    // find the program: under Wine on a loaded machine both happen now and then before the
+    // program runs, and are the harness's fault, so the line is tried again. The program's own
+    // statuses are small numbers and are taken as they are.
+    for (int attempt = 1; attempt < 4 && (status == -1 || status == 9009); ++attempt) {
         status = ::_wsystem(shellLine.c_str());
     }
 #else
