@@ -102,9 +102,9 @@ BENCHMARK(BM_CellUpdate)->Unit(benchmark::kMillisecond);
 
 // An example job as `zal advise --install install` loads it, and its check.
 struct Example {
-    CNoSettings settings;
+    NoSettings settings;
     std::ostringstream messages;
-    CCliPrompts prompts{messages};
+    CliPrompts prompts{messages};
     CZalJob job{settings, prompts};
     std::unique_ptr<CPlacementJob> placement;
     PlacementOutcome outcome;

@@ -60,9 +60,9 @@ std::vector<SurveyStation> Survey(std::int64_t count) {
 // The example job as `zal study --install install` loads it, with a survey of that many
 // stations and its analysis run.
 struct Example {
-    CNoSettings settings;
+    NoSettings settings;
     std::ostringstream messages;
-    CCliPrompts prompts{messages};
+    CliPrompts prompts{messages};
     CZalJob job{settings, prompts};
     bool found = false;
     std::string listing;

@@ -46,7 +46,7 @@ std::string Written(CZalJob& job) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CNoSettings settings;
+    NoSettings settings;
     SilentPrompts prompts;
     CZalJob job(settings, prompts);
     if (!ReadInto(std::string(reinterpret_cast<const char*>(data), size), job)) {

@@ -44,7 +44,7 @@ void CheckJobFileOpens(CZalJob& job) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CNoSettings settings;
+    NoSettings settings;
     fuzzjob::SilentPrompts prompts;
     CZalJob job(settings, prompts);
     const std::string untouched = AsJson(job);

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "wellpath/io/WitsmlSurveyReader.h"
+#include "wellpath/io/SurveyWitsmlReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const SurveyReadResult result = ReadWitsmlTrajectory(text);
+    const SurveyReadResult result = ReadSurveyWitsml(text);
     if (result.IsOk() != (result.stations.size() >= 2) ||
         result.error.find('\n') != std::string::npos) {
         std::abort();

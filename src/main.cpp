@@ -83,15 +83,15 @@ int main(int argc, char** argv) {
         }
         return RunWizard(argc, argv);
     }
-    COffscreenOutput output(std::cerr, "zal report: ");
+    OffscreenOutput output(std::cerr, "zal report: ");
     // The wizard's settings, which the command line reads and never changes.
     QtSettingsStore store;
-    CReadOnlySettings settings(store);
+    ReadOnlySettings settings(store);
     const CommandContext context{settings, &output, StandardErrorIsTerminal()};
 #else
     // Built with ZAL_CORE_ONLY (no Qt): the command line only, without the wizard, the
     // printers and a settings store.
-    CNoSettings settings;
+    NoSettings settings;
     const CommandContext context{settings, nullptr, StandardErrorIsTerminal()};
 #endif
     return RunCatchingAllocationFailure(

@@ -4,7 +4,7 @@
 
 // The axial force along the string while drilling, by height above the bit: compression
 // positive, tension negative (lb). The check reads it at the jar's ends. Today's profile comes
-// from the string's weights (CWeightForceProfile); a survey-based drag profile can stand in
+// from the string's weights (WeightForceProfile); a survey-based drag profile can stand in
 // for it.
 class AxialForceProfile {
   public:

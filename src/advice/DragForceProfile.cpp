@@ -29,7 +29,7 @@ double CDragForceLine::ForceAt(double heightFeet) const {
     return compression_[i - 1] + share * (compression_[i] - compression_[i - 1]);
 }
 
-CWorseDragProfile::CWorseDragProfile(const DragStudy& study, bool tensionPlacement)
+WorseDragProfile::WorseDragProfile(const DragStudy& study, bool tensionPlacement)
     : drilling_(study, Motion::Drilling),
       sliding_(study, Motion::Sliding),
       tensionPlacement_(tensionPlacement) {
@@ -42,12 +42,12 @@ CWorseDragProfile::CWorseDragProfile(const DragStudy& study, bool tensionPlaceme
     }
 }
 
-double CWorseDragProfile::ForceAt(double heightFeet) const {
+double WorseDragProfile::ForceAt(double heightFeet) const {
     const double drilling = drilling_.ForceAt(heightFeet);
     const double sliding = sliding_.ForceAt(heightFeet);
     return tensionPlacement_ ? std::max(drilling, sliding) : std::min(drilling, sliding);
 }
 
-std::optional<double> CWorseDragProfile::NeutralHeight() const {
+std::optional<double> WorseDragProfile::NeutralHeight() const {
     return neutral_;
 }

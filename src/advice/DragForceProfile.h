@@ -21,9 +21,9 @@ class CDragForceLine {
 // The worse of drilling and sliding for the neutral-point margin: the lesser compression at a
 // compression placement, the lesser tension at a tension placement. The neutral point is the
 // higher of the two, which puts more of the string in compression.
-class CWorseDragProfile : public AxialForceProfile {
+class WorseDragProfile : public AxialForceProfile {
   public:
-    CWorseDragProfile(const DragStudy& study, bool tensionPlacement);
+    WorseDragProfile(const DragStudy& study, bool tensionPlacement);
     double ForceAt(double heightFeet) const override;
     std::optional<double> NeutralHeight() const override;
 

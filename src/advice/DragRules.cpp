@@ -50,7 +50,7 @@ CDragRules::CDragRules(const CPreparedString& prepared, const CDrillingParams& p
         study_.error = yields.error;
     }
     if (study_.IsOk()) {
-        profile_ = std::make_unique<CWorseDragProfile>(study_, outcome.tensionPlacement);
+        profile_ = std::make_unique<WorseDragProfile>(study_, outcome.tensionPlacement);
     }
 }
 

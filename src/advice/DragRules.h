@@ -57,7 +57,7 @@ class CDragRules {
     std::optional<double> PipeLimit(double jarTopFeet) const;
 
     DragStudy study_;
-    std::unique_ptr<CWorseDragProfile> profile_;
+    std::unique_ptr<WorseDragProfile> profile_;
     JarFiringLoads loads_;
     std::vector<std::int32_t> sectionKinds_;
     std::vector<SectionYield> yields_;

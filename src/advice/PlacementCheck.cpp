@@ -104,7 +104,7 @@ CheckResult RunPlacementCheck(const CheckInput& input, const CheckSettings& sett
     result.tensionPlacement = outcome.tensionPlacement;
     result.jarLengthFeet = JarLength(outcome, settings);
 
-    const CWeightForceProfile weights(input.prepared, input.params);
+    const WeightForceProfile weights(input.prepared, input.params);
     const AxialForceProfile& drilling = input.drilling != nullptr ? *input.drilling : weights;
     const CStringLayout layout(input.string);
     result.stringFindings = CheckString(

@@ -7,8 +7,8 @@
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
 
-CWeightForceProfile::CWeightForceProfile(const CPreparedString& prepared,
-                                         const CDrillingParams& params) {
+WeightForceProfile::WeightForceProfile(const CPreparedString& prepared,
+                                       const CDrillingParams& params) {
     const CDrillString& string = prepared.String();
     const double buoyancy = params.BuoyancyFactor();
     effectiveWeightOnBit_ = params.GetWeightOnBit() - prepared.PressureForce(params);
@@ -38,7 +38,7 @@ CWeightForceProfile::CWeightForceProfile(const CPreparedString& prepared,
     totalWeight_ = weight;
 }
 
-double CWeightForceProfile::WeightBelow(double heightFeet) const {
+double WeightForceProfile::WeightBelow(double heightFeet) const {
     if (sections_.empty() || heightFeet <= 0) {
         return 0.0;
     }
@@ -58,11 +58,11 @@ double CWeightForceProfile::WeightBelow(double heightFeet) const {
     return s.weightBelow + before + fraction * (after - before);
 }
 
-double CWeightForceProfile::ForceAt(double heightFeet) const {
+double WeightForceProfile::ForceAt(double heightFeet) const {
     return effectiveWeightOnBit_ - WeightBelow(heightFeet);
 }
 
-std::optional<double> CWeightForceProfile::NeutralHeight() const {
+std::optional<double> WeightForceProfile::NeutralHeight() const {
     if (effectiveWeightOnBit_ <= 0) {
         return 0.0;
     }

@@ -15,9 +15,9 @@ class CDrillingParams;
 // sections count with their section axial weight, the joints of a section with their joint
 // axial weight, and a part of a joint in proportion to its length, so the force is zero at the
 // neutral point. The string must be prepared for the parameters.
-class CWeightForceProfile : public AxialForceProfile {
+class WeightForceProfile : public AxialForceProfile {
   public:
-    CWeightForceProfile(const CPreparedString& prepared, const CDrillingParams& params);
+    WeightForceProfile(const CPreparedString& prepared, const CDrillingParams& params);
 
     double ForceAt(double heightFeet) const override;
     std::optional<double> NeutralHeight() const override;

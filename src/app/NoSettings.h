@@ -4,7 +4,7 @@
 
 // The settings of a program built without a settings store: there are none to open, so every
 // default applies and "Program" falls back to the installation folder beside the program.
-class CNoSettings : public SettingsStore {
+class NoSettings : public SettingsStore {
   public:
     bool Open() override { return false; }
     bool Create() override { return false; }

@@ -4,9 +4,9 @@
 
 // A settings store that reads through another and never changes it: every write answers false
 // and creating the store only opens it. The command line reads the user's settings this way.
-class CReadOnlySettings : public SettingsStore {
+class ReadOnlySettings : public SettingsStore {
   public:
-    explicit CReadOnlySettings(SettingsStore& store) : store_(store) {}
+    explicit ReadOnlySettings(SettingsStore& store) : store_(store) {}
 
     bool Open() override { return store_.Open(); }
     bool Create() override { return store_.Open(); }

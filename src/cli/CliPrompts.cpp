@@ -1,7 +1,7 @@
 #include "cli/CliPrompts.h"
 
-MessageAnswer CCliPrompts::Message(std::string_view title, std::string_view text,
-                                   MessageButtons buttons, MessageIcon) {
+MessageAnswer CliPrompts::Message(std::string_view title, std::string_view text,
+                                  MessageButtons buttons, MessageIcon) {
     err_ << "zal: " << title << ": " << OneLine(text) << "\n";
     return EscapeAnswer(buttons);
 }

@@ -11,9 +11,9 @@
 // The user prompts of the command line, which has no one to ask: every message box becomes
 // one line on the error stream and is answered with its most cautious button (Cancel, or No
 // where there is no Cancel); every file dialog is cancelled.
-class CCliPrompts : public UserPrompts {
+class CliPrompts : public UserPrompts {
   public:
-    explicit CCliPrompts(std::ostream& err) : err_(err) {}
+    explicit CliPrompts(std::ostream& err) : err_(err) {}
 
     MessageAnswer Message(std::string_view title, std::string_view text, MessageButtons buttons,
                           MessageIcon icon) override;

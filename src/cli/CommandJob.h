@@ -23,8 +23,8 @@ class SettingsStore;
 struct CommandJob {
     CommandJob(SettingsStore& settings, std::ostream& err) : prompts(err), job(settings, prompts) {}
 
-    CCliPrompts prompts;
-    CStudyFiles wellFiles;
+    CliPrompts prompts;
+    StudyFiles wellFiles;
     CZalJob job;
     std::unique_ptr<CPlacementJob> placement;
 };

@@ -20,5 +20,5 @@ std::unique_ptr<Canvas> DialogPrinterSource::AskPrinter(PageOrientation orientat
     printer->setPageOrientation(orientation == PageOrientation::Landscape ? QPageLayout::Landscape
                                                                           : QPageLayout::Portrait);
     printer->setColorMode(QPrinter::GrayScale);
-    return std::make_unique<CPrinterCanvas>(std::move(printer));
+    return std::make_unique<PrinterCanvas>(std::move(printer));
 }

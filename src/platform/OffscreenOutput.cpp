@@ -37,12 +37,12 @@ class QuietMessages {
 
 }  // namespace
 
-COffscreenOutput::COffscreenOutput(std::ostream& err, std::string messagePrefix) {
+OffscreenOutput::OffscreenOutput(std::ostream& err, std::string messagePrefix) {
     qtErrorStream = &err;
     qtMessagePrefix = std::move(messagePrefix);
 }
 
-COffscreenOutput::~COffscreenOutput() {
+OffscreenOutput::~OffscreenOutput() {
     if (prepared_) {
         qInstallMessageHandler(previousHandler);
     }
@@ -50,7 +50,7 @@ COffscreenOutput::~COffscreenOutput() {
     qtErrorStream = nullptr;
 }
 
-const std::string& COffscreenOutput::Prepare() {
+const std::string& OffscreenOutput::Prepare() {
     if (!prepared_) {
         prepared_ = true;
         previousHandler = qInstallMessageHandler(QtMessages);
@@ -67,10 +67,10 @@ const std::string& COffscreenOutput::Prepare() {
     return date_;
 }
 
-bool COffscreenOutput::PrintAnalysisReport(const CZalJob& job, const std::string& stringListing,
-                                           const std::filesystem::path& pdf, std::string& error) {
+bool OffscreenOutput::PrintAnalysisReport(const CZalJob& job, const std::string& stringListing,
+                                          const std::filesystem::path& pdf, std::string& error) {
     const std::string& date = Prepare();
-    const std::unique_ptr<CPrinterCanvas> canvas =
+    const std::unique_ptr<PrinterCanvas> canvas =
         PdfPrinterSource(pdf).MakeCanvas(PageOrientation::Landscape);
     if (DrawAnalysisReport(*canvas, MakeAnalysisReportInput(job, job.units, stringListing, date))) {
         return true;
@@ -79,12 +79,12 @@ bool COffscreenOutput::PrintAnalysisReport(const CZalJob& job, const std::string
     return false;
 }
 
-bool COffscreenOutput::PrintActivityReport(const CZalJob& job, const std::string& logText,
-                                           const std::filesystem::path& pdf, std::string& error) {
+bool OffscreenOutput::PrintActivityReport(const CZalJob& job, const std::string& logText,
+                                          const std::filesystem::path& pdf, std::string& error) {
     const std::string& date = Prepare();
     ActivityReportInput input = MakeActivityReportInput(job.GetDrillingParams(), logText);
     input.dateText = date;
-    const std::unique_ptr<CPrinterCanvas> canvas =
+    const std::unique_ptr<PrinterCanvas> canvas =
         PdfPrinterSource(pdf).MakeCanvas(PageOrientation::Portrait);
     if (DrawActivityReport(*canvas, input)) {
         return true;
@@ -93,24 +93,23 @@ bool COffscreenOutput::PrintActivityReport(const CZalJob& job, const std::string
     return false;
 }
 
-bool COffscreenOutput::PrintStudy(const CZalJob& job, bool placementFound,
-                                  const std::string& stringListing,
-                                  const std::filesystem::path& pdf, std::string& error,
-                                  const StepProgress& progress) {
+bool OffscreenOutput::PrintStudy(const CZalJob& job, bool placementFound,
+                                 const std::string& stringListing, const std::filesystem::path& pdf,
+                                 std::string& error, const StepProgress& progress) {
     Prepare();
     const QuietMessages quiet;
     return WriteStudyPdf(job, placementFound, stringListing, pdf, error, progress);
 }
 
-bool COffscreenOutput::WriteEnvelopePicture(const OperatingEnvelope& envelope,
-                                            const std::filesystem::path& png, std::string& error) {
+bool OffscreenOutput::WriteEnvelopePicture(const OperatingEnvelope& envelope,
+                                           const std::filesystem::path& png, std::string& error) {
     Prepare();
     const QuietMessages quiet;
     return WriteEnvelopePng(envelope, png, error);
 }
 
-bool COffscreenOutput::WriteTripPicture(const TripStudy& study, UnitSystem units,
-                                        const std::filesystem::path& png, std::string& error) {
+bool OffscreenOutput::WriteTripPicture(const TripStudy& study, UnitSystem units,
+                                       const std::filesystem::path& png, std::string& error) {
     Prepare();
     const QuietMessages quiet;
     return WriteBroomstickPng(study, ChartUnitsFor(units), png, error);

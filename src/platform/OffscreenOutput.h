@@ -15,12 +15,12 @@ class QApplication;
 // charts. While this object lives, Qt's own warnings (fonts, the offscreen platform) are no
 // concern of a command-line user: only critical messages of the reports reach the error stream,
 // behind the given prefix, and the study and the envelope picture print none.
-class COffscreenOutput : public PrintedOutput {
+class OffscreenOutput : public PrintedOutput {
   public:
-    COffscreenOutput(std::ostream& err, std::string messagePrefix);
-    ~COffscreenOutput() override;
-    COffscreenOutput(const COffscreenOutput&) = delete;
-    COffscreenOutput& operator=(const COffscreenOutput&) = delete;
+    OffscreenOutput(std::ostream& err, std::string messagePrefix);
+    ~OffscreenOutput() override;
+    OffscreenOutput(const OffscreenOutput&) = delete;
+    OffscreenOutput& operator=(const OffscreenOutput&) = delete;
 
     bool PrintAnalysisReport(const CZalJob& job, const std::string& stringListing,
                              const std::filesystem::path& pdf, std::string& error) override;

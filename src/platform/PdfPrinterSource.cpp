@@ -13,7 +13,7 @@ std::unique_ptr<Canvas> PdfPrinterSource::AskPrinter(PageOrientation orientation
     return MakeCanvas(orientation);
 }
 
-std::unique_ptr<CPrinterCanvas> PdfPrinterSource::MakeCanvas(PageOrientation orientation) const {
+std::unique_ptr<PrinterCanvas> PdfPrinterSource::MakeCanvas(PageOrientation orientation) const {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFile::decodeName(QByteArray::fromStdString(path_.string())));
@@ -23,5 +23,5 @@ std::unique_ptr<CPrinterCanvas> PdfPrinterSource::MakeCanvas(PageOrientation ori
     printer->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Inch);
     printer->setColorMode(QPrinter::GrayScale);
     printer->setCreator(QStringLiteral("ZAL"));
-    return std::make_unique<CPrinterCanvas>(std::move(printer));
+    return std::make_unique<PrinterCanvas>(std::move(printer));
 }

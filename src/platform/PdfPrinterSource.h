@@ -12,7 +12,7 @@ class PdfPrinterSource : public PrinterSource {
     explicit PdfPrinterSource(std::filesystem::path path) : path_(std::move(path)) {}
     std::unique_ptr<Canvas> AskPrinter(PageOrientation orientation) override;
     // The same canvas, which can tell why the file was not written.
-    std::unique_ptr<CPrinterCanvas> MakeCanvas(PageOrientation orientation) const;
+    std::unique_ptr<PrinterCanvas> MakeCanvas(PageOrientation orientation) const;
 
   private:
     std::filesystem::path path_;

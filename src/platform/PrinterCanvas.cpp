@@ -20,20 +20,20 @@ CanvasPoint PrintableOffsetOf(const QPrinter& printer) {
 
 }  // namespace
 
-CPrinterCanvas::CPrinterCanvas(std::unique_ptr<QPrinter> printer)
+PrinterCanvas::PrinterCanvas(std::unique_ptr<QPrinter> printer)
     : PainterCanvas(nullptr, printer->resolution(), printer->resolution(),
                     PrintableSizeOf(*printer), PrintableOffsetOf(*printer)),
       printer_(std::move(printer)) {
     SetMetricsDevice(printer_.get());
 }
 
-CPrinterCanvas::~CPrinterCanvas() {
+PrinterCanvas::~PrinterCanvas() {
     if (painter_.isActive()) {
         painter_.end();
     }
 }
 
-bool CPrinterCanvas::StartDocument(std::string_view name) {
+bool PrinterCanvas::StartDocument(std::string_view name) {
     printer_->setDocName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     const QString target = printer_->outputFileName();
     if (!target.isEmpty()) {
@@ -54,7 +54,7 @@ bool CPrinterCanvas::StartDocument(std::string_view name) {
     return true;
 }
 
-bool CPrinterCanvas::StartPage() {
+bool PrinterCanvas::StartPage() {
     if (!painter_.isActive()) {
         return false;
     }
@@ -62,7 +62,7 @@ bool CPrinterCanvas::StartPage() {
     return pagesStarted_ == 1 || printer_->newPage();
 }
 
-bool CPrinterCanvas::EndDocument() {
+bool PrinterCanvas::EndDocument() {
     AttachPainter(nullptr);
     const bool ended = painter_.isActive() && painter_.end();
     const bool finished = ended && printer_->printerState() != QPrinter::Error;

@@ -15,10 +15,10 @@ class QPrinter;
 //
 // A printer that prints to a file prints to a temporary file beside it instead, which replaces
 // the file at EndDocument only when the printer finished and the file is whole (CSafePdfFile).
-class CPrinterCanvas : public PainterCanvas {
+class PrinterCanvas : public PainterCanvas {
   public:
-    explicit CPrinterCanvas(std::unique_ptr<QPrinter> printer);
-    ~CPrinterCanvas() override;
+    explicit PrinterCanvas(std::unique_ptr<QPrinter> printer);
+    ~PrinterCanvas() override;
 
     bool StartDocument(std::string_view name) override;
     bool StartPage() override;

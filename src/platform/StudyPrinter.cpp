@@ -17,10 +17,10 @@ QPageLayout::Orientation LayoutOrientation(PageOrientation orientation) {
 }
 
 // A canvas on the study's painter for one part.
-class CStudyCanvas : public PainterCanvas {
+class StudyCanvas : public PainterCanvas {
   public:
-    CStudyCanvas(CStudyPrinter& study, QPainter& painter, QPrinter& printer, CanvasSize page,
-                 PageOrientation orientation)
+    StudyCanvas(CStudyPrinter& study, QPainter& painter, QPrinter& printer, CanvasSize page,
+                PageOrientation orientation)
         : PainterCanvas(nullptr, printer.resolution(), printer.resolution(), page,
                         CanvasPoint{0, 0}),
           study_(study),
@@ -85,8 +85,8 @@ std::unique_ptr<Canvas> CStudyPrinter::PartCanvas(PageOrientation orientation) {
     QPageLayout layout = printer_->pageLayout();
     layout.setOrientation(LayoutOrientation(orientation));
     const QRect page = layout.paintRectPixels(printer_->resolution());
-    return std::make_unique<CStudyCanvas>(*this, painter_, *printer_,
-                                          CanvasSize{page.width(), page.height()}, orientation);
+    return std::make_unique<StudyCanvas>(*this, painter_, *printer_,
+                                         CanvasSize{page.width(), page.height()}, orientation);
 }
 
 bool CStudyPrinter::BeginDocument() {

@@ -117,5 +117,5 @@ class CZalSheet : public QWizard, public CZalJob {
     QPointer<QWidget> aboutBox_;
     bool windowInitialised_ = false;
     // Where the job keeps its well: the study file beside the job's file.
-    CStudyFiles wellFiles_;
+    StudyFiles wellFiles_;
 };

@@ -93,7 +93,7 @@ void RunDragStudy(const CDrillString& string, const CDrillingParams& params, con
     friction.open = setup.ffOpen;
     friction.shoeDepth = setup.shoeDepth;
     if (!study.model) {
-        study.model = std::make_unique<CSoftStringModel>();
+        study.model = std::make_unique<SoftStringModel>();
     }
     study.model->Rebuild(*study.path, hung, friction, setup.casingInsideDiameter);
     study.weightOnBit = params.GetWeightOnBit() - PressureForce(string, params, usePressure);

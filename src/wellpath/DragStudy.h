@@ -36,7 +36,7 @@ struct DragStudy {
     std::string error;  // why there are no results; empty when there are
     DragStudyNotes notes;
     std::unique_ptr<CWellPath> path;
-    std::unique_ptr<CSoftStringModel> model;
+    std::unique_ptr<SoftStringModel> model;
     std::array<OperationResult, kMotions.size()> operations;
     double weightOnBit = 0;  // the effective weight on bit put at the bit, lb
     // What a later run into this study works in: the string as hung, and the setup of a run at

@@ -37,7 +37,7 @@ void AddCrossing(double heightBelow, double forceBelow, double height, double fo
 
 }  // namespace
 
-double CSoftStringModel::NormalForce(double T, const Step& s, bool helicalContact) {
+double SoftStringModel::NormalForce(double T, const Step& s, bool helicalContact) {
     const double lateral = T * s.dAlphaSin;
     const double vertical = T * s.dTheta + s.Wsin;
     const double N = std::sqrt(lateral * lateral + vertical * vertical);
@@ -45,7 +45,7 @@ double CSoftStringModel::NormalForce(double T, const Step& s, bool helicalContac
     return helicalContact && F >= s.helical ? N + s.mitchell * F * F : N;
 }
 
-CSoftStringModel::Step CSoftStringModel::MakeStep(const DragElement& element, double bitDepth) {
+SoftStringModel::Step SoftStringModel::MakeStep(const DragElement& element, double bitDepth) {
     const PathPoint& lower = element.bottom;
     const PathPoint& upper = element.top;
     Step step;
@@ -71,11 +71,11 @@ CSoftStringModel::Step CSoftStringModel::MakeStep(const DragElement& element, do
     return step;
 }
 
-CSoftStringModel::CSoftStringModel(CDragElements elements) : elements_(std::move(elements)) {
+SoftStringModel::SoftStringModel(CDragElements elements) : elements_(std::move(elements)) {
     MakeSteps();
 }
 
-bool CSoftStringModel::HoldLockedUp(double& T, const Step& s) {
+bool SoftStringModel::HoldLockedUp(double& T, const Step& s) {
     if (-T > s.lockedUp) {
         T = -s.lockedUp;
         return true;
@@ -83,20 +83,20 @@ bool CSoftStringModel::HoldLockedUp(double& T, const Step& s) {
     return false;
 }
 
-CSoftStringModel::CSoftStringModel(const CWellPath& path, const HungString& string,
-                                   const FrictionFactors& friction,
-                                   std::optional<double> casingInsideDiameter) {
+SoftStringModel::SoftStringModel(const CWellPath& path, const HungString& string,
+                                 const FrictionFactors& friction,
+                                 std::optional<double> casingInsideDiameter) {
     Rebuild(path, string, friction, casingInsideDiameter);
 }
 
-void CSoftStringModel::Rebuild(const CWellPath& path, const HungString& string,
-                               const FrictionFactors& friction,
-                               std::optional<double> casingInsideDiameter) {
+void SoftStringModel::Rebuild(const CWellPath& path, const HungString& string,
+                              const FrictionFactors& friction,
+                              std::optional<double> casingInsideDiameter) {
     elements_.Rebuild(path, string, friction, casingInsideDiameter);
     MakeSteps();
 }
 
-void CSoftStringModel::MakeSteps() {
+void SoftStringModel::MakeSteps() {
     steps_.clear();
     steps_.reserve(elements_.Size());
     for (const DragElement& element : elements_.Elements()) {
@@ -105,8 +105,8 @@ void CSoftStringModel::MakeSteps() {
 }
 
 template <std::size_t K>
-void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const BitLoads& loads,
-                                 std::array<OperationResult, K>& results) const {
+void SoftStringModel::Integrate(const std::array<Motion, K>& motions, const BitLoads& loads,
+                                std::array<OperationResult, K>& results) const {
     // Each operation's state, integrated side by side: one pass over the elements for all.
     std::array<double, K> T{};
     std::array<double, K> M{};
@@ -159,24 +159,24 @@ void CSoftStringModel::Integrate(const std::array<Motion, K>& motions, const Bit
     }
 }
 
-OperationResult CSoftStringModel::Run(Motion motion, const BitLoads& loads) const {
+OperationResult SoftStringModel::Run(Motion motion, const BitLoads& loads) const {
     std::array<OperationResult, 1> result;
     Integrate(std::array{motion}, loads, result);
     return std::move(result[0]);
 }
 
-std::array<OperationResult, kMotions.size()> CSoftStringModel::RunAll(const BitLoads& loads) const {
+std::array<OperationResult, kMotions.size()> SoftStringModel::RunAll(const BitLoads& loads) const {
     std::array<OperationResult, kMotions.size()> results;
     RunAll(loads, results);
     return results;
 }
 
-void CSoftStringModel::RunAll(const BitLoads& loads,
-                              std::array<OperationResult, kMotions.size()>& results) const {
+void SoftStringModel::RunAll(const BitLoads& loads,
+                             std::array<OperationResult, kMotions.size()>& results) const {
     Integrate(kMotions, loads, results);
 }
 
-double CSoftStringModel::ForceAtTop(double md, double force, Motion motion) const {
+double SoftStringModel::ForceAtTop(double md, double force, Motion motion) const {
     const double k = AxialFrictionSign(motion);
     const bool contact = PushesDown(motion);
     std::size_t i = elements_.FirstAbove(md);
@@ -200,7 +200,7 @@ double CSoftStringModel::ForceAtTop(double md, double force, Motion motion) cons
     return T;
 }
 
-SetDownReach CSoftStringModel::SetDownFromSurface(double md) const {
+SetDownReach SoftStringModel::SetDownFromSurface(double md) const {
     double T = 0;  // the hookload
     for (std::size_t i = steps_.size(); i-- > 0;) {
         const DragElement& element = elements_[i];

@@ -20,13 +20,13 @@
 // helically the helix presses on the wall with w_c = r F^2 / (4 E I) per length more (Mitchell,
 // "Frictional forces in helical buckling of tubing", SPE Drilling Engineering, 1986; r the
 // radial clearance, F the compression), added to N. Each motion is one pass over the elements.
-class CSoftStringModel final : public TorqueDragModel {
+class SoftStringModel final : public TorqueDragModel {
   public:
-    CSoftStringModel() = default;
-    explicit CSoftStringModel(CDragElements elements);
-    CSoftStringModel(const CWellPath& path, const HungString& string,
-                     const FrictionFactors& friction,
-                     std::optional<double> casingInsideDiameter = std::nullopt);
+    SoftStringModel() = default;
+    explicit SoftStringModel(CDragElements elements);
+    SoftStringModel(const CWellPath& path, const HungString& string,
+                    const FrictionFactors& friction,
+                    std::optional<double> casingInsideDiameter = std::nullopt);
     // Makes this the model of another string or path, keeping the memory it holds.
     void Rebuild(const CWellPath& path, const HungString& string, const FrictionFactors& friction,
                  std::optional<double> casingInsideDiameter = std::nullopt);

@@ -163,8 +163,8 @@ TEST(DragRules, MarginTakesTheWorseOfDrillingAndSliding) {
     ASSERT_TRUE(survey.Study().IsOk()) << survey.Study().error;
     const CDragForceLine drilling(survey.Study(), Motion::Drilling);
     const CDragForceLine sliding(survey.Study(), Motion::Sliding);
-    const CWorseDragProfile compression(survey.Study(), false);
-    const CWorseDragProfile tension(survey.Study(), true);
+    const WorseDragProfile compression(survey.Study(), false);
+    const WorseDragProfile tension(survey.Study(), true);
     for (double height : {0.0, 1000.0, 4500.0, 5200.0, 7000.0}) {
         EXPECT_DOUBLE_EQ(compression.ForceAt(height),
                          std::min(drilling.ForceAt(height), sliding.ForceAt(height)));

@@ -36,7 +36,7 @@ TEST(InputSizeLimit, EachReaderReadsAFileOfItsLimitAndRefusesOneByteMore) {
              return ReadAssemblyFile(path, CDrillingParams(), contents).message;
          }},
         {"study file", StudyFilePathFor(job), kMaxWellFileBytes,
-         [&job](const fs::path&) { return CStudyFiles().Read(job).error; }},
+         [&job](const fs::path&) { return StudyFiles().Read(job).error; }},
         {"measured weights", folder / "rig.csv", zal::kMaxInputBytes,
          [](const fs::path& path) { return ReadMeasuredWeightsFile(path).error; }},
     };

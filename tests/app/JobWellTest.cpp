@@ -41,7 +41,7 @@ class JobWellTest : public ::testing::Test {
     TempFolder folder{"job-well"};
     FakeSettingsStore store;
     RecordingPrompts prompts;
-    CStudyFiles files;
+    StudyFiles files;
     CZalJob job{store, prompts};
 };
 

@@ -8,7 +8,7 @@
 TEST(ReadOnlySettings, ReadsThroughAndNeverChangesTheStore) {
     FakeSettingsStore store;
     store.values = {{"Program", std::string("/opt/zal")}, {"Units", 0}};
-    CReadOnlySettings settings(store);
+    ReadOnlySettings settings(store);
     ASSERT_TRUE(settings.Open());
     EXPECT_TRUE(store.isOpen);
     EXPECT_EQ(settings.ReadText("Program"), "/opt/zal");
@@ -25,14 +25,14 @@ TEST(ReadOnlySettings, ReadsThroughAndNeverChangesTheStore) {
     // A store that does not exist yet is not made: creating only opens.
     FakeSettingsStore missing;
     missing.openable = false;
-    CReadOnlySettings readOnlyMissing(missing);
+    ReadOnlySettings readOnlyMissing(missing);
     EXPECT_FALSE(readOnlyMissing.Create());
     EXPECT_EQ(missing.createCount, 0);
     EXPECT_FALSE(missing.openable);
 }
 
 TEST(NoSettings, HasNothingToOpenReadOrWrite) {
-    CNoSettings settings;
+    NoSettings settings;
     EXPECT_FALSE(settings.Open());
     EXPECT_FALSE(settings.Create());
     EXPECT_EQ(settings.ReadText("Program"), std::nullopt);

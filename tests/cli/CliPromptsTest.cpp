@@ -20,7 +20,7 @@ TEST(CliPrompts, EveryBoxIsOneLineAnsweredWithItsMostCautiousButton) {
     };
     for (const Case& c : cases) {
         std::ostringstream err;
-        CCliPrompts prompts(err);
+        CliPrompts prompts(err);
         EXPECT_EQ(prompts.Message("Z.A.L. Notice", "First line.\r\n\r\nSecond line.", c.buttons,
                                   MessageIcon::Question),
                   c.answer);
@@ -30,7 +30,7 @@ TEST(CliPrompts, EveryBoxIsOneLineAnsweredWithItsMostCautiousButton) {
 
 TEST(CliPrompts, FileDialogsAreCancelled) {
     std::ostringstream err;
-    CCliPrompts prompts(err);
+    CliPrompts prompts(err);
     EXPECT_FALSE(prompts.AskOpenPath(OpenFileRequest{}).has_value());
     EXPECT_FALSE(prompts.AskSavePath(SaveFileRequest{}).has_value());
     EXPECT_TRUE(err.str().empty());

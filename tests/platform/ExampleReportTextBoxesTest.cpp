@@ -166,11 +166,11 @@ class ExampleReportTextBoxes : public testing::Test {
         std::ostringstream out;
         std::ostringstream err;
         const fs::path json = kSourceDir / "examples" / (std::string(example.name) + ".json");
-        CNoSettings settings;
+        NoSettings settings;
         EXPECT_EQ(RunBuildCommand({json.string(), "-o", da.string()}, {settings}, out, err), 0)
             << err.str();
 
-        CCliPrompts prompts(err);
+        CliPrompts prompts(err);
         CZalJob job(settings, prompts);
         AnalyseOptions options;
         options.installFolder = kSourceDir / "install";

@@ -125,7 +125,7 @@ class LongReportTextBoxes : public testing::Test {
         const fs::path da = folder_ / "job.da";
         std::ostringstream out;
         std::ostringstream err;
-        CNoSettings none;
+        NoSettings none;
         ASSERT_EQ(RunBuildCommand({json.string(), "-o", da.string()}, {none}, out, err), 0)
             << err.str();
         AnalyseOptions options;
@@ -164,9 +164,9 @@ TEST_F(LongReportTextBoxes, NothingLostNothingOverprinted) {
     };
     for (const Job& job : jobs) {
         SCOPED_TRACE(std::string(job.file) + (job.units == Metric ? " metric" : " imperial"));
-        CNoSettings settings;
+        NoSettings settings;
         std::ostringstream quiet;
-        CCliPrompts prompts(quiet);
+        CliPrompts prompts(quiet);
         CZalJob zal(settings, prompts);
         AnalysisReportInput input;
         Print(job, zal, input);

@@ -59,7 +59,7 @@ class ReportCommand : public testing::Test {
             std::ostringstream out;
             std::ostringstream err;
             const fs::path json = kSourceDir / "examples" / (name + ".json");
-            CNoSettings none;
+            NoSettings none;
             EXPECT_EQ(RunBuildCommand({json.string(), "-o", da.string()}, {none}, out, err), 0)
                 << err.str();
         }
@@ -69,8 +69,8 @@ class ReportCommand : public testing::Test {
     static int Report(const std::vector<std::string>& args, std::string& errors) {
         std::ostringstream out;
         std::ostringstream err;
-        COffscreenOutput printer(err, "zal report: ");
-        CNoSettings none;
+        OffscreenOutput printer(err, "zal report: ");
+        NoSettings none;
         const int status = RunReportCommand(args, {none, &printer}, out, err);
         errors = err.str();
         return status;
@@ -107,9 +107,9 @@ TEST_F(ReportCommand, EveryExampleWithAPlacementGivesOneLandscapeLetterPage) {
             << activityInfo;
 
         // The texts, with the values of the same analysis run here.
-        CNoSettings settings;
+        NoSettings settings;
         std::ostringstream quiet;
-        CCliPrompts prompts(quiet);
+        CliPrompts prompts(quiet);
         CZalJob job(settings, prompts);
         AnalyseOptions options;
         options.installFolder = kInstall;
@@ -291,8 +291,8 @@ TEST_F(ReportCommand, AStudyThatCannotBeWrittenWholeKeepsTheOldFile) {
     const auto study = [&](const std::string& target, std::string& errors) {
         std::ostringstream out;
         std::ostringstream err;
-        COffscreenOutput printer(err, "zal study: ");
-        CNoSettings none;
+        OffscreenOutput printer(err, "zal study: ");
+        NoSettings none;
         const int status =
             RunStudyCommand({"--install", kInstall.string(), da.string(), "--pdf", target},
                             {none, &printer}, out, err);
@@ -374,9 +374,9 @@ TEST_F(ReportCommand, AStudyInterruptedByCtrlCKeepsTheOldFile) {
         zaltest::WriteBytes(pdf, "old study");
         std::ostringstream out;
         std::ostringstream err;
-        COffscreenOutput printer(err, "zal study: ");
+        OffscreenOutput printer(err, "zal study: ");
         InterruptedOutput interrupted(printer, step);
-        CNoSettings none;
+        NoSettings none;
         const int status =
             RunStudyCommand({"--install", kInstall.string(), da.string(), "--pdf", pdf.string()},
                             {none, &interrupted}, out, err);
@@ -392,8 +392,8 @@ TEST_F(ReportCommand, AStudyInterruptedByCtrlCKeepsTheOldFile) {
     // Without Ctrl-C the same study is written.
     std::ostringstream out;
     std::ostringstream err;
-    COffscreenOutput printer(err, "zal study: ");
-    CNoSettings none;
+    OffscreenOutput printer(err, "zal study: ");
+    NoSettings none;
     EXPECT_EQ(RunStudyCommand({"--install", kInstall.string(), da.string(), "--pdf", pdf.string()},
                               {none, &printer}, out, err),
               0)
@@ -409,8 +409,8 @@ TEST_F(ReportCommand, AnEnvelopePictureThatCannotBeWrittenWholeKeepsTheOldFile) 
     const auto envelope = [&](const fs::path& target, std::string& errors) {
         std::ostringstream out;
         std::ostringstream err;
-        COffscreenOutput printer(err, "zal envelope: ");
-        CNoSettings none;
+        OffscreenOutput printer(err, "zal envelope: ");
+        NoSettings none;
         const int status =
             RunEnvelopeCommand({"--install", kInstall.string(), da.string(), "--wob",
                                 "20000:30000:10000", "--mud", "10:11:1", "--png", target.string()},

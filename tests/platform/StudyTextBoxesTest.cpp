@@ -99,7 +99,7 @@ class StudyTextBoxes : public testing::Test {
         const fs::path pdf = folder_ / (name + ".pdf");
         std::ostringstream out;
         std::ostringstream err;
-        CNoSettings none;
+        NoSettings none;
         EXPECT_EQ(
             RunBuildCommand({(kSourceDir / c.json).string(), "-o", da.string()}, {none}, out, err),
             0)
@@ -115,7 +115,7 @@ class StudyTextBoxes : public testing::Test {
             args.insert(args.end(),
                         {"--well", (fs::path(ZAL_TEST_DATA_DIR) / "surveys" / c.well).string()});
         }
-        COffscreenOutput printer(err, "zal study: ");
+        OffscreenOutput printer(err, "zal study: ");
         const int status = RunStudyCommand(args, {none, &printer}, out, err);
         EXPECT_EQ(status, c.placement ? 0 : 1) << err.str();
         return ReadPdfWords(pdf.string());

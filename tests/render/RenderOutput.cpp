@@ -49,10 +49,10 @@ int main(int argc, char** argv) {
     const bool tk5 = has("--tk5");
     const std::string units = metric ? "metric" : "imperial";
 
-    COffscreenOutput printer(std::cerr, "zal report: ");
+    OffscreenOutput printer(std::cerr, "zal report: ");
     // The user's settings, read only, as the program's command line reads them.
     QtSettingsStore store;
-    CReadOnlySettings settings(store);
+    ReadOnlySettings settings(store);
     const int status = RunReportCommand(
         {"--install", install, "--units", units, "--jar", tk5 ? "TK5" : "TK9", job, "--pdf",
          prefix + "-report.pdf", "--activity-pdf", prefix + "-activity.pdf"},
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
         return status;
     }
 
-    CCliPrompts prompts(std::cerr);
+    CliPrompts prompts(std::cerr);
     CZalJob zalJob(settings, prompts);
     AnalyseOptions options;
     options.installFolder = install;

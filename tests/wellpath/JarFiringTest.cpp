@@ -35,7 +35,7 @@ TEST(JarFiring, AHookloadOfExactlyTheLimitStillFires) {
     for (const double inclination : {0.0, 40.0}) {
         SCOPED_TRACE(inclination);
         const CWellPath path({{0, inclination, 0, {}}, {3000, inclination, 0, {}}});
-        const CSoftStringModel model(path, ThirtyFootElements(), {0.3, 0.3, std::nullopt});
+        const SoftStringModel model(path, ThirtyFootElements(), {0.3, 0.3, std::nullopt});
         const double needed = CheckFireUp(model, 300, {100000, 0, 2000, 1e9}).hookload;
         const FireUpCheck atLimit = CheckFireUp(model, 300, {100000, 0, 2000, needed});
         EXPECT_TRUE(atLimit.fires);
@@ -43,7 +43,7 @@ TEST(JarFiring, AHookloadOfExactlyTheLimitStillFires) {
         EXPECT_FALSE(CheckFireUp(model, 300, {100000, 0, 2000, std::nextafter(needed, 0.0)}).fires);
     }
     const CWellPath vertical({{0, 0, 0, {}}, {3000, 0, 0, {}}});
-    const CSoftStringModel model(vertical, ThirtyFootElements(), {0.3, 0.3, std::nullopt});
+    const SoftStringModel model(vertical, ThirtyFootElements(), {0.3, 0.3, std::nullopt});
     ASSERT_GT(model.Geometry()[0].limits.helical, 5400);
     const FireDownCheck reaches = CheckFireDown(model, 2730, {0, 4400, 1000, 0});
     ASSERT_EQ(reaches.hookload, 0.0);

@@ -41,8 +41,8 @@ TEST(SoftStringModel, WeightlessBendPickedUpApproachesTheCapstanRatio) {
     const double expected = std::exp(0.3 * kPi / 2);  // 1.60198
     double lastError = 1;
     for (int count : {4, 40, 400, 4000}) {
-        const CSoftStringModel model(path, Uniform(1000 + L, 1000, count, 0),
-                                     {0.3, 0.3, std::nullopt});
+        const SoftStringModel model(path, Uniform(1000 + L, 1000, count, 0),
+                                    {0.3, 0.3, std::nullopt});
         const double ratio = model.ForceAtTop(1000 + L, 1000, Motion::PickUp) / 1000;
         const double error = std::fabs(ratio - expected);
         EXPECT_LT(error, lastError) << count;
@@ -56,7 +56,7 @@ TEST(SoftStringModel, TangentChangesTheTensionByTheWeightsProjections) {
     const double a = 30 * kDeg;
     const double mu = 0.25;
     const CWellPath path({{0, 30, 80, {}}, {3000, 30, 80, {}}});
-    const CSoftStringModel model(path, Uniform(3000, 0, 100, 20), {mu, mu, std::nullopt});
+    const SoftStringModel model(path, Uniform(3000, 0, 100, 20), {mu, mu, std::nullopt});
     const double W = 20 * 3000;
     struct Case {
         Motion operation;
@@ -90,7 +90,7 @@ TEST(SoftStringModel, WithoutFrictionEveryOperationGivesTheVerticalProjection) {
                           {2500, 40, 20, {}},
                           {3000, 90, 60, {}},
                           {5000, 90, 60, {}}});
-    const CSoftStringModel model(path, Uniform(5000, 0, 500, 25), {0, 0, std::nullopt});
+    const SoftStringModel model(path, Uniform(5000, 0, 500, 25), {0, 0, std::nullopt});
     const double verticalWeight = 25 * (path.At(5000).tvd - path.At(0).tvd);
     for (Motion operation : kMotions) {
         const OperationResult result = model.Run(operation, {0, 0});
@@ -103,8 +103,8 @@ TEST(SoftStringModel, AzimuthChangeIsWrappedAcrossNorth) {
     // A horizontal turn from 350 to 10 degrees: the same side force as from 10 to 30.
     const CWellPath across({{0, 90, 350, {}}, {300, 90, 10, {}}});
     const CWellPath beside({{0, 90, 10, {}}, {300, 90, 30, {}}});
-    const CSoftStringModel a(across, Uniform(300, 0, 10, 0), {0.3, 0.3, std::nullopt});
-    const CSoftStringModel b(beside, Uniform(300, 0, 10, 0), {0.3, 0.3, std::nullopt});
+    const SoftStringModel a(across, Uniform(300, 0, 10, 0), {0.3, 0.3, std::nullopt});
+    const SoftStringModel b(beside, Uniform(300, 0, 10, 0), {0.3, 0.3, std::nullopt});
     EXPECT_NEAR(a.ForceAtTop(300, 1000, Motion::PickUp), b.ForceAtTop(300, 1000, Motion::PickUp),
                 1e-9);
     EXPECT_NEAR(a.ForceAtTop(300, 1000, Motion::PickUp), 1000 * std::exp(0.3 * 20 * kDeg), 1);
@@ -112,7 +112,7 @@ TEST(SoftStringModel, AzimuthChangeIsWrappedAcrossNorth) {
 
 TEST(SoftStringModel, CasedFrictionAboveTheShoe) {
     const CWellPath path({{0, 60, 0, {}}, {2000, 60, 0, {}}});
-    const CSoftStringModel model(path, Uniform(2000, 0, 200, 10), {0.1, 0.4, 500.0});
+    const SoftStringModel model(path, Uniform(2000, 0, 200, 10), {0.1, 0.4, 500.0});
     const double sinA = std::sin(60 * kDeg);
     const double drag =
         model.Run(Motion::PickUp, {}).hookload - model.Run(Motion::Rotating, {}).hookload;
@@ -137,7 +137,7 @@ TEST(SoftStringModel, AJarInsideAnElementTakesTheFrictionOfTheHoleAroundThePartA
         {5005, 5002, 5002},  // in the element of the shoe (5000 to 5010), above the shoe
     };
     for (const Case& c : cases) {
-        const CSoftStringModel model(path, Uniform(10000, 0, 1000, 10), {0.1, 0.4, c.shoe});
+        const SoftStringModel model(path, Uniform(10000, 0, 1000, 10), {0.1, 0.4, c.shoe});
         for (const auto& [motion, force, k] : {std::tuple{Motion::PickUp, 40000.0, 1.0},
                                                std::tuple{Motion::SlackOff, -20000.0, -1.0}}) {
             SCOPED_TRACE(testing::Message()
@@ -165,7 +165,7 @@ TEST(SoftStringModel, AnElementBucklesWhenItsMostCompressedEndPassesTheLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const CWellPath path({{0, c.inclination, 0, {}}, {3000, c.inclination, 0, {}}});
-        const CSoftStringModel model(path, Uniform(3000, 0, 100, 20), {0.3, 0.3, std::nullopt});
+        const SoftStringModel model(path, Uniform(3000, 0, 100, 20), {0.3, 0.3, std::nullopt});
         const double limit = model.Geometry()[0].limits.sinusoidal;
         ASSERT_GT(limit, 0);
         // The change of force along the first element, from an unloaded run.
@@ -186,7 +186,7 @@ TEST(SoftStringModel, StringAHairLongerThanASlantSurveyTakesNoKinkAtTheTop) {
     const double mu = 0.3;
     const CWellPath path({{0, 35, 0, {}}, {3000, 35, 0, {}}});
     const HungString hung = Uniform(3000, -0.0017, 100, 20);
-    const CSoftStringModel model(path, hung, {mu, mu, std::nullopt});
+    const SoftStringModel model(path, hung, {mu, mu, std::nullopt});
     const double W = 20 * 3000.0017;
     EXPECT_NEAR(model.Run(Motion::PickUp, {}).hookload, W * (std::cos(a) + mu * std::sin(a)),
                 1e-9 * W);
@@ -208,7 +208,7 @@ TEST(SoftStringModel, ElementsTakeEveryBendOfTheSurvey) {
         sumBeta += (i == 1 ? 6 : 12) * kDeg;
     }
     const CWellPath path(stations);
-    const CSoftStringModel model(path, Uniform(450, 0, 15, 0), {mu, mu, std::nullopt});
+    const SoftStringModel model(path, Uniform(450, 0, 15, 0), {mu, mu, std::nullopt});
     const double expected = 1000 * std::exp(mu * sumBeta);
     EXPECT_NEAR(model.ForceAtTop(450, 1000, Motion::PickUp), expected, 0.003 * expected);
     // No element bends more than a degree.
@@ -236,7 +236,7 @@ TEST(SoftStringModel, HelicalBucklingAddsMitchellsContactForceWhenPushingDown) {
         std::sqrt(w / c) * std::tan(mu * std::sqrt(w * c) * L + std::atan(F0 * std::sqrt(c / w)));
     EXPECT_NEAR(expected, 84933, 1);  // by hand, against 66000 without the contact
     const CWellPath path({{0, 90, 0, {}}, {L, 90, 0, {}}});
-    const CSoftStringModel model(path, Uniform(L, 0, 2000, w), {mu, mu, std::nullopt});
+    const SoftStringModel model(path, Uniform(L, 0, 2000, w), {mu, mu, std::nullopt});
     ASSERT_LT(model.Geometry()[0].limits.helical, F0);
     const OperationResult sliding = model.Run(Motion::Sliding, {F0, 0});
     EXPECT_NEAR(-sliding.hookload, expected, 0.002 * expected);
@@ -252,7 +252,7 @@ TEST(SoftStringModel, HelicalBucklingAddsMitchellsContactForceWhenPushingDown) {
         (std::numbers::pi / 2 - std::atan(F0 * std::sqrt(c / w))) / (mu * std::sqrt(w * c));
     EXPECT_NEAR(lockUp, 3987, 1);
     const CWellPath lateral({{0, 90, 0, {}}, {5000, 90, 0, {}}});
-    const CSoftStringModel longer(lateral, Uniform(5000, 0, 2000, w), {mu, mu, std::nullopt});
+    const SoftStringModel longer(lateral, Uniform(5000, 0, 2000, w), {mu, mu, std::nullopt});
     const OperationResult locked = longer.Run(Motion::Sliding, {F0, 0});
     EXPECT_TRUE(locked.lockedUp);
     EXPECT_TRUE(std::isfinite(locked.hookload));
@@ -262,7 +262,7 @@ TEST(SoftStringModel, HelicalBucklingAddsMitchellsContactForceWhenPushingDown) {
 
 TEST(SoftStringModel, ForceAtTopStartsInsideAnElement) {
     const CWellPath path({{0, 0, 0, {}}, {1000, 0, 0, {}}});
-    const CSoftStringModel model(path, Uniform(1000, 0, 10, 10), {0.3, 0.3, std::nullopt});
+    const SoftStringModel model(path, Uniform(1000, 0, 10, 10), {0.3, 0.3, std::nullopt});
     // 100 ft elements; from 945 ft up there are 945 ft of pipe.
     EXPECT_NEAR(model.ForceAtTop(945, 500, Motion::PickUp), 500 + 9450, 1e-9);
     EXPECT_NEAR(model.ForceAtTop(900, -500, Motion::SlackOff), 9000 - 500, 1e-9);
@@ -301,10 +301,10 @@ TEST(SoftStringModel, SetDownFromSurfaceLocksUpWhereTheCompressionIsGone) {
         hung.bitDepth = bitDepth;
         hung.holeSize = 8.5;
         hung.elements = {Collar(550, bitDepth, 100), Collar(250, 550, 0), Collar(0, 250, 100)};
-        return CSoftStringModel(path, hung, {0.3, 0.3, std::nullopt});
+        return SoftStringModel(path, hung, {0.3, 0.3, std::nullopt});
     };
     // The bend is stepped a degree at a time: (1 - mu dTheta)^90 for e^(-mu pi/2), 0.12 % less.
-    const CSoftStringModel deep = model(3000);
+    const SoftStringModel deep = model(3000);
     const SetDownReach atBit = deep.SetDownFromSurface(3000);
     ASSERT_TRUE(atBit.lockUpMd);
     EXPECT_NEAR(*atBit.lockUpMd, lockUp, 2);

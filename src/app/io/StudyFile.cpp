@@ -281,7 +281,7 @@ JobWellRead ParseStudyFile(std::string_view text) {
     return result;
 }
 
-JobWellRead CStudyFiles::Read(const std::filesystem::path& jobFile) {
+JobWellRead StudyFiles::Read(const std::filesystem::path& jobFile) {
     std::error_code ec;
     const std::filesystem::path study = StudyFilePathFor(jobFile);
     if (std::filesystem::exists(study, ec)) {
@@ -294,8 +294,8 @@ JobWellRead CStudyFiles::Read(const std::filesystem::path& jobFile) {
     return {};
 }
 
-bool CStudyFiles::Write(const std::filesystem::path& jobFile, const JobWell& well,
-                        std::string& error) {
+bool StudyFiles::Write(const std::filesystem::path& jobFile, const JobWell& well,
+                       std::string& error) {
     const std::filesystem::path path = StudyFilePathFor(jobFile);
     std::error_code ec;
     if (well.IsDefault() && !std::filesystem::exists(path, ec)) {

@@ -30,7 +30,7 @@ std::string StudyFileText(const JobWell& well);
 JobWellRead ParseStudyFile(std::string_view text);
 
 // The job's well files: the study file, or the old well file when there is none.
-class CStudyFiles : public JobWellFiles {
+class StudyFiles : public JobWellFiles {
   public:
     JobWellRead Read(const std::filesystem::path& jobFile) override;
     bool Write(const std::filesystem::path& jobFile, const JobWell& well,

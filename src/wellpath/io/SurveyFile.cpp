@@ -4,7 +4,7 @@
 
 #include "base/BoundedRead.h"
 #include "base/Quoted.h"
-#include "wellpath/io/WitsmlSurveyReader.h"
+#include "wellpath/io/SurveyWitsmlReader.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ bool AnyText(std::string_view) {
 
 SurveyFileResult ReadWitsml(std::string_view text, const SurveyCsvOptions&) {
     SurveyFileResult result;
-    static_cast<SurveyReadResult&>(result) = ReadWitsmlTrajectory(text);
+    static_cast<SurveyReadResult&>(result) = ReadSurveyWitsml(text);
     result.format = SurveyFormat::Witsml;
     return result;
 }

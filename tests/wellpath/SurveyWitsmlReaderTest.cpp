@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "wellpath/io/WitsmlSurveyReader.h"
+#include "wellpath/io/SurveyWitsmlReader.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::string Station(const std::string& uid, const std::string& body) {
     return "  <w:trajectoryStation uid=\"" + uid + "\">" + body + "</w:trajectoryStation>\n";
 }
 
-TEST(WitsmlSurveyReader, ReadsStationsWithTheirUnits) {
+TEST(SurveyWitsmlReader, ReadsStationsWithTheirUnits) {
 #if !ZAL_HAVE_PUGIXML
     GTEST_SKIP() << "built without pugixml";
 #endif
@@ -34,7 +34,7 @@ TEST(WitsmlSurveyReader, ReadsStationsWithTheirUnits) {
         Station("s3",
                 "<w:md uom=\"ft\">2<!-- a comment -->00</w:md><w:incl uom=\"dega\">10</w:incl>"
                 "<w:azi uom=\"dega\">270</w:azi>"));
-    const SurveyReadResult result = ReadWitsmlTrajectory(text);
+    const SurveyReadResult result = ReadSurveyWitsml(text);
     ASSERT_TRUE(result.IsOk()) << result.error;
     ASSERT_EQ(result.stations.size(), 3u);
     EXPECT_NEAR(result.stations[1].md, 100, 1e-9);
@@ -45,7 +45,7 @@ TEST(WitsmlSurveyReader, ReadsStationsWithTheirUnits) {
     EXPECT_DOUBLE_EQ(result.stations[2].md, 200);  // the text on both sides of the comment
 }
 
-TEST(WitsmlSurveyReader, EveryLengthUnitIsConvertedToFeet) {
+TEST(SurveyWitsmlReader, EveryLengthUnitIsConvertedToFeet) {
 #if !ZAL_HAVE_PUGIXML
     GTEST_SKIP() << "built without pugixml";
 #endif
@@ -63,7 +63,7 @@ TEST(WitsmlSurveyReader, EveryLengthUnitIsConvertedToFeet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.uom);
         const std::string uom = std::string("uom=\"") + c.uom + "\"";
-        const SurveyReadResult result = ReadWitsmlTrajectory(Trajectory(
+        const SurveyReadResult result = ReadSurveyWitsml(Trajectory(
             Station("a",
                     "<md " + uom + ">0</md><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi>") +
             Station("b", "<md " + uom + ">10000</md><tvd " + uom +
@@ -74,7 +74,7 @@ TEST(WitsmlSurveyReader, EveryLengthUnitIsConvertedToFeet) {
         EXPECT_NEAR(result.stations[1].tvd.value_or(-1), c.feet, 1e-8);
     }
     EXPECT_NEAR(10000 * 1200.0 / 3937 / 0.3048, 10000.02, 1e-4);
-    const SurveyReadResult inches = ReadWitsmlTrajectory(Trajectory(
+    const SurveyReadResult inches = ReadSurveyWitsml(Trajectory(
         Station("a", "<md uom=\"in\">0</md><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi>") +
         Station("b",
                 "<md uom=\"in\">100</md><incl uom=\"dega\">0</incl><azi uom=\"dega\">0</azi>")));
@@ -82,7 +82,7 @@ TEST(WitsmlSurveyReader, EveryLengthUnitIsConvertedToFeet) {
     EXPECT_NE(inches.error.find("unit \"in\""), std::string::npos) << inches.error;
 }
 
-TEST(WitsmlSurveyReader, RefusesBadTrajectoriesNamingTheStation) {
+TEST(SurveyWitsmlReader, RefusesBadTrajectoriesNamingTheStation) {
 #if !ZAL_HAVE_PUGIXML
     GTEST_SKIP() << "built without pugixml";
 #endif
@@ -120,7 +120,7 @@ TEST(WitsmlSurveyReader, RefusesBadTrajectoriesNamingTheStation) {
          "station 2 (uid \"b\"): inclination 200 degrees"},
     };
     for (const Case& c : cases) {
-        const SurveyReadResult result = ReadWitsmlTrajectory(c.text);
+        const SurveyReadResult result = ReadSurveyWitsml(c.text);
         EXPECT_FALSE(result.IsOk()) << c.text;
         EXPECT_TRUE(result.stations.empty());
         EXPECT_NE(result.error.find(c.message), std::string::npos)
@@ -129,7 +129,7 @@ TEST(WitsmlSurveyReader, RefusesBadTrajectoriesNamingTheStation) {
 }
 
 // A million levels would overflow the stack of a reader that recursed once per level.
-TEST(WitsmlSurveyReader, DeepNestingIsRefusedInOneLineOrPassedOver) {
+TEST(SurveyWitsmlReader, DeepNestingIsRefusedInOneLineOrPassedOver) {
 #if !ZAL_HAVE_PUGIXML
     GTEST_SKIP() << "built without pugixml";
 #endif
@@ -141,7 +141,7 @@ TEST(WitsmlSurveyReader, DeepNestingIsRefusedInOneLineOrPassedOver) {
     for (std::size_t i = 0; i < levels; ++i) {
         nested += "</a>";
     }
-    const SurveyReadResult deep = ReadWitsmlTrajectory(nested);
+    const SurveyReadResult deep = ReadSurveyWitsml(nested);
     EXPECT_EQ(deep.error, "the XML is nested deeper than 1000 levels");
 
     const std::string stations =
@@ -150,7 +150,7 @@ TEST(WitsmlSurveyReader, DeepNestingIsRefusedInOneLineOrPassedOver) {
     const std::string trajectory = Trajectory(stations);
     const std::string before =
         "<root>" + trajectory.substr(trajectory.find('\n')) + nested + "</root>";
-    const SurveyReadResult read = ReadWitsmlTrajectory(before);
+    const SurveyReadResult read = ReadSurveyWitsml(before);
     EXPECT_TRUE(read.IsOk()) << read.error;
     EXPECT_EQ(read.stations.size(), 2u);
 }

@@ -1,4 +1,4 @@
-#include "wellpath/io/WitsmlSurveyReader.h"
+#include "wellpath/io/SurveyWitsmlReader.h"
 
 #include <charconv>
 #include <cstring>
@@ -10,7 +10,7 @@
 
 #if !ZAL_HAVE_PUGIXML
 
-SurveyReadResult ReadWitsmlTrajectory(std::string_view) {
+SurveyReadResult ReadSurveyWitsml(std::string_view) {
     SurveyReadResult result;
     result.error =
         "this build of the program reads no WITSML files (it was built without "
@@ -166,7 +166,7 @@ std::string ReadValue(const pugi::xml_node& station, std::string_view name, bool
 
 }  // namespace
 
-SurveyReadResult ReadWitsmlTrajectory(std::string_view text) {
+SurveyReadResult ReadSurveyWitsml(std::string_view text) {
     SurveyReadResult result;
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());

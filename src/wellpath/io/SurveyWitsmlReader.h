@@ -9,4 +9,4 @@
 // "ftUS"; "dega", "deg", "rad"). Element names are matched without their namespace prefix.
 // Every value is checked (CheckSurveyStations); refusals name the station by its number and
 // uid.
-SurveyReadResult ReadWitsmlTrajectory(std::string_view text);
+SurveyReadResult ReadSurveyWitsml(std::string_view text);
