@@ -24,14 +24,15 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs"
 
 echo "== The whole program under the sanitizers"
 # The wizard included: every test runs against this build, among them the command-line fault
-# tests and the example analyses, which run its program; then a monkey drives its wizard.
+# tests and the example analyses, which run its program; then a monkey drives its wizard. The
+# checks that read the sources only (format, layers, function length, clang-tidy) ran above.
 asan=build/sanitize
 cmake -S . -B "$asan" -DCMAKE_BUILD_TYPE=Debug -DZAL_WERROR=ON -DZAL_CORE_ONLY=OFF \
     -DZAL_SANITIZE=ON
 cmake --build "$asan" -j "$jobs"
 export LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E 'sources_are_formatted|layers_|function'
+    ctest --test-dir "$asan" --output-on-failure -j "$jobs" -E 'sources_are_formatted|layers_|function|clang_tidy'
 echo "== A monkey in the sanitized wizard"
 scripts/monkey.sh "${MONKEY_SECONDS:-45}" "${MONKEY_SEED:-1}" "$asan/zal"
 
