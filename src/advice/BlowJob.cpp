@@ -20,8 +20,15 @@ BlowPosition PositionOf(const CheckCandidate& c) {
 
 }  // namespace
 
+BlowJobResult OpenBlowJob(const CPlacementJob& placement, const std::optional<WellSetup>& setup,
+                          const CheckSettings& check) {
+    BlowJobResult result;
+    result.job.reset(new CBlowJob(placement, setup, check, result.error));
+    return result;
+}
+
 CBlowJob::CBlowJob(const CPlacementJob& placement, const std::optional<WellSetup>& setup,
-                   const CheckSettings& check)
+                   const CheckSettings& check, std::string& error)
     : placement_(placement), outcome_(placement.Run()) {
     CheckInput input(placement.PreparedString(), placement.Params(), outcome_,
                      placement.Choices().jarType);
@@ -32,7 +39,7 @@ CBlowJob::CBlowJob(const CPlacementJob& placement, const std::optional<WellSetup
             drag_->Apply(input);
             setup_ = setup;
         } else {
-            error_ = drag_->Study().error;
+            error = drag_->Study().error;
             drag_.reset();
         }
     }

@@ -10,23 +10,34 @@
 #include "advice/PlacementOutcome.h"
 #include "wellpath/WellSetup.h"
 
+class CBlowJob;
 class CDragRules;
 class CPlacementJob;
+
+// A job's string ready for the blow. When the survey cannot be used, `error` says why and `job`
+// is the string's without its well, so that a window can still list the check's candidates.
+struct BlowJobResult {
+    std::unique_ptr<CBlowJob> job;
+    std::string error;
+
+    bool IsOk() const { return error.empty(); }
+};
+
+// Runs the placement search and the check (with the job's check settings and, when the survey
+// can be used, its drag study). The placement job must outlive the blow job.
+BlowJobResult OpenBlowJob(const CPlacementJob& placement, const std::optional<WellSetup>& setup,
+                          const CheckSettings& check);
 
 // A job's string ready for the blow: the placement search's outcome, the check's candidates
 // (with the job's check settings) and, with a survey, its drag study for the friction. The
 // command line and the windows set up their blows from it alike, so they give the same numbers.
-// The placement job must outlive it.
+// Made by OpenBlowJob; the placement job must outlive it.
 class CBlowJob {
   public:
-    CBlowJob(const CPlacementJob& placement, const std::optional<WellSetup>& setup,
-             const CheckSettings& check);
     ~CBlowJob();
     CBlowJob(const CBlowJob&) = delete;
     CBlowJob& operator=(const CBlowJob&) = delete;
 
-    // Why the survey could not be used; empty when there is none or it was used.
-    const std::string& Error() const { return error_; }
     const PlacementOutcome& Outcome() const { return outcome_; }
     const CheckResult& Check() const { return check_; }
     const CDrillString& String() const;
@@ -45,10 +56,15 @@ class CBlowJob {
                             BlowStudyInput& input) const;
 
   private:
+    friend BlowJobResult OpenBlowJob(const CPlacementJob&, const std::optional<WellSetup>&,
+                                     const CheckSettings&);
+    // `error` is why the survey could not be used; it is left as it was when it was used.
+    CBlowJob(const CPlacementJob& placement, const std::optional<WellSetup>& setup,
+             const CheckSettings& check, std::string& error);
+
     const CPlacementJob& placement_;
     PlacementOutcome outcome_;
     std::unique_ptr<CDragRules> drag_;
     std::optional<WellSetup> setup_;
     CheckResult check_;
-    std::string error_;
 };

@@ -84,11 +84,12 @@ struct BlowRun {
 
 bool RunStudy(CommandJob& command, const BlowOptions& options, BlowRun& run, std::string& error) {
     const JobWell& well = command.job.Well();
-    const CBlowJob blowJob(*command.placement, well.setup, well.check);
-    if (!blowJob.Error().empty()) {
-        error = blowJob.Error();
+    const BlowJobResult opened = OpenBlowJob(*command.placement, well.setup, well.check);
+    if (!opened.IsOk()) {
+        error = opened.error;
         return false;
     }
+    const CBlowJob& blowJob = *opened.job;
     BlowStudyInput input(blowJob.String(), {});
     if (!ChoosePositions(blowJob, options, input, error) ||
         !ChooseLoads(blowJob, WithBlowOptions(well.blow, options), options, input, error)) {

@@ -113,7 +113,9 @@ CBlowDlg::CBlowDlg(CZalSheet& sheet, std::optional<BlowPosition> position, QWidg
     setObjectName(QStringLiteral("blowDlg"));
     placement_ = std::make_unique<CPlacementJob>(sheet.GetDrillString(), sheet.GetDrillingParams(),
                                                  sheet.GetJarCatalogue(), JobChoices(sheet));
-    blowJob_ = std::make_unique<CBlowJob>(*placement_, sheet.Well().setup, sheet.Well().check);
+    BlowJobResult opened = OpenBlowJob(*placement_, sheet.Well().setup, sheet.Well().check);
+    blowJob_ = std::move(opened.job);
+    wellError_ = std::move(opened.error);
 
     QWidget* fields = MakeFields();
     FillPositions(position);
@@ -385,9 +387,9 @@ bool CBlowDlg::Simulate() {
     }
     const std::optional<BlowPosition> position = Position();
     if (!position) {
-        return refuse(blowJob_->Error().empty()
+        return refuse(wellError_.empty()
                           ? "No placement was found, so there is no position to simulate."
-                          : "The job's well cannot be used: " + blowJob_->Error());
+                          : "The job's well cannot be used: " + wellError_);
     }
     BlowStudyInput input(blowJob_->String(), {*position});
     switch (blowJob_->Input(read, Direction(), input)) {

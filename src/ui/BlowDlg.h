@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "advice/BlowSettings.h"
 #include "advice/BlowStudy.h"
@@ -65,6 +66,7 @@ class CBlowDlg : public QDialog {
     CZalSheet& sheet_;
     std::unique_ptr<CPlacementJob> placement_;
     std::unique_ptr<CBlowJob> blowJob_;
+    std::string wellError_;  // why the job's survey could not be used; empty when it was
     BlowSettings settings_;  // the fields of both directions, the other direction kept
     BlowDirection shownDirection_ = BlowDirection::Up;
     std::optional<BlowResult> result_;
