@@ -30,31 +30,25 @@ BlowJobResult OpenBlowJob(const CPlacementJob& placement, const std::optional<We
 CBlowJob::CBlowJob(const CPlacementJob& placement, const std::optional<WellSetup>& setup,
                    const CheckSettings& check, std::string& error)
     : placement_(placement), outcome_(placement.Run()) {
-    CheckInput input(placement.PreparedString(), placement.Params(), outcome_,
-                     placement.Choices().jarType);
+    input_ = std::make_unique<CheckInput>(placement.PreparedString(), placement.Params(), outcome_,
+                                          placement.Choices().jarType);
     if (setup) {
         drag_ = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(), *setup,
                                              outcome_);
         if (drag_->Study().IsOk()) {
-            drag_->Apply(input);
-            setup_ = setup;
+            drag_->Apply(*input_);
         } else {
             error = drag_->Study().error;
             drag_.reset();
         }
     }
-    check_ = RunPlacementCheck(input, check);
+    check_ = RunPlacementCheck(*input_, check);
 }
 
 CBlowJob::~CBlowJob() = default;
 
 const CDrillString& CBlowJob::String() const {
     return placement_.PreparedString().String();
-}
-
-double CBlowJob::BitDepthFeet() const {
-    const double length = String().GetTotalLength();
-    return setup_ ? setup_->BitDepth(length) : length;
 }
 
 std::optional<BlowPosition> CBlowJob::PositionAt(int section, int joints) const {
@@ -80,21 +74,10 @@ std::optional<BlowPosition> CBlowJob::DefaultPosition() const {
 }
 
 BlowStudyInput CBlowJob::Candidates() const {
-    BlowStudyInput input(String(), {});
-    for (const CheckCandidate& c : check_.candidates) {
-        if (InRange(check_, c)) {
-            input.firstBest = input.firstBest.value_or(input.positions.size());
-            input.lastBest = input.positions.size();
-        }
-        input.positions.push_back(PositionOf(c));
-    }
-    return input;
+    return CheckBlowPositions(*input_, check_);
 }
 
 BlowSettingsFault CBlowJob::Input(const BlowSettings& settings, BlowDirection direction,
                                   BlowStudyInput& input) const {
-    input.direction = direction;
-    input.buoyancyFactor = placement_.Params().BuoyancyFactor();
-    input.drag = drag_ ? &drag_->Study() : nullptr;
-    return ApplyBlowSettings(settings, outcome_, BitDepthFeet(), input);
+    return SetCheckBlowLoads(*input_, settings, direction, input);
 }

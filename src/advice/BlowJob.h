@@ -41,8 +41,6 @@ class CBlowJob {
     const PlacementOutcome& Outcome() const { return outcome_; }
     const CheckResult& Check() const { return check_; }
     const CDrillString& String() const;
-    // The bit's measured depth: the survey's, else the string's length.
-    double BitDepthFeet() const;
 
     // The jar with its bottom at the top of joint `joints` of the section; none when that is
     // not a joint of the string.
@@ -51,7 +49,8 @@ class CBlowJob {
     std::optional<BlowPosition> DefaultPosition() const;
     // Every candidate of the check, its recommended range as the positions to name the best of.
     BlowStudyInput Candidates() const;
-    // The input for these positions in a direction, with the loads of the settings.
+    // The input for these positions in a direction, with the loads of the settings, set up as
+    // the check sets up its own blows.
     BlowSettingsFault Input(const BlowSettings& settings, BlowDirection direction,
                             BlowStudyInput& input) const;
 
@@ -65,6 +64,6 @@ class CBlowJob {
     const CPlacementJob& placement_;
     PlacementOutcome outcome_;
     std::unique_ptr<CDragRules> drag_;
-    std::optional<WellSetup> setup_;
+    std::unique_ptr<CheckInput> input_;  // the check's, which the blow's loads are read from
     CheckResult check_;
 };

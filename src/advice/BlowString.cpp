@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "model/DrillString.h"
 #include "wellpath/DragStudy.h"
@@ -52,22 +53,27 @@ double CBlowString::WeightBelow(double depth, double buoyancyFactor) const {
     return weight * buoyancyFactor;
 }
 
-std::vector<BlowFriction> CBlowString::Friction(const DragStudy& study,
-                                                BlowDirection direction) const {
-    std::vector<BlowFriction> friction;
+BlowFrictionView CBlowString::Friction(
+    std::shared_ptr<const std::vector<BlowFriction>> heights) const {
+    return {std::move(heights), length_, position_.jarBottomFeet,
+            position_.jarTopFeet - position_.jarBottomFeet};
+}
+
+std::shared_ptr<const std::vector<BlowFriction>> SurveyFriction(const DragStudy& study,
+                                                                BlowDirection direction) {
     if (!study.IsOk() || study.model == nullptr) {
-        return friction;
+        return nullptr;
     }
     const OperationResult& operation =
         study.Of(direction == BlowDirection::Up ? Motion::PickUp : Motion::SlackOff);
     const auto& elements = study.model->Geometry().Elements();
     const double bitDepth = study.model->BitDepth();
     const std::size_t count = std::min(elements.size(), operation.forces.size());
+    auto friction = std::make_shared<std::vector<BlowFriction>>();
+    friction->reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const double top = DepthOf(bitDepth - elements[i].top.md);
-        const double bottom = DepthOf(bitDepth - elements[i].bottom.md);
-        friction.push_back({std::min(top, bottom), std::max(top, bottom),
-                            elements[i].mu * std::abs(operation.forces[i].sideForce)});
+        friction->push_back({bitDepth - elements[i].top.md, bitDepth - elements[i].bottom.md,
+                             elements[i].mu * std::abs(operation.forces[i].sideForce)});
     }
     return friction;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,12 @@ struct BlowPosition {
     double jarTopFeet = 0;
 };
 
+// The Coulomb force per foot of each element of the survey's drag study, mu times the side force
+// of picking up (an up blow) or of slacking off (a down blow), the elements' ends as heights
+// above the bit: one table for the blows at every position; none when the study did not run.
+std::shared_ptr<const std::vector<BlowFriction>> SurveyFriction(const DragStudy& study,
+                                                                BlowDirection direction);
+
 // The string as the blow sees it with the jar at one position: the job's sections from the
 // top down, with the jar's body put in at its position with the weight per foot of the section
 // it sits in. Depths are below the hook, the string's top.
@@ -31,9 +38,8 @@ class CBlowString {
     double DepthOf(double height) const;
     // The buoyed weight of the string below this depth (lb), hanging straight.
     double WeightBelow(double depth, double buoyancyFactor) const;
-    // The Coulomb force per foot of each element of the survey's drag study, mu times the side
-    // force of picking up (an up blow) or of slacking off (a down blow).
-    std::vector<BlowFriction> Friction(const DragStudy& study, BlowDirection direction) const;
+    // The survey's friction placed in this string.
+    BlowFrictionView Friction(std::shared_ptr<const std::vector<BlowFriction>> heights) const;
 
   private:
     BlowPosition position_;

@@ -30,6 +30,10 @@ void NameBestBlows(const BlowStudyInput& input, BlowStudyResult& result) {
     }
 }
 
+void ShareSurveyFriction(BlowStudyInput& input) {
+    input.friction = input.drag != nullptr ? SurveyFriction(*input.drag, input.direction) : nullptr;
+}
+
 std::optional<std::string> MakeBlowSetup(const BlowStudyInput& input, const BlowPosition& position,
                                          BlowSetup& setup) {
     const CBlowString blowString(input.string, position);
@@ -37,8 +41,10 @@ std::optional<std::string> MakeBlowSetup(const BlowStudyInput& input, const Blow
     setup.sections = blowString.Sections();
     setup.direction = input.direction;
     setup.jarFeet = blowString.JarMiddleFeet();
-    setup.stuckAtJar = input.stuck.atJar;
-    if (!input.stuck.atJar) {
+    // A jar with its bottom at the bit held there has nothing below it: the jar itself is held.
+    setup.stuckAtJar =
+        input.stuck.atJar || (!(position.jarBottomFeet > 0) && !(input.stuck.heightFeet > 0));
+    if (!setup.stuckAtJar) {
         if (input.stuck.heightFeet >= position.jarBottomFeet) {
             return std::string("The stuck point must lie below the jar.");
         }
@@ -56,14 +62,17 @@ std::optional<std::string> MakeBlowSetup(const BlowStudyInput& input, const Blow
                             blowString.WeightBelow(setup.jarFeet - distance, input.buoyancyFactor)};
     }
     if (input.drag != nullptr) {
-        setup.friction = blowString.Friction(*input.drag, input.direction);
+        setup.sharedFriction = blowString.Friction(
+            input.friction ? input.friction : SurveyFriction(*input.drag, input.direction));
     }
     setup.cellFeet = input.cellFeet;
     setup.keepHistory = input.keepHistory;
     return CheckBlowSetup(setup);
 }
 
-BlowStudyResult RunBlowStudy(const BlowStudyInput& input, unsigned threads) {
+BlowStudyResult RunBlowStudy(const BlowStudyInput& given, unsigned threads) {
+    BlowStudyInput input = given;
+    ShareSurveyFriction(input);
     BlowStudyResult result;
     result.frictionFromSurvey = input.drag != nullptr && input.drag->IsOk();
     std::vector<BlowSetup> setups(input.positions.size());

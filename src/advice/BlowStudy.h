@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ struct BlowStudyInput {
     std::optional<AcceleratorSpec> accelerator;
     double buoyancyFactor = 1;        // for the static tension at the accelerator
     const DragStudy* drag = nullptr;  // friction along the survey; none without
+    // The drag study's friction in the input's direction, shared by the blows of every
+    // position (ShareSurveyFriction); each setup makes its own when it is not given.
+    std::shared_ptr<const std::vector<BlowFriction>> friction;
     double cellFeet = 2.0;
     bool keepHistory = false;
 };
@@ -68,6 +72,8 @@ struct BlowStudyResult {
     std::optional<std::size_t> byImpulse;
 };
 
+// Makes the input's friction table from its drag study once, for all its positions.
+void ShareSurveyFriction(BlowStudyInput& input);
 // The setup of one position's blow, checked; the error names what is wrong.
 std::optional<std::string> MakeBlowSetup(const BlowStudyInput& input, const BlowPosition& position,
                                          BlowSetup& setup);

@@ -6,7 +6,7 @@
 #include "advice/PlacementCheck.h"
 #include "base/TextFormat.h"
 #include "blow/JarBlow.h"
-#include "data/JarCatalogue.h"
+#include "model/DrillString.h"
 #include "model/DrillingParams.h"
 #include "wellpath/DragStudy.h"
 
@@ -15,45 +15,27 @@ namespace {
 constexpr const char* kRuleBlowUp = "blow-up";
 constexpr const char* kRuleBlowDown = "blow-down";
 
-// The study's input of one direction, with the check's candidates as its positions and its
-// recommended range as the ones the best are named from.
-BlowStudyInput DirectionInput(const CheckInput& input, const CheckResult& check,
-                              BlowDirection direction) {
-    BlowStudyInput study(input.string, {});
-    const RecommendedRange* range = check.recommendedRange ? &*check.recommendedRange : nullptr;
-    for (const CheckCandidate& c : check.candidates) {
-        if (range != nullptr && c.sectionIndex == range->sectionIndex &&
-            c.jointsBelow >= range->firstJointsBelow && c.jointsBelow <= range->lastJointsBelow) {
-            study.firstBest = study.firstBest.value_or(study.positions.size());
-            study.lastBest = study.positions.size();
-        }
-        study.positions.push_back({c.sectionIndex, c.jointsBelow, c.jarBottomFeet, c.jarTopFeet});
-    }
-    const bool up = direction == BlowDirection::Up;
-    const JarRecord* jar = input.outcome.chosenJar;
-    study.direction = direction;
-    study.tripLoad = up ? input.outcome.lockUpLoad : input.outcome.lockDownLoad;
-    study.strokeInches = jar == nullptr ? 0.0 : (up ? jar->freeStrokeUp : jar->freeStrokeDown);
-    study.buoyancyFactor = input.params.BuoyancyFactor();
-    study.drag = input.dragStudy;
-    return study;
-}
-
-// With nothing below the jar, the jar itself is held at the bit.
-BlowStudyInput ForPosition(BlowStudyInput study, const BlowPosition& position) {
-    study.stuck.atJar = !(position.jarBottomFeet > 0);
-    return study;
-}
-
-std::string Skipped(const BlowStudyInput& study) {
-    const char* way = study.direction == BlowDirection::Up ? "up" : "down";
-    if (!(study.tripLoad > 0)) {
-        return zal::Format("the job has no lock-%s load to take as the trip load", way);
-    }
-    if (!(study.strokeInches > 0)) {
-        return zal::Format("the jar catalogue gives no free stroke %s for this jar", way);
+std::string Skipped(BlowSettingsFault fault, BlowDirection direction) {
+    const char* way = direction == BlowDirection::Up ? "up" : "down";
+    switch (fault) {
+        case BlowSettingsFault::None:
+            return {};
+        case BlowSettingsFault::NoTripLoad:
+            return zal::Format("the job has no lock-%s load to take as the trip load", way);
+        case BlowSettingsFault::NoStroke:
+            return zal::Format("the jar catalogue gives no free stroke %s for this jar", way);
+        case BlowSettingsFault::StuckBelowBit:
+            return "the stuck depth lies below the bit";
     }
     return {};
+}
+
+// The study's input of one direction with the job's settings, and why it cannot be simulated.
+BlowStudyInput DirectionInput(const CheckInput& input, const CheckResult& check,
+                              BlowDirection direction, std::string& skipped) {
+    BlowStudyInput study = CheckBlowPositions(input, check);
+    skipped = Skipped(SetCheckBlowLoads(input, input.blow, direction, study), direction);
+    return study;
 }
 
 // One direction's setups, appended to `setups`; a position that cannot be simulated keeps its
@@ -67,19 +49,23 @@ struct DirectionRun {
 
 DirectionRun PrepareDirection(const CheckInput& input, const CheckResult& check,
                               BlowDirection direction, std::vector<BlowSetup>& setups) {
-    DirectionRun run{{}, DirectionInput(input, check, direction), {}, setups.size()};
+    std::string skipped;
+    DirectionRun run{{}, DirectionInput(input, check, direction, skipped), {}, setups.size()};
     run.blow.direction = direction;
     run.blow.tripLoad = run.study.tripLoad;
     run.blow.strokeInches = run.study.strokeInches;
-    run.blow.skipped = Skipped(run.study);
+    run.blow.tripLoadSet = input.blow.TripLoad(direction).has_value();
+    run.blow.strokeSet = input.blow.Stroke(direction).has_value();
+    run.blow.skipped = std::move(skipped);
     run.blow.study.frictionFromSurvey = input.dragStudy != nullptr && input.dragStudy->IsOk();
     if (!run.blow.skipped.empty()) {
         return run;
     }
+    // One friction table for every candidate: each setup places it in its own string.
+    ShareSurveyFriction(run.study);
     for (const BlowPosition& position : run.study.positions) {
         BlowSetup setup;
-        std::optional<std::string> fault =
-            MakeBlowSetup(ForPosition(run.study, position), position, setup);
+        std::optional<std::string> fault = MakeBlowSetup(run.study, position, setup);
         run.faults.push_back(fault.value_or(std::string()));
         if (!fault) {
             setups.push_back(std::move(setup));
@@ -144,6 +130,31 @@ Finding BlowFinding(const DirectionRun& run, std::size_t i, UnitSystem units) {
 
 }  // namespace
 
+BlowStudyInput CheckBlowPositions(const CheckInput& input, const CheckResult& check) {
+    BlowStudyInput study(input.string, {});
+    const RecommendedRange* range = check.recommendedRange ? &*check.recommendedRange : nullptr;
+    for (const CheckCandidate& c : check.candidates) {
+        if (range != nullptr && c.sectionIndex == range->sectionIndex &&
+            c.jointsBelow >= range->firstJointsBelow && c.jointsBelow <= range->lastJointsBelow) {
+            study.firstBest = study.firstBest.value_or(study.positions.size());
+            study.lastBest = study.positions.size();
+        }
+        study.positions.push_back({c.sectionIndex, c.jointsBelow, c.jarBottomFeet, c.jarTopFeet});
+    }
+    return study;
+}
+
+BlowSettingsFault SetCheckBlowLoads(const CheckInput& input, const BlowSettings& settings,
+                                    BlowDirection direction, BlowStudyInput& study) {
+    const DragStudy* drag = input.dragStudy;
+    const bool survey = drag != nullptr && drag->IsOk() && drag->model != nullptr;
+    study.direction = direction;
+    study.buoyancyFactor = input.params.BuoyancyFactor();
+    study.drag = drag;
+    const double bitDepth = survey ? drag->model->BitDepth() : input.string.GetTotalLength();
+    return ApplyBlowSettings(settings, input.outcome, bitDepth, study);
+}
+
 std::optional<CheckBlow> RunCheckBlow(const CheckInput& input, const CheckResult& check,
                                       unsigned threads, const WorkProgress& progress) {
     if (check.candidates.empty()) {
@@ -160,6 +171,7 @@ std::optional<CheckBlow> RunCheckBlow(const CheckInput& input, const CheckResult
     CollectDirection(down, results);
     CheckBlow blow;
     blow.frictionFromSurvey = up.blow.study.frictionFromSurvey;
+    blow.settings = input.blow;
     for (std::size_t i = 0; i < check.candidates.size(); ++i) {
         blow.findings.push_back(
             {BlowFinding(up, i, input.units), BlowFinding(down, i, input.units)});
@@ -174,14 +186,15 @@ std::optional<BlowResult> RunCheckBlowHistory(const CheckInput& input, const Che
     if (candidate >= check.candidates.size()) {
         return std::nullopt;
     }
-    BlowStudyInput study = DirectionInput(input, check, direction);
-    if (!Skipped(study).empty()) {
+    std::string skipped;
+    BlowStudyInput study = DirectionInput(input, check, direction, skipped);
+    if (!skipped.empty()) {
         return std::nullopt;
     }
     const BlowPosition& position = study.positions[candidate];
     study.keepHistory = true;
     BlowSetup setup;
-    if (MakeBlowSetup(ForPosition(study, position), position, setup)) {
+    if (MakeBlowSetup(study, position, setup)) {
         return std::nullopt;
     }
     return SimulateBlow(setup);

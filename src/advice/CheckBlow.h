@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "advice/BlowSettings.h"
 #include "advice/BlowStudy.h"
 #include "advice/Finding.h"
 #include "base/Units.h"
@@ -13,15 +14,17 @@
 struct CheckInput;
 struct CheckResult;
 
-// The blow of one direction at every candidate of the check: the job's lock load as the trip
-// load, the catalogue jar's free stroke, the string held at the bit.
+// The blow of one direction at every candidate of the check, with the job's blow settings: the
+// job's lock load as the trip load and the catalogue jar's free stroke where they set none.
 struct CheckBlowDirection {
     BlowDirection direction = BlowDirection::Up;
-    double tripLoad = 0;      // lb
-    double strokeInches = 0;  // in
-    // Why this direction was not simulated (no lock load, no stroke in the catalogue); empty
-    // when it was. The study's candidates are the check's, in its order; byPeakForce and
-    // byImpulse are named within the recommended range only.
+    double tripLoad = 0;       // lb
+    double strokeInches = 0;   // in
+    bool tripLoadSet = false;  // the settings', not the job's lock load
+    bool strokeSet = false;    // the settings', not the catalogue's
+    // Why this direction was not simulated (no lock load, no stroke in the catalogue, a stuck
+    // depth below the bit); empty when it was. The study's candidates are the check's, in its
+    // order; byPeakForce and byImpulse are named within the recommended range only.
     std::string skipped;
     BlowStudyResult study;
 };
@@ -30,6 +33,7 @@ struct CheckBlowDirection {
 // order) one information finding a direction.
 struct CheckBlow {
     bool frictionFromSurvey = false;
+    BlowSettings settings;  // the job's, as the blows took them
     CheckBlowDirection up;
     CheckBlowDirection down;
     std::vector<std::vector<Finding>> findings;
@@ -39,7 +43,18 @@ struct CheckBlow {
     }
 };
 
-// The blow up and down at every candidate of a check that found some, every candidate of both
+// The check's candidates as blow positions, its recommended range as the ones to name the best
+// of.
+BlowStudyInput CheckBlowPositions(const CheckInput& input, const CheckResult& check);
+// The loads of a direction as the check takes them, from these settings (the job's, or the
+// job's with others in their place): the trip load, the stroke, the residual, the stuck point
+// and the accelerator, the buoyancy and the survey's friction. The bit is the survey's bit
+// depth, else the string's length.
+BlowSettingsFault SetCheckBlowLoads(const CheckInput& input, const BlowSettings& settings,
+                                    BlowDirection direction, BlowStudyInput& study);
+
+// The blow up and down at every candidate of a check that found some, with the input's blow
+// settings, every candidate of both
 // directions in parallel on up to `threads` threads (0: every core); none without candidates.
 // Friction comes from the input's drag study when it has one. The progress is told of the
 // blows done; when it answers false the blows stop and there is none.

@@ -36,6 +36,7 @@ struct CheckInput {
     const AxialForceProfile* drilling = nullptr;
     std::vector<CandidateRule> extraRules;
     const DragStudy* dragStudy = nullptr;  // the survey's, for the friction of the blow
+    BlowSettings blow;                     // the job's choices for the blow
     UnitSystem units = Imperial;           // of the finding texts
 };
 

@@ -89,7 +89,10 @@ BlowGrid BuildBlowGrid(const BlowSetup& setup) {
         setup.accelerator ? setup.jarFeet - setup.accelerator->distanceFeet : -1.0;
     const std::vector<double> edges = Edges(setup, end);
     std::vector<double> cellFriction;
-    CCellFriction friction(setup.friction);
+    // The shared pieces are placed in this string only while its cells are made, so a study's
+    // blows hold one table between them and each thread one placed copy at a time.
+    const std::vector<BlowFriction> pieces = FrictionPieces(setup);
+    CCellFriction friction(pieces);
     // Edges fall on the nearest cell edge, so lengths are kept to half a cell over the whole
     // string; a short piece may vanish into its neighbours, but the jar, the accelerator and
     // the stuck point keep at least one cell between them.

@@ -1,5 +1,6 @@
 #include "blow/BlowSetup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -66,6 +67,26 @@ std::optional<std::string> CheckAccelerator(const BlowSetup& s) {
 
 }  // namespace
 
+std::vector<BlowFriction> BlowFrictionView::Placed() const {
+    std::vector<BlowFriction> placed;
+    if (!pieces) {
+        return placed;
+    }
+    placed.reserve(pieces->size());
+    for (const BlowFriction& f : *pieces) {
+        const double top = DepthOf(f.topFeet);
+        const double bottom = DepthOf(f.bottomFeet);
+        placed.push_back({std::min(top, bottom), std::max(top, bottom), f.forcePerFoot});
+    }
+    return placed;
+}
+
+std::vector<BlowFriction> FrictionPieces(const BlowSetup& setup) {
+    std::vector<BlowFriction> pieces = setup.sharedFriction.Placed();
+    pieces.insert(pieces.begin(), setup.friction.begin(), setup.friction.end());
+    return pieces;
+}
+
 double StringLengthFeet(const BlowSetup& setup) {
     double length = 0;
     for (const BlowSection& s : setup.sections) {
@@ -84,10 +105,14 @@ std::optional<std::string> CheckBlowSetup(const BlowSetup& setup) {
     if (auto fault = CheckAccelerator(setup)) {
         return fault;
     }
-    for (const BlowFriction& f : setup.friction) {
-        if (!std::isfinite(f.forcePerFoot) || f.forcePerFoot < 0) {
-            return "Friction forces must be at least 0.";
-        }
+    const auto sound = [](const std::vector<BlowFriction>& pieces) {
+        return std::all_of(pieces.begin(), pieces.end(), [](const BlowFriction& f) {
+            return std::isfinite(f.forcePerFoot) && f.forcePerFoot >= 0;
+        });
+    };
+    const BlowFrictionView& shared = setup.sharedFriction;
+    if (!sound(setup.friction) || (shared.pieces && !sound(*shared.pieces))) {
+        return "Friction forces must be at least 0.";
     }
     return std::nullopt;
 }

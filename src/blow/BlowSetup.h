@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,23 @@ struct BlowFriction {
     double forcePerFoot = 0;
 };
 
+// Friction pieces kept once for the blows of many jar positions in one string: their ends are
+// heights above the bit, and each blow places them below its own hook. Putting the jar's body
+// in at a position lengthens the string below it, so a height h lies at the depth
+// hookHeight - h, less gapFeet when h is above gapHeight (the jar's bottom).
+struct BlowFrictionView {
+    std::shared_ptr<const std::vector<BlowFriction>> pieces;  // heights above the bit
+    double hookHeight = 0;  // the string's length with the jar's body in
+    double gapHeight = 0;
+    double gapFeet = 0;
+
+    double DepthOf(double height) const {
+        return hookHeight - height - (height > gapHeight ? gapFeet : 0.0);
+    }
+    // The pieces as depths below the hook, in their order; none without pieces.
+    std::vector<BlowFriction> Placed() const;
+};
+
 enum class BlowDirection { Up, Down };
 
 // One blow: the string from the hook to the stuck point, the jar's middle, the trip load held
@@ -44,12 +62,15 @@ struct BlowSetup {
     double residual = 0;      // lb still carried across the jar through the stroke
     std::optional<BlowAccelerator> accelerator;
     std::vector<BlowFriction> friction;
-    double cellFeet = 2.0;  // the grid: one cell is crossed by a wave in one time step
+    BlowFrictionView sharedFriction;  // more pieces, shared with other setups
+    double cellFeet = 2.0;            // the grid: one cell is crossed by a wave in one time step
     bool keepHistory = false;
     double historyStepSeconds = 0.0005;  // the spacing of the kept history (at least one step)
 };
 
 // What is wrong with a setup, in one sentence; none when it can be simulated.
 std::optional<std::string> CheckBlowSetup(const BlowSetup& setup);
+// The setup's friction pieces, its own and the shared ones placed in its string, as depths.
+std::vector<BlowFriction> FrictionPieces(const BlowSetup& setup);
 // The length of the string from the hook to its lowest section's end.
 double StringLengthFeet(const BlowSetup& setup);

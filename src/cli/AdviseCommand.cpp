@@ -59,6 +59,7 @@ int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext&
     const PlacementOutcome outcome = placement->Run();
     CheckInput input(placement->PreparedString(), placement->Params(), outcome, job.jarType);
     input.units = job.units;
+    input.blow = well.blow;
     std::unique_ptr<CDragRules> survey;
     if (well.setup) {
         survey = std::make_unique<CDragRules>(placement->PreparedString(), placement->Params(),

@@ -68,6 +68,7 @@ StudyAdvice MakeStudyAdvice(const CZalJob& job, const StepProgress& progress) {
     const PlacementOutcome outcome = placement.Run();
     CheckInput input(placement.PreparedString(), placement.Params(), outcome, job.jarType);
     input.units = job.units == Metric ? Metric : Imperial;
+    input.blow = job.Well().blow;
     StudyAdvice advice;
     if (well && !StartStep(progress, "the drag study")) {
         advice.cancelled = true;

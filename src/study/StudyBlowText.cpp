@@ -15,8 +15,9 @@ std::string DirectionLoads(const CheckBlowDirection& d, UnitSystem units) {
     if (!d.skipped.empty()) {
         return way + " not simulated (" + d.skipped + ")";
     }
-    return way + ": trip load " + GroupedForce(d.tripLoad, units) + " (the lock-" + way +
-           " load), free stroke " + DiameterText(d.strokeInches, units);
+    return way + ": trip load " + GroupedForce(d.tripLoad, units) + " (" + TripLoadSource(d) +
+           "), free stroke " + DiameterText(d.strokeInches, units) +
+           (d.strokeSet ? " (the job's setting)" : "");
 }
 
 std::string WhatIsDrawn(const StudyAdvice& advice, const CDrillString& string) {
@@ -47,9 +48,10 @@ std::vector<std::string> StudyBlowLines(const StudyAdvice& advice, const CDrillS
         return {};
     }
     const CheckBlow& blow = *advice.check.blow;
-    std::string inputs = "Blow " + DirectionLoads(blow.up, units) + "; " +
-                         DirectionLoads(blow.down, units) +
-                         "; stuck at the bit; no accelerator; no residual load; ";
+    std::string inputs =
+        "Blow " + DirectionLoads(blow.up, units) + "; " + DirectionLoads(blow.down, units) + "; " +
+        StuckPointText(blow.settings, units) + "; " + AcceleratorText(blow.settings, units) + "; " +
+        ResidualText(blow.settings, units) + "; ";
     inputs += blow.frictionFromSurvey ? "friction from the survey's side forces."
                                       : "no survey, so no friction.";
     return {WhatIsDrawn(advice, string), inputs, kBlowComparesPositions};

@@ -11,10 +11,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <atomic>
 #include <cmath>
 
 #include "advice/CheckBlow.h"
+#include "advice/CheckBlowText.h"
 #include "advice/CheckText.h"
 #include "advice/DragRules.h"
 #include "advice/FindingText.h"
@@ -35,6 +39,9 @@ namespace {
 const QColor kRecommended(220, 240, 220);
 const QColor kWarned(255, 236, 204);
 constexpr int kDiagramWidth = 240;
+// The window's first size: within a screen of 1400 x 900 with its frame and a panel.
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 800;
 
 QString Text(const std::string& bytes) {
     return FromBytesForDisplay(bytes);
@@ -85,10 +92,16 @@ enum CandidateColumn {
     kCandidateColumns
 };
 
+constexpr int kBlowProgressMs = 200;
+
 // A direction's blow at one candidate: its peak force at the stuck point and its impulse, or
 // why there is none.
-std::pair<QString, QString> BlowCells(const CheckBlowDirection& d, std::size_t i,
-                                      UnitSystem units) {
+std::pair<QString, QString> BlowCells(const std::optional<CheckBlow>& blow, BlowDirection way,
+                                      std::size_t i, UnitSystem units) {
+    if (!blow) {
+        return {QStringLiteral("-"), QStringLiteral("-")};
+    }
+    const CheckBlowDirection& d = blow->Of(way);
     if (!d.skipped.empty() || i >= d.study.candidates.size()) {
         return {QStringLiteral("-"), QStringLiteral("-")};
     }
@@ -167,6 +180,20 @@ void CRangeDiagram::paintEvent(QPaintEvent* /*event*/) {
     DrawAssemblyDiagram(canvas, input_, showRange_);
 }
 
+// What the blows of one check read and write: the check's own copy of the job, its survey and
+// its findings, which the window's thread leaves alone while the blows run.
+struct CPlacementCheckDlg::BlowRun {
+    std::unique_ptr<CPlacementJob> placement;
+    PlacementOutcome outcome;
+    std::unique_ptr<CDragRules> survey;
+    std::unique_ptr<CheckInput> input;
+    CheckResult check;
+    std::atomic<bool> stop{false};
+    std::atomic<std::size_t> done{0};
+    std::atomic<std::size_t> total{0};
+    std::optional<CheckBlow> blow;  // the thread's, read once it has ended
+};
+
 CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     : QDialog(parent), sheet_(sheet) {
     setWindowTitle(QStringLiteral("Z.A.L. Placement Check"));
@@ -192,10 +219,15 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     blowBest_ = new QLabel(this);
     blowBest_->setObjectName(QStringLiteral("blowBest"));
     blowBest_->setWordWrap(true);
+    blowProgress_ = new QLabel(this);
+    blowProgress_->setObjectName(QStringLiteral("blowProgress"));
+    blowTimer_ = new QTimer(this);
+    blowTimer_->setInterval(kBlowProgressMs);
+    connect(blowTimer_, &QTimer::timeout, this, [this] { ShowBlowProgress(); });
     blowChart_ = new QChartView(this);
     blowChart_->setObjectName(QStringLiteral("blowChart"));
     blowChart_->setRenderHint(QPainter::Antialiasing);
-    blowChart_->setMinimumHeight(240);
+    blowChart_->setMinimumHeight(220);
     auto* blowButton = new QPushButton(QStringLiteral("Bl&ow..."), this);
     blowButton->setObjectName(QStringLiteral("blowButton"));
     blowButton->setToolTip(QStringLiteral("The blow's histories at the selected position"));
@@ -208,6 +240,7 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     auto* apply = new QPushButton(QStringLiteral("&Apply the rules"), this);
     apply->setObjectName(QStringLiteral("applyRulesButton"));
     connect(apply, &QPushButton::clicked, this, [this] { ApplyRules(); });
+    StartBlow();
     FillTable();
     FillRules();
 
@@ -223,16 +256,23 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     left->addWidget(stringFindings_);
     left->addWidget(recommended_);
     left->addWidget(blowBest_);
-    auto* blowRow = new QHBoxLayout;
-    blowRow->addWidget(blowChart_, 1);
-    blowRow->addWidget(blowButton, 0, Qt::AlignTop);
-    left->addLayout(blowRow);
+    left->addWidget(blowProgress_);
+    // The blow's chart and the rules side by side, so that the window fits a screen of 900
+    // rows with room for the table.
+    auto* blowColumn = new QHBoxLayout;
+    blowColumn->addWidget(blowChart_, 1);
+    blowColumn->addWidget(blowButton, 0, Qt::AlignTop);
+    auto* rulesColumn = new QVBoxLayout;
     auto* rulesLabel =
         new QLabel(QStringLiteral("&Rules of the check (the job's settings):"), this);
     rulesLabel->setBuddy(rules_);
-    left->addWidget(rulesLabel);
-    left->addWidget(rules_);
-    left->addWidget(apply, 0, Qt::AlignLeft);
+    rulesColumn->addWidget(rulesLabel);
+    rulesColumn->addWidget(rules_, 1);
+    rulesColumn->addWidget(apply, 0, Qt::AlignLeft);
+    auto* bottom = new QHBoxLayout;
+    bottom->addLayout(blowColumn, 1);
+    bottom->addLayout(rulesColumn, 1);
+    left->addLayout(bottom);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     diagram_ = new CRangeDiagram(RangeDiagramInput(sheet, outcome_, result_),
@@ -241,7 +281,7 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
-    resize(1180, 900);
+    resize(kDefaultWidth, kDefaultHeight);
 }
 
 void CPlacementCheckDlg::ShowDetails(int row) {
@@ -254,25 +294,113 @@ void CPlacementCheckDlg::ShowDetails(int row) {
 }
 
 void CPlacementCheckDlg::RunCheck() {
-    const CPlacementJob placement(sheet_.GetDrillString(), sheet_.GetDrillingParams(),
-                                  sheet_.GetJarCatalogue(), JobChoices(sheet_));
-    outcome_ = placement.Run();
-    const PlacementOutcome& outcome = outcome_;
-    CheckInput input(placement.PreparedString(), placement.Params(), outcome, sheet_.jarType);
+    StopBlow();
+    auto run = std::make_shared<BlowRun>();
+    run->placement =
+        std::make_unique<CPlacementJob>(sheet_.GetDrillString(), sheet_.GetDrillingParams(),
+                                        sheet_.GetJarCatalogue(), JobChoices(sheet_));
+    run->outcome = run->placement->Run();
+    outcome_ = run->outcome;
+    run->input = std::make_unique<CheckInput>(
+        run->placement->PreparedString(), run->placement->Params(), run->outcome, sheet_.jarType);
+    CheckInput& input = *run->input;
     input.units = sheet_.units == Metric ? Metric : Imperial;
-    std::unique_ptr<CDragRules> survey;
+    input.blow = sheet_.Well().blow;
     surveyError_.clear();
     if (const std::optional<WellSetup>& setup = sheet_.Well().setup) {
-        survey = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(),
-                                              *setup, outcome);
-        if (survey->Study().IsOk()) {
-            survey->Apply(input);
+        run->survey = std::make_unique<CDragRules>(run->placement->PreparedString(),
+                                                   run->placement->Params(), *setup, run->outcome);
+        if (run->survey->Study().IsOk()) {
+            run->survey->Apply(input);
         } else {
-            surveyError_ = survey->Study().error;
+            surveyError_ = run->survey->Study().error;
         }
     }
     result_ = RunPlacementCheck(input, sheet_.Well().check);
-    AddCheckBlow(input, result_);
+    run->check = result_;
+    blowRun_ = std::move(run);
+}
+
+void CPlacementCheckDlg::StartBlow() {
+    StopBlow();
+    result_.blow.reset();
+    if (!blowRun_ || result_.candidates.empty()) {
+        return;
+    }
+    BlowRun* run = blowRun_.get();
+    run->stop = false;
+    run->done = 0;
+    run->total = 0;
+    run->blow.reset();
+    const int id = ++blowRuns_;
+    blowThread_ = QThread::create([keep = blowRun_, run] {
+        run->blow =
+            RunCheckBlow(*run->input, run->check, 0, [run](std::size_t done, std::size_t total) {
+                run->done = done;
+                run->total = total;
+                return !run->stop;
+            });
+    });
+    connect(blowThread_, &QThread::finished, this, [this, id] { OnBlowFinished(id); });
+    ShowBlowProgress();
+    blowProgress_->setVisible(true);
+    blowTimer_->start();
+    blowThread_->start();
+}
+
+void CPlacementCheckDlg::StopBlow() {
+    if (blowThread_ == nullptr) {
+        return;
+    }
+    blowRun_->stop = true;
+    blowThread_->wait();
+    delete blowThread_;
+    blowThread_ = nullptr;
+    blowTimer_->stop();
+    blowProgress_->setVisible(false);
+}
+
+void CPlacementCheckDlg::done(int result) {
+    // Closed: the blows left are not started, and nothing more is shown.
+    if (blowRun_) {
+        blowRun_->stop = true;
+    }
+    QDialog::done(result);
+}
+
+void CPlacementCheckDlg::WaitForBlow() {
+    if (blowThread_ != nullptr) {
+        blowThread_->wait();
+        OnBlowFinished(blowRuns_);
+    }
+}
+
+void CPlacementCheckDlg::OnBlowFinished(int run) {
+    if (blowThread_ == nullptr || run != blowRuns_) {
+        return;
+    }
+    const bool stopped = blowRun_->stop;
+    StopBlow();
+    if (stopped) {
+        return;
+    }
+    result_.blow = std::move(blowRun_->blow);
+    blowRun_->blow.reset();
+    FillBlowCells();
+    FillBlow();
+    WriteShown();
+    emit blowShown();
+}
+
+void CPlacementCheckDlg::ShowBlowProgress() {
+    const std::size_t total = blowRun_ ? blowRun_->total.load() : 0;
+    const std::size_t done = blowRun_ ? blowRun_->done.load() : 0;
+    blowProgress_->setText(
+        total == 0 ? QStringLiteral("Simulating the blow at every position, up and down...")
+                   : QStringLiteral("Simulating the blow at every position, up and down: %1 of "
+                                    "%2 blows done...")
+                         .arg(done)
+                         .arg(total));
 }
 
 void CPlacementCheckDlg::FillRules() {
@@ -351,13 +479,16 @@ bool CPlacementCheckDlg::ApplyRules() {
     }
     sheet_.SetWell(std::move(well));
     RunCheck();
+    StartBlow();
     FillTable();
     FillRules();
     diagram_->SetInput(RangeDiagramInput(sheet_, outcome_, result_), result_.placementFound);
     return true;
 }
 
-CPlacementCheckDlg::~CPlacementCheckDlg() = default;
+CPlacementCheckDlg::~CPlacementCheckDlg() {
+    StopBlow();
+}
 
 void CPlacementCheckDlg::FillTable() {
     const UnitSystem units = sheet_.units == Metric ? Metric : Imperial;
@@ -377,32 +508,17 @@ void CPlacementCheckDlg::FillTable() {
     for (int row = 0; row < table_->rowCount(); ++row) {
         const CheckCandidate& c = result_.candidates[static_cast<std::size_t>(row)];
         const double force = c.axialForceAtJarTop;
-        const auto none = std::pair<QString, QString>{QStringLiteral("-"), QStringLiteral("-")};
-        const std::size_t index = static_cast<std::size_t>(row);
-        const auto [peakUp, impulseUp] =
-            result_.blow ? BlowCells(result_.blow->up, index, units) : none;
-        const auto [peakDown, impulseDown] =
-            result_.blow ? BlowCells(result_.blow->down, index, units) : none;
-        const QString cells[kCandidateColumns] = {
-            QString::number(c.jointsBelow),
-            Text(LengthText(c.jarBottomFeet, units)),
+        const QString cells[kPeakUp] = {
+            QString::number(c.jointsBelow), Text(LengthText(c.jarBottomFeet, units)),
             Text(LengthText(c.jarTopFeet, units)),
             Text(ForceText(std::fabs(force), units)) +
                 (force < 0 ? QStringLiteral(" tension") : QStringLiteral(" compression")),
-            FindingsText(c),
-            peakUp,
-            impulseUp,
-            peakDown,
-            impulseDown};
-        const QColor background =
-            InRange(result_, c) ? kRecommended : (c.HasWarning() ? kWarned : QColor(Qt::white));
-        for (int column = 0; column < kCandidateColumns; ++column) {
-            auto* item = new QTableWidgetItem(cells[column]);
-            item->setBackground(background);
-            item->setToolTip(cells[kFindings]);
-            table_->setItem(row, column, item);
+            FindingsText(c)};
+        for (int column = 0; column < kPeakUp; ++column) {
+            SetCell(row, column, cells[column]);
         }
     }
+    FillBlowCells();
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
     ShowDetails(table_->currentRow());
@@ -419,6 +535,38 @@ void CPlacementCheckDlg::FillTable() {
                                ? QStringLiteral(" (the diagram shows the analysis's range)")
                                : QString()));
     FillBlow();
+    WriteShown();
+}
+
+void CPlacementCheckDlg::SetCell(int row, int column, const QString& text) {
+    const CheckCandidate& c = result_.candidates[static_cast<std::size_t>(row)];
+    const QColor background =
+        InRange(result_, c) ? kRecommended : (c.HasWarning() ? kWarned : QColor(Qt::white));
+    auto* item = new QTableWidgetItem(text);
+    item->setBackground(background);
+    item->setToolTip(FindingsText(c));
+    table_->setItem(row, column, item);
+}
+
+void CPlacementCheckDlg::FillBlowCells() {
+    const UnitSystem units = sheet_.units == Metric ? Metric : Imperial;
+    const QString pending = QStringLiteral("...");
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const std::size_t index = static_cast<std::size_t>(row);
+        auto [peakUp, impulseUp] = BlowCells(result_.blow, BlowDirection::Up, index, units);
+        auto [peakDown, impulseDown] = BlowCells(result_.blow, BlowDirection::Down, index, units);
+        if (IsSimulating()) {
+            peakUp = impulseUp = peakDown = impulseDown = pending;
+        }
+        SetCell(row, kPeakUp, peakUp);
+        SetCell(row, kImpulseUp, impulseUp);
+        SetCell(row, kPeakDown, peakDown);
+        SetCell(row, kImpulseDown, impulseDown);
+    }
+    table_->resizeColumnsToContents();
+}
+
+void CPlacementCheckDlg::WriteShown() const {
     WriteShownText(QStringLiteral("placementCheck"), *table_,
                    {{QStringLiteral("heading"), heading_},
                     {QStringLiteral("blowBest"), blowBest_},
@@ -431,21 +579,20 @@ void CPlacementCheckDlg::FillBlow() {
     QChart* old = blowChart_->chart();
     blowChart_->setChart(MakeBlowPositionChart(result_, ChartUnitsFor(units)));
     delete old;
+    if (IsSimulating()) {
+        blowBest_->setText(QStringLiteral("The blow at the stuck point: being simulated."));
+        return;
+    }
     if (!result_.blow) {
         blowBest_->setText(QStringLiteral("The blow: no candidate position to simulate."));
         return;
     }
-    const CheckBlow& blow = *result_.blow;
     blowBest_->setText(
-        QStringLiteral("The blow at the stuck point (the job's lock loads as trip loads, the "
-                       "catalogue's strokes, the string held at the bit; %1) within the "
-                       "recommended range. ")
-            .arg(blow.frictionFromSurvey ? QStringLiteral("friction from the survey")
-                                         : QStringLiteral("no survey, so no friction")) +
-        BestText(result_, blow.up, "Up") + QLatin1Char(' ') + BestText(result_, blow.down, "Down") +
-        QStringLiteral(" The numbers compare positions with each other; their absolute values "
-                       "depend on what the model leaves out (damping, the stuck point's give, "
-                       "the jar's internals)."));
+        QStringLiteral("The blow at the stuck point (%1) within the recommended range. ")
+            .arg(Text(BlowInputsText(*result_.blow, units))) +
+        BestText(result_, result_.blow->up, "Up") + QLatin1Char(' ') +
+        BestText(result_, result_.blow->down, "Down") + QLatin1Char(' ') +
+        QString::fromLatin1(kBlowComparesPositions));
 }
 
 void CPlacementCheckDlg::OpenBlow() {
@@ -457,4 +604,13 @@ void CPlacementCheckDlg::OpenBlow() {
     }
     CBlowDlg dialog(sheet_, position, this);
     dialog.exec();
+    // The Blow window puts what it simulated into the job's settings: the blows here follow.
+    if (blowRun_ && blowRun_->input->blow != sheet_.Well().blow) {
+        StopBlow();
+        blowRun_->input->blow = sheet_.Well().blow;
+        StartBlow();
+        FillBlowCells();
+        FillBlow();
+        WriteShown();
+    }
 }

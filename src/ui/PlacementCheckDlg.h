@@ -11,6 +11,8 @@ class CZalSheet;
 class QChartView;
 class QLabel;
 class QTableWidget;
+class QThread;
+class QTimer;
 
 // The diagram of the string with the analysis's jar range, the recommended range within it
 // (when there is one) and the neutral point.
@@ -43,13 +45,20 @@ class CRangeDiagram : public QWidget {
 // and checks again. The blow up and down at every candidate goes in the table's last columns
 // (the peak force at the stuck point and the impulse), with the positions of the recommended
 // range where each is largest and a chart of both against position; Blow... opens the Blow
-// window on the selected position.
+// window on the selected position. The blows take a while, so they run off the window's
+// thread: the rules' findings show at once, the blow's columns and chart when they come, with
+// a line saying how far they are; closing the window stops them.
 class CPlacementCheckDlg : public QDialog {
     Q_OBJECT
 
   public:
     CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent);
     ~CPlacementCheckDlg() override;
+
+    // Whether the blows are still being simulated; waits for them and shows them.
+    bool IsSimulating() const { return blowThread_ != nullptr; }
+    void WaitForBlow();
+    void done(int result) override;
 
     const CheckResult& Result() const { return result_; }
     QTableWidget* Table() const { return table_; }
@@ -59,9 +68,25 @@ class CPlacementCheckDlg : public QDialog {
     // naming the rule, for a limit that is refused (the job's settings then stay as they were).
     bool ApplyRules();
 
+  signals:
+    void blowShown();
+
   private:
+    struct BlowRun;
+
     void RunCheck();
+    // The blows of the check just run, on a thread of their own; a run still going is stopped.
+    void StartBlow();
+    void StopBlow();
+    void OnBlowFinished(int run);
+    void ShowBlowProgress();
     void FillTable();
+    // A cell of the candidates' table, in its row's colour and with its findings as tooltip.
+    void SetCell(int row, int column, const QString& text);
+    // The blow's columns: the blows' figures, or "..." while they are simulated.
+    void FillBlowCells();
+    // What the window shows, where ZAL_SHOWN_TEXT says.
+    void WriteShown() const;
     void FillRules();
     // The findings of the candidate in that row in full, under the table.
     void ShowDetails(int row);
@@ -83,4 +108,9 @@ class CPlacementCheckDlg : public QDialog {
     QLabel* recommended_;
     QLabel* blowBest_ = nullptr;
     QChartView* blowChart_ = nullptr;
+    QLabel* blowProgress_ = nullptr;
+    std::shared_ptr<BlowRun> blowRun_;  // the check's inputs, shared with the blows' thread
+    QThread* blowThread_ = nullptr;
+    QTimer* blowTimer_ = nullptr;
+    int blowRuns_ = 0;
 };

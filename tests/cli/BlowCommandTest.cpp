@@ -173,4 +173,71 @@ TEST_F(BlowCommand, TheJobsBlowSettingsComeFromBesideItAndTheOptionsGoFirst) {
     EXPECT_NE(bad.err.find("free stroke must be more than 0"), std::string::npos) << bad.err;
 }
 
+// A job's blow settings give the same blows from zal blow as from the check of zal advise, to
+// the last bit, with and without a survey: the check reads them from beside the job too.
+TEST_F(BlowCommand, TheJobsBlowSettingsGiveAdviseTheBlowsOfZalBlow) {
+    struct Case {
+        const char* name;
+        fs::path job;
+        const char* blow;  // the study file's blow settings
+        std::vector<std::string> survey;
+    };
+    const Case cases[] = {
+        {"a shorter stroke and trip loads",
+         kVertical,
+         R"({"tripLoadUp": 60000, "strokeUp": 5, "tripLoadDown": 40000, "strokeDown": 4})",
+         {}},
+        {"a stuck depth, a residual and an accelerator",
+         kVertical,
+         R"({"stuckDepth": 9970, "residual": 700,
+             "accelerator": {"stiffness": 3000, "precharge": 10000, "stroke": 10,
+                             "distance": 90}})",
+         {}},
+        {"friction from a survey and a stuck depth",
+         kHorizontal,
+         R"({"strokeUp": 6, "stuckDepth": 9900})",
+         {"--survey", kSurvey.string(), "--shoe", "2000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path job = folder_ / "job.da";
+        fs::remove(job);
+        fs::copy_file(c.job, job);
+        zaltest::WriteBytes(
+            folder_ / "job.study.json",
+            std::string(R"({"format": "ZAL study", "version": 1, "blow": )") + c.blow + "}");
+        std::vector<std::string> advise{"advise", "--install", kInstall.string(), job.string(),
+                                        "--json"};
+        advise.insert(advise.end(), c.survey.begin(), c.survey.end());
+        const zaltest::RunResult check =
+            zaltest::RunProgram(advise, folder_.Path(), folder_ / "no-settings.ini");
+        ASSERT_LE(check.status, 1) << check.err;
+        const Json blow = Json::parse(check.out)["blow"];
+        const Json settings = Json::parse(c.blow);
+        for (const auto& [key, value] : settings.items()) {
+            EXPECT_EQ(blow["settings"][key], value) << key;
+        }
+        for (const char* way : {"up", "down"}) {
+            std::vector<std::string> options{"--json", "--direction", way};
+            options.insert(options.end(), c.survey.begin(), c.survey.end());
+            const zaltest::RunResult run = Run(options, job);
+            ASSERT_EQ(run.status, 0) << way << ": " << run.err;
+            const Json single = Json::parse(run.out);
+            EXPECT_EQ(single["tripLoad"], blow[way]["tripLoad"]) << way;
+            EXPECT_EQ(single["stroke"], blow[way]["stroke"]) << way;
+            EXPECT_EQ(single["byImpulse"], blow[way]["byImpulse"]) << way;
+            EXPECT_EQ(single["byPeakForce"], blow[way]["byPeakForce"]) << way;
+            ASSERT_EQ(single["candidates"].size(), blow["candidates"].size()) << way;
+            for (std::size_t i = 0; i < blow["candidates"].size(); ++i) {
+                Json figures = single["candidates"][i];
+                for (const char* key :
+                     {"sectionIndex", "jointsBelow", "jarBottomFeet", "jarTopFeet"}) {
+                    figures.erase(key);
+                }
+                EXPECT_EQ(figures, blow["candidates"][i][way]) << way << " " << i;
+            }
+        }
+    }
+}
+
 }  // namespace

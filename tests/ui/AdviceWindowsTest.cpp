@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,7 @@
 #include "model/DrillingParams.h"
 #include "study/StudyContents.h"
 #include "support/FileBytes.h"
+#include "ui/BlowDlg.h"
 #include "ui/EmptyDiagramWindow.h"
 #include "ui/EnvelopeDlg.h"
 #include "ui/PlacementCheckDlg.h"
@@ -267,6 +270,79 @@ TEST_F(AdviceWindowsTest, TheCheckDiagramsLabelsAreWholeAtTheDefaultSizeAndMaxim
         EXPECT_GT(recommended[0].left, jar[0].left);
         EXPECT_LT(recommended[0].right, jar[0].right);
     }
+}
+
+// The check window shows the rules' findings at once and the blows when they come: Apply while
+// they run starts them again for the new check, and closing the window stops them with nothing
+// more written into it, also when it is destroyed before they have ended.
+TEST_F(AdviceWindowsTest, TheCheckWindowsBlowsRunBesideItAndStopWhenItCloses) {
+    OpenExample("horizontal-dogleg");
+    WellFileResult well =
+        ReadWellFile(fs::path(ZAL_TEST_DATA_DIR) / "surveys" / "horizontal-dogleg.well.json");
+    ASSERT_TRUE(well.IsOk()) << well.error;
+    sheet->SetWell(JobWell{well.setup, CheckSettings{}});
+    {
+        CPlacementCheckDlg dialog(*sheet, nullptr);
+        dialog.show();
+        ASSERT_TRUE(dialog.IsSimulating());
+        EXPECT_FALSE(dialog.Result().blow);
+        EXPECT_TRUE(dialog.Table()->item(0, 4)->text().contains(QStringLiteral("fire-up")));
+        dialog.RulesTable()
+            ->findChild<QLineEdit*>(QStringLiteral("limit-bit-distance"))
+            ->setText(QStringLiteral("1200"));
+        ASSERT_TRUE(dialog.ApplyRules());
+        EXPECT_TRUE(dialog.IsSimulating());
+        dialog.WaitForBlow();
+        ASSERT_TRUE(dialog.Result().blow);
+        EXPECT_EQ(dialog.Result().blow->findings.size(), dialog.Result().candidates.size());
+        EXPECT_NE(dialog.Table()->item(0, 5)->text(), QStringLiteral("..."));
+    }
+    CPlacementCheckDlg closed(*sheet, nullptr);
+    closed.show();
+    ASSERT_TRUE(closed.IsSimulating());
+    closed.reject();
+    QElapsedTimer waited;
+    waited.start();
+    while (closed.IsSimulating() && waited.elapsed() < 120'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_FALSE(closed.IsSimulating());
+    EXPECT_FALSE(closed.Result().blow);
+    EXPECT_EQ(closed.Table()->item(0, 5)->text(), QStringLiteral("..."));
+    const CPlacementCheckDlg destroyed(*sheet, nullptr);
+    EXPECT_TRUE(destroyed.IsSimulating());
+}
+
+// At the wizard's font both windows of the blow fit a screen of 1400 x 900 with room for their
+// frames and a panel, with the example of the longest findings and the job's survey.
+TEST_F(AdviceWindowsTest, TheCheckAndBlowWindowsFitAScreenOf1400By900) {
+    const QFont font = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 8));
+    OpenExample("horizontal-dogleg");
+    WellFileResult well =
+        ReadWellFile(fs::path(ZAL_TEST_DATA_DIR) / "surveys" / "horizontal-dogleg.well.json");
+    ASSERT_TRUE(well.IsOk()) << well.error;
+    sheet->SetWell(JobWell{well.setup, CheckSettings{}});
+    constexpr int kWidth = 1400;
+    constexpr int kHeight = 900 - 60;  // a title bar and a panel
+    CPlacementCheckDlg check(*sheet, nullptr);
+    check.show();
+    check.WaitForBlow();
+    Settle();
+    CBlowDlg blow(*sheet, std::nullopt, nullptr);
+    blow.show();
+    Settle();
+    for (const QDialog* dialog :
+         {static_cast<const QDialog*>(&check), static_cast<const QDialog*>(&blow)}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        EXPECT_LE(dialog->width(), kWidth);
+        EXPECT_LE(dialog->height(), kHeight);
+        EXPECT_LE(dialog->minimumSizeHint().height(), kHeight);
+        EXPECT_GE(dialog->height(), dialog->minimumSizeHint().height());
+    }
+    // The candidates' table keeps room for several rows.
+    EXPECT_GE(check.Table()->height(), 5 * check.Table()->verticalHeader()->defaultSectionSize());
+    QApplication::setFont(font);
 }
 
 // The starting grid reads as a user would type it, and the job's own point is exactly one of

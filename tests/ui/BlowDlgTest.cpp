@@ -193,13 +193,29 @@ TEST_F(BlowDlgTest, AMetricJobShowsItsUnitsAndKeepsAnUntouchedValueExactly) {
 
 namespace {
 
-// The check window's blow columns and best positions are zal advise's.
+// The check window's blow columns and best positions are zal advise's, with the job's blow
+// settings (a shorter stroke up, a trip load down) read from beside the job. The blows come
+// after the window has shown the rules' findings.
 TEST_F(BlowDlgTest, TheCheckWindowShowsTheBlowOfEveryCandidateAsAdviseDoes) {
     OpenExample("vertical-compression");
+    JobWell well = sheet->Well();
+    well.blow.strokeUp = 5;
+    well.blow.tripLoadDown = 40000;
+    sheet->SetWell(well);
+    const fs::path job = folder_ / "job.da";
+    fs::copy_file(fs::path(ZAL_EXAMPLES_DIR) / "vertical-compression.da", job);
+    zaltest::WriteBytes(folder_ / "job.study.json",
+                        R"({"format": "ZAL study", "version": 1,
+                            "blow": {"strokeUp": 5, "tripLoadDown": 40000}})");
     CPlacementCheckDlg dialog(*sheet, nullptr);
     dialog.show();
+    ASSERT_TRUE(dialog.IsSimulating());
+    EXPECT_EQ(dialog.Table()->item(0, 5)->text(), QStringLiteral("..."));
+    EXPECT_TRUE(dialog.findChild<QLabel*>(QStringLiteral("blowProgress"))->isVisible());
+    dialog.WaitForBlow();
+    EXPECT_FALSE(dialog.IsSimulating());
+    EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("blowProgress"))->isVisible());
     Settle();
-    const fs::path job = fs::path(ZAL_EXAMPLES_DIR) / "vertical-compression.da";
     const zaltest::RunResult advise =
         zaltest::RunProgram({"advise", "--install", (fs::path(ZAL_SOURCE_DIR) / "install").string(),
                              job.string(), "--json"},
@@ -229,6 +245,10 @@ TEST_F(BlowDlgTest, TheCheckWindowShowsTheBlowOfEveryCandidateAsAdviseDoes) {
         EXPECT_TRUE(best.contains(expected)) << best.toStdString();
     }
     EXPECT_TRUE(best.contains(QStringLiteral("compare positions with each other")));
+    EXPECT_TRUE(best.contains(QStringLiteral("free stroke 5.00 in (the job's setting)")))
+        << best.toStdString();
+    EXPECT_TRUE(best.contains(QStringLiteral("trip load 40000 lb (the job's setting)")))
+        << best.toStdString();
     const QChartView* chart = dialog.findChild<QChartView*>(QStringLiteral("blowChart"));
     ASSERT_NE(chart, nullptr);
     const auto* force = qobject_cast<QLineSeries*>(chart->chart()->series().front());
