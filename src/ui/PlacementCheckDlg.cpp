@@ -249,6 +249,12 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     connect(buttons, &QDialogButtonBox::helpRequested, this,
             [this] { sheet_.Help().ShowTopic(sheet_.installFolder, "zalcheck.htm"); });
 
+    LayOut(blowButton, apply, buttons);
+    resize(kDefaultWidth, kDefaultHeight);
+}
+
+void CPlacementCheckDlg::LayOut(QPushButton* blowButton, QPushButton* apply,
+                                QDialogButtonBox* buttons) {
     auto* left = new QVBoxLayout;
     left->addWidget(heading_);
     left->addWidget(table_, 1);
@@ -275,13 +281,12 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     left->addLayout(bottom);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
-    diagram_ = new CRangeDiagram(RangeDiagramInput(sheet, outcome_, result_),
+    diagram_ = new CRangeDiagram(RangeDiagramInput(sheet_, outcome_, result_),
                                  result_.placementFound, this);
     columns->addWidget(diagram_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns, 1);
     layout->addWidget(buttons);
-    resize(kDefaultWidth, kDefaultHeight);
 }
 
 void CPlacementCheckDlg::ShowDetails(int row) {

@@ -9,6 +9,8 @@
 
 class CZalSheet;
 class QChartView;
+class QDialogButtonBox;
+class QPushButton;
 class QLabel;
 class QTableWidget;
 class QThread;
@@ -74,6 +76,7 @@ class CPlacementCheckDlg : public QDialog {
   private:
     struct BlowRun;
 
+    void LayOut(QPushButton* blowButton, QPushButton* apply, QDialogButtonBox* buttons);
     void RunCheck();
     // The blows of the check just run, on a thread of their own; a run still going is stopped.
     void StartBlow();
