@@ -14,6 +14,7 @@
 #include "base/JsonNesting.h"
 #include "base/Quoted.h"
 #include "cli/JsonText.h"
+#include "cli/JsonValue.h"
 #include "model/BitItem.h"
 #include "model/DrillString.h"
 #include "model/DrillingParams.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
 constexpr std::string_view kNaNText = "NaN";
@@ -145,54 +145,52 @@ class JobValueReader {
     bool Failed() const { return !error_.empty(); }
     const std::string& Error() const { return error_; }
 
-    const Json* Member(const Json& object, const std::string& path, const char* key) {
+    const CJsonValue* Member(const CJsonValue& object, const std::string& path, const char* key) {
         if (Failed()) {
             return nullptr;
         }
-        if (!object.is_object()) {
+        if (!object.IsObject()) {
             Fail(path, "must be an object");
             return nullptr;
         }
-        const auto it = object.find(key);
-        if (it == object.end()) {
+        const CJsonValue* value = object.Find(key);
+        if (value == nullptr) {
             Fail(Join(path, key), "is missing");
-            return nullptr;
         }
-        return &*it;
+        return value;
     }
 
-    std::int32_t Int(const Json& object, const std::string& path, const char* key) {
-        const Json* value = Member(object, path, key);
+    std::int32_t Int(const CJsonValue& object, const std::string& path, const char* key) {
+        const CJsonValue* value = Member(object, path, key);
         if (value == nullptr) {
             return 0;
         }
-        if (!value->is_number_integer()) {
+        if (!value->IsWholeNumber()) {
             Fail(Join(path, key), "must be a whole number");
             return 0;
         }
         constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
         constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-        const bool fits =
-            value->is_number_unsigned()
-                ? value->get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax)
-                : value->get<std::int64_t>() >= kMin && value->get<std::int64_t>() <= kMax;
+        const bool fits = value->IsUnsigned()
+                              ? value->AsUnsigned() <= static_cast<std::uint64_t>(kMax)
+                              : value->AsInteger() >= kMin && value->AsInteger() <= kMax;
         if (!fits) {
             Fail(Join(path, key), "does not fit in 32 bits");
             return 0;
         }
-        return static_cast<std::int32_t>(value->get<std::int64_t>());
+        return static_cast<std::int32_t>(value->AsInteger());
     }
 
-    double Double(const Json& object, const std::string& path, const char* key) {
-        const Json* value = Member(object, path, key);
+    double Double(const CJsonValue& object, const std::string& path, const char* key) {
+        const CJsonValue* value = Member(object, path, key);
         if (value == nullptr) {
             return 0.0;
         }
-        if (value->is_number()) {
-            return value->get<double>();
+        if (value->IsNumber()) {
+            return value->AsDouble();
         }
-        if (value->is_string()) {
-            const auto& text = value->get_ref<const std::string&>();
+        if (value->IsText()) {
+            const std::string& text = value->AsText();
             if (text == kNaNText) {
                 return std::numeric_limits<double>::quiet_NaN();
             }
@@ -207,23 +205,23 @@ class JobValueReader {
         return 0.0;
     }
 
-    std::string Text(const Json& object, const std::string& path, const char* key) {
-        const Json* value = Member(object, path, key);
+    std::string Text(const CJsonValue& object, const std::string& path, const char* key) {
+        const CJsonValue* value = Member(object, path, key);
         if (value == nullptr) {
             return {};
         }
         return TextOf(*value, Join(path, key));
     }
 
-    std::string TextOf(const Json& value, const std::string& path) {
+    std::string TextOf(const CJsonValue& value, const std::string& path) {
         if (Failed()) {
             return {};
         }
-        if (!value.is_string()) {
+        if (!value.IsText()) {
             Fail(path, "must be a text");
             return {};
         }
-        auto bytes = Utf8ToLatin1(value.get_ref<const std::string&>());
+        auto bytes = Utf8ToLatin1(value.AsText());
         if (!bytes) {
             Fail(path, "holds a character beyond Latin-1");
             return {};
@@ -231,15 +229,15 @@ class JobValueReader {
         return *bytes;
     }
 
-    std::vector<std::string> Fields(const Json& object, const std::string& path,
+    std::vector<std::string> Fields(const CJsonValue& object, const std::string& path,
                                     std::size_t count) {
         std::vector<std::string> texts;
-        const Json* fields = Member(object, path, "fields");
+        const CJsonValue* fields = Member(object, path, "fields");
         if (fields == nullptr) {
             return texts;
         }
         const std::string fieldsPath = Join(path, "fields");
-        if (!fields->is_array() || fields->size() != count) {
+        if (!fields->IsList() || fields->Size() != count) {
             Fail(fieldsPath, "must be a list of " + std::to_string(count) + " texts");
             return texts;
         }
@@ -249,9 +247,9 @@ class JobValueReader {
         return texts;
     }
 
-    std::unique_ptr<CComponentItem> Pipe(const Json& section, const std::string& path,
+    std::unique_ptr<CComponentItem> Pipe(const CJsonValue& section, const std::string& path,
                                          std::int32_t kind) {
-        const Json* pipe = Member(section, path, "pipe");
+        const CJsonValue* pipe = Member(section, path, "pipe");
         if (pipe == nullptr) {
             return nullptr;
         }
@@ -268,7 +266,7 @@ class JobValueReader {
 
     // A record of any class but the pipe, in its form: the variant and the connection OD of
     // the classes that keep them, and the fields, restored as a file holds them.
-    std::unique_ptr<CComponentItem> Record(const Json& section, const std::string& path,
+    std::unique_ptr<CComponentItem> Record(const CJsonValue& section, const std::string& path,
                                            std::int32_t kind) {
         const KindTraits& traits = KindTraitsOf(kind);
         if (traits.recordClass == RecordClass::Pipe) {
@@ -292,8 +290,8 @@ class JobValueReader {
         return record;
     }
 
-    std::unique_ptr<CConnection> Connection(const Json& section, const std::string& path) {
-        const Json* connection = Member(section, path, "connection");
+    std::unique_ptr<CConnection> Connection(const CJsonValue& section, const std::string& path) {
+        const CJsonValue* connection = Member(section, path, "connection");
         if (connection == nullptr) {
             return nullptr;
         }
@@ -306,7 +304,7 @@ class JobValueReader {
         return record;
     }
 
-    void ReadSection(const Json& section, const std::string& path, CDrillString& string) {
+    void ReadSection(const CJsonValue& section, const std::string& path, CDrillString& string) {
         const std::int32_t kind = Int(section, path, "kind");
         const std::int32_t quantity = Int(section, path, "quantity");
         const std::string label = Text(section, path, "label");
@@ -320,7 +318,7 @@ class JobValueReader {
         }
     }
 
-    StoredDrillingParams Params(const Json& params, const std::string& path) {
+    StoredDrillingParams Params(const CJsonValue& params, const std::string& path) {
         StoredDrillingParams values;
         values.holeDrag = Double(params, path, "holeDrag");
         values.maxOverpull = Double(params, path, "maxOverpull");
@@ -388,36 +386,25 @@ bool JobToJson(const CZalJob& job, std::string& json, std::string& error) {
 }
 
 // The sections of a job's JSON, taken out of the text while it is parsed: each is encoded as
-// soon as it has been read and then dropped, so the parsed tree never holds them all (it holds
-// the root's other members and an empty "sections" list). Several "sections" members: the last
-// one counts, as for every other member.
-class SectionCollector {
+// soon as it has been read and then dropped, so the parsed tree never holds them all. Several
+// "sections" members: the last one counts, as for every other member.
+class SectionCollector : public JsonListSink {
   public:
-    SectionCollector() { Restart(); }
+    SectionCollector() { BeginList(); }
 
-    // The parser's callback: false drops what was just read.
-    bool Take(int depth, Json::parse_event_t event, Json& parsed) {
-        using Event = Json::parse_event_t;
-        if (depth == 1 && event == Event::key) {
-            sectionsKey_ = parsed == "sections";
-        } else if (depth == 1 && event == Event::array_start && sectionsKey_) {
-            Restart();
-            inSections_ = true;
-        } else if (depth == 1 && event == Event::array_end && inSections_) {
-            inSections_ = false;
-        } else if (depth == 2 && inSections_ &&
-                   (event == Event::object_end || event == Event::array_end ||
-                    event == Event::value)) {
-            // Beyond the most sections a string may have, the job is refused: the rest are only
-            // counted, for the message.
-            if (!reader_->Failed() &&
-                IsSane(Quantity::SectionCount, static_cast<double>(count_ + 1))) {
-                reader_->ReadSection(parsed, "sections[" + std::to_string(count_) + "]", *string_);
-            }
-            ++count_;
-            return false;
+    void BeginList() override {
+        string_ = std::make_unique<CDrillString>();
+        reader_ = std::make_unique<JobValueReader>();
+        count_ = 0;
+    }
+
+    void Element(const CJsonValue& section) override {
+        // Beyond the most sections a string may have, the job is refused: the rest are only
+        // counted, for the message.
+        if (!reader_->Failed() && IsSane(Quantity::SectionCount, static_cast<double>(count_ + 1))) {
+            reader_->ReadSection(section, "sections[" + std::to_string(count_) + "]", *string_);
         }
-        return true;
+        ++count_;
     }
 
     std::size_t Count() const { return count_; }
@@ -426,16 +413,8 @@ class SectionCollector {
     CDrillString& String() { return *string_; }
 
   private:
-    void Restart() {
-        string_ = std::make_unique<CDrillString>();
-        reader_ = std::make_unique<JobValueReader>();
-        count_ = 0;
-    }
-
     std::unique_ptr<CDrillString> string_;
     std::unique_ptr<JobValueReader> reader_;
-    bool sectionsKey_ = false;
-    bool inSections_ = false;
     std::size_t count_ = 0;
 };
 
@@ -446,14 +425,9 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
         return false;
     }
     SectionCollector sections;
-    Json root;
-    try {
-        root = Json::parse(text.begin(), text.end(),
-                           [&sections](int depth, Json::parse_event_t event, Json& parsed) {
-                               return sections.Take(depth, event, parsed);
-                           });
-    } catch (const Json::exception& e) {
-        error = std::string("not valid JSON: ") + e.what();
+    CJsonValue root;
+    if (std::string parseError; !ParseJsonValue(text, root, "sections", sections, parseError)) {
+        error = "not valid JSON: " + parseError;
         return false;
     }
 
@@ -464,8 +438,8 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
     if (!reader.Failed() && !IsReadableVersionTag(version)) {
         reader.Fail("version", Quoted(version) + " is not a version this program reads");
     }
-    const Json* list = reader.Member(root, "", "sections");
-    if (list != nullptr && !list->is_array()) {
+    const CJsonValue* list = reader.Member(root, "", "sections");
+    if (list != nullptr && !list->IsList()) {
         reader.Fail("sections", "must be a list");
     }
     if (!reader.Failed() && sections.Failed()) {
@@ -479,7 +453,7 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
         }
     }
     CDrillingParams params;
-    if (const Json* values = reader.Member(root, "", "drillingParams")) {
+    if (const CJsonValue* values = reader.Member(root, "", "drillingParams")) {
         params.Restore(reader.Params(*values, "drillingParams"));
     }
     LockLoadSettings lockLoads;
@@ -491,7 +465,7 @@ bool JobFromJson(std::string_view text, CZalJob& job, std::string& error) {
         error = reader.Error();
         return false;
     }
-    Json().swap(root);
+    root = CJsonValue();
     std::ostringstream bytes(std::ios::binary);
     if (!WriteAssembly(bytes, sections.String(), params, lockLoads)) {
         error = "the job could not be encoded";

@@ -300,32 +300,104 @@ long ProgramAddressSpaceKib(const TempFolder& folder) {
     return runs;
 }
 
-TEST(CommandLineFault, RunningOutOfMemoryIsOneLine) {
-    // A job JSON within the limit, built in an address space too small for it: what the
-    // program needs to start and 28 MB more, less than the input itself.
-    TempFolder folder("cli-memory");
-    const long limit = ProgramAddressSpaceKib(folder) + 28 * 1024;
+// About 40 MB of drill pipe sections, a job JSON within the input limit but more sections than
+// a string may have.
+fs::path WriteLargeJobJson(const TempFolder& folder) {
     std::string sections;
     const std::string pipe =
         R"({"kind":1,"quantity":1,"label":"Drill Pipe","pipe":{"name":"5\" - 19.50 lb/ft",)"
         R"("outsideDiameter":5.0,"weightPerFoot":19.5,"connectionOD":6.5},)"
         R"("connection":{"name":"NC50","minOD":6.5,"maxOD":7.25}},)";
-    for (int i = 0; i < 220000; ++i) {  // about 40 MB
+    for (int i = 0; i < 220000; ++i) {
         sections += pipe;
     }
     sections.pop_back();
     const fs::path json = folder / "big.json";
     WriteBytes(json, R"({"version":"ZAL V1.3 V001","sections":[)" + sections + "]}");
+    return json;
+}
+
+struct LimitedBuild {
+    bool exited = false;
+    int status = -1;
+    std::string err;
+};
+
+// zal build of the JSON in an address space of LIMIT KiB; NAME tells its files apart from those
+// of the runs beside it.
+LimitedBuild BuildWithin(const TempFolder& folder, const fs::path& json, long limit,
+                         const std::string& name) {
+    const fs::path out = folder / (name + ".da");
+    const fs::path err = folder / (name + ".err");
     const std::string command = std::string("ulimit -v ").append(std::to_string(limit)) +
                                 "; ZAL_SETTINGS=" + (folder / "none.ini").string() + " " +
-                                ZAL_EXECUTABLE + " build " + json.string() + " -o " +
-                                (folder / "out.da").string() + " 2>" + (folder / "err").string();
+                                ZAL_EXECUTABLE + " build " + json.string() + " -o " + out.string() +
+                                " 2>" + err.string();
     const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << "the program did not exit";
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_EQ(ReadBytes(folder / "err"),
-              "zal: out of memory: the input is too large for this machine\n");
-    EXPECT_FALSE(fs::exists(folder / "out.da"));
+    LimitedBuild run;
+    run.exited = WIFEXITED(status);
+    run.status = run.exited ? WEXITSTATUS(status) : -1;
+    run.err = ReadBytes(err);
+    EXPECT_FALSE(fs::exists(out)) << "a job was written at " << limit << " KiB";
+    fs::remove(err);
+    return run;
+}
+
+const std::string kOutOfMemory = "zal: out of memory: the input is too large for this machine\n";
+
+TEST(CommandLineFault, RunningOutOfMemoryIsOneLine) {
+    // Built in an address space too small for the job JSON: what the program needs to start and
+    // 28 MB more, less than the input itself.
+    TempFolder folder("cli-memory");
+    const long limit = ProgramAddressSpaceKib(folder) + 28 * 1024;
+    const LimitedBuild run = BuildWithin(folder, WriteLargeJobJson(folder), limit, "out");
+    ASSERT_TRUE(run.exited) << "the program did not exit";
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, kOutOfMemory);
+}
+
+// Between the limit at which the input cannot even be read and the one at which the job is read
+// whole, the program runs out of memory at every step of the reading: each gives its one line,
+// never the run-time's abort (a tree of the JSON library taken apart short of memory allocates,
+// and once ended the program so in a band about 0.5 MB wide).
+TEST(CommandLineFault, RunningOutOfMemoryWhileReadingAJobIsOneLineAtEveryLimit) {
+    TempFolder folder("cli-memory-band");
+    const fs::path json = WriteLargeJobJson(folder);
+    const std::string refused = "zal build: \"" + json.string() + "\": sections is 220000";
+    const auto isRefused = [&refused](const LimitedBuild& run) {
+        return run.exited && run.status == 2 && run.err.starts_with(refused);
+    };
+    // The smallest limit (to 64 KiB) at which the job is read whole and refused for its sections.
+    long fails = ProgramAddressSpaceKib(folder) + 28 * 1024;
+    long reads = fails + 256 * 1024;
+    ASSERT_TRUE(isRefused(BuildWithin(folder, json, reads, "whole")));
+    while (reads - fails > 64) {
+        const long middle = (fails + reads) / 2;
+        (isRefused(BuildWithin(folder, json, middle, "middle")) ? reads : fails) = middle;
+    }
+    // The 2 MB below it, in steps of 64 KiB, four runs at a time.
+    constexpr int kSteps = 32;
+    constexpr int kRunsAtOnce = 4;
+    std::vector<LimitedBuild> runs(kSteps);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kRunsAtOnce; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = t; i < kSteps; i += kRunsAtOnce) {
+                runs[i] = BuildWithin(folder, json, reads - 64L * i, "band" + std::to_string(i));
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (int i = 0; i < kSteps; ++i) {
+        SCOPED_TRACE(std::to_string(reads - 64L * i) + " KiB");
+        const LimitedBuild& run = runs[i];
+        ASSERT_TRUE(run.exited) << "the program did not exit";
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.err == kOutOfMemory || isRefused(run)) << run.err;
+    }
 }
 #endif
 #endif
