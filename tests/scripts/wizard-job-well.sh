@@ -20,78 +20,7 @@ zal=$(realpath "$1") top=$2 job=$(realpath "$3") survey=$(realpath "$4")
 source "$(dirname "$0")/real-events-opening.sh"
 real_events_open Xvfb openbox xdotool xprop xwd xwininfo pdftotext python3
 
-# The program's visible windows other than the wizard, its diagram and the ones given.
-dialogs() {
-    local w known
-    for w in $(xdotool search --onlyvisible --pid "$zal_pid" 2>/dev/null || true); do
-        known=0
-        for k in "$sheet" "$diagram" "$@"; do [ "$w" = "$k" ] && known=1; done
-        [ $known -eq 0 ] && echo "$w"
-    done
-    return 0
-}
-has_dialog() { [ -n "$(dialogs "$@")" ]; }
-no_dialog() { [ -z "$(dialogs "$@")" ]; }
-picture() { xwd -silent -id "$1" | md5sum; }
-differs() { [ "$(picture "$1")" != "$2" ]; }
-# Types a path into the file dialog that the last key opened, and takes it.
-answer_file_dialog() {
-    local path=$1 dialog
-    shift
-    wait_until has_dialog "$@" || fail "no file dialog opened"
-    dialog=$(dialogs "$@" | head -1)
-    sleep 1
-    xdotool type --delay 20 "$path"
-    key Return
-    wait_until gone "$dialog" || fail "the file dialog did not close"
-}
-gone() { ! xdotool search --onlyvisible --pid "$zal_pid" 2>/dev/null | grep -qx "$1"; }
-
-start_xvfb 1920x1080 || fail "the X server did not start"
-start_openbox
-zal_sandbox
-mkdir -p "$work/jobs" "$work/first" "$work/second"
-cp "$job" "$work/jobs/original.da"
-
-# The wizard started in a folder, with the job loaded and its results page reached.
-start_with_job() { # folder, job file
-    (cd "$1" && exec "$zal" >"$1/zal.log" 2>&1) &
-    zal_pid=$!
-    pids+=("$zal_pid")
-    wait_until has_window '^Z\.A\.L\.  Zal$' || fail "the wizard did not open: $(cat "$1/zal.log")"
-    sheet=$(windows_named '^Z\.A\.L\.  Zal$' | head -1)
-    diagram=$(windows_named '^Z\.A\.L\.  Drilling Assembly$' | head -1)
-    sleep 1
-    xdotool windowactivate --sync "$sheet" 2>/dev/null || true
-    key alt+l # Load Existing String
-    key alt+n
-    answer_file_dialog "$2"
-    sleep 1
-    for _ in drilling jar hole company results; do key alt+n; done
-    sleep 1
-}
-
-# Ends the program through the wizard's close box (at the right end of the window manager's
-# title bar), answering No to a save question.
-end_program() {
-    local info extents right top
-    info=$(xwininfo -id "$sheet")
-    extents=$(xprop -id "$sheet" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
-    IFS=, read -r _ right top _ <<<"${extents:-0,0,0,0}"
-    xdotool mousemove $(($(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info") +
-        $(sed -n 's/^ *Width: *//p' <<<"$info") + right - top / 2 - 1)) \
-        $(($(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info") - top / 2))
-    sleep 0.2
-    xdotool click 1
-    sleep 1
-    if has_window '^ZAL Warning$'; then key n; fi
-    for _ in $(seq 100); do
-        kill -0 "$zal_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$zal_pid" 2>/dev/null && fail "the program did not end"
-    wait "$zal_pid" || true
-}
+start_job_desktop "$job"
 
 # ---- First run: import, close, open again, save ----
 

@@ -83,11 +83,8 @@ click_wizard_button() {
         click_at $((X + WIDTH + $1)) $((Y + HEIGHT - 23))
     fi
 }
-picture() { xwd -silent -id "$1" | md5sum; }
-# Whether a window shows, or no longer shows, the picture given (waited for: a busy machine
-# draws late).
+# Whether a window shows the picture given (waited for: a busy machine draws late).
 shows() { [ "$(picture "$1")" = "$2" ]; }
-differs() { [ "$(picture "$1")" != "$2" ]; }
 # The buttons' centres, from the wizard's left or right edge, in the pinned dialog font.
 about_from_left=50 help_from_right=-50 next_from_right=-223 back_from_right=-309
 
