@@ -33,6 +33,8 @@ inline constexpr double PSI_TO_KPA = 6.894757;
 inline constexpr double KPA_TO_PSI = 0.1450377438972831;  // 1 / 6.894757
 inline constexpr double SQIN_TO_SQMM = 645.16;
 inline constexpr double FTLB_TO_NM = 1.3558179483314004;
+// The metric torque unit as every output names it, in UTF-8 (with the middle dot).
+inline constexpr const char* NEWTON_METRES_NAME = "N\xC2\xB7m";
 
 // Buoyancy of a steel string: the weight fraction lost per unit of mud density, 1 / 65.37 per
 // lb/US gal and 1 / 7835.25 per kg/m^3, kept as the factors the program multiplies by.

@@ -165,7 +165,7 @@ struct ShownUnits {
 
 ShownUnits UnitsOf(UnitSystem units) {
     if (units == Metric) {
-        return {FT_TO_M, LB_TO_DAN, FTLB_TO_NM, "m", "daN", "N m"};
+        return {FT_TO_M, LB_TO_DAN, FTLB_TO_NM, "m", "daN", NEWTON_METRES_NAME};
     }
     return {};
 }

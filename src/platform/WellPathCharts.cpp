@@ -139,7 +139,7 @@ ChartUnits ChartUnitsFor(UnitSystem units) {
     if (units != Metric) {
         return {};
     }
-    return {FT_TO_M, LB_TO_DAN, FTLB_TO_NM, "m", "daN", "N\xC2\xB7m"};
+    return {FT_TO_M, LB_TO_DAN, FTLB_TO_NM, "m", "daN", NEWTON_METRES_NAME};
 }
 
 QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange>& jar,

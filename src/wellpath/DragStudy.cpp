@@ -24,7 +24,7 @@ std::string Length(double feet, UnitSystem units) {
 std::string Torque(double footPounds, UnitSystem units) {
     char text[48];
     if (units == Metric) {
-        std::snprintf(text, sizeof text, "%.0f N m", footPounds * FTLB_TO_NM);
+        std::snprintf(text, sizeof text, "%.0f %s", footPounds * FTLB_TO_NM, NEWTON_METRES_NAME);
     } else {
         std::snprintf(text, sizeof text, "%.0f ft lb", footPounds);
     }

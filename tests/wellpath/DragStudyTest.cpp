@@ -104,7 +104,7 @@ TEST(DragStudy, DrillingCarriesTheTorqueOnBit) {
     EXPECT_DOUBLE_EQ(study.Of(Motion::Drilling).surfaceTorque, 4500);
     EXPECT_DOUBLE_EQ(study.Of(Motion::Rotating).surfaceTorque, 0);
     EXPECT_EQ(DragStudyNoteLines(study.notes, Imperial).back(), "torque on bit 4500 ft lb");
-    EXPECT_EQ(DragStudyNoteLines(study.notes, Metric).back(), "torque on bit 6101 N m");
+    EXPECT_EQ(DragStudyNoteLines(study.notes, Metric).back(), "torque on bit 6101 N\xC2\xB7m");
 }
 
 TEST(DragStudy, VerticalDrillingNeutralPointIsTheEnginesWithinOneJoint) {
