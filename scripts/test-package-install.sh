@@ -4,18 +4,35 @@
 # and removes it again, with every package its own installation brought along (as apt's history
 # records that transaction, so a package another process installed meanwhile stays), whatever
 # happens.
-# Needs root; skipped with a message otherwise, or when zal is installed already.
+# Needs root, or a user whom sudo lets install without a password (then apt-get runs through
+# sudo and the program as that user); skipped with the reason otherwise, or when zal is installed
+# already.
 # Usage: scripts/test-package-install.sh zal_VERSION_amd64.deb
 set -euo pipefail
 deb=$(realpath "$1")
 top=$(cd "$(dirname "$0")/.." && pwd)
 
+# The commands that change the system's packages run as root: directly, or through sudo.
+as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-    echo "test-package-install: skipped (installing a package needs root)"
-    exit 0
+    if ! command -v sudo >/dev/null; then
+        echo "test-package-install: skipped (it needs root, and sudo is not installed)"
+        exit 0
+    fi
+    if ! sudo -n true 2>/dev/null; then
+        echo "test-package-install: skipped (it needs root, and sudo asks for a password)"
+        exit 0
+    fi
+    as_root=(sudo -n)
 fi
 # One run at a time on this machine, and never the removal of a zal installed by someone else.
-exec 9>/tmp/zal-package-install.lock
+# The lock may be another user's file: taking it needs only to open it.
+lock=/tmp/zal-package-install.lock
+if [ -e "$lock" ] && [ ! -w "$lock" ]; then
+    exec 9<"$lock"
+else
+    exec 9>>"$lock"
+fi
 flock -w 900 9
 if dpkg-query -W -f='${Status}' zal 2>/dev/null | grep -q 'install ok installed'; then
     echo "test-package-install: skipped (zal is installed already; it is not replaced)"
@@ -36,11 +53,17 @@ cleanup() {
     # The package and whatever its own installation added, nothing else.
     added=()
     if [ -n "$installing" ]; then
-        mapfile -t added < <(python3 "$top/scripts/apt-transaction-installs.py" "$history" \
+        log=$history
+        if [ ! -r "$history" ]; then
+            log=$work/history.log
+            "${as_root[@]}" cat "$history" >"$log"
+        fi
+        mapfile -t added < <(python3 "$top/scripts/apt-transaction-installs.py" "$log" \
             "$history_start" "$deb")
     fi
     if [ ${#added[@]} -gt 0 ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get purge "${apt_options[@]}" "${added[@]}" >/dev/null
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get purge "${apt_options[@]}" \
+            "${added[@]}" >/dev/null
     fi
     rm -rf "$work"
 }
@@ -48,8 +71,8 @@ trap cleanup EXIT
 
 echo "== apt-get install $deb"
 installing=yes
-DEBIAN_FRONTEND=noninteractive apt-get install "${apt_options[@]}" --no-install-recommends \
-    "$deb" >/dev/null
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install "${apt_options[@]}" \
+    --no-install-recommends "$deb" >/dev/null
 
 # A new user: no settings, a home and runtime folder of its own.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
