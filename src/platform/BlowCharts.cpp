@@ -4,73 +4,33 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QPen>
 #include <QValueAxis>
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "advice/PlacementCheck.h"
 #include "blow/BlowResult.h"
-#include "platform/ChartTicks.h"
+#include "platform/ChartSetup.h"
 
 namespace {
 
 const QColor kUpColour(40, 90, 220);
 const QColor kDownColour(220, 40, 40);
 
-struct Range {
-    double low = std::numeric_limits<double>::infinity();
-    double high = -std::numeric_limits<double>::infinity();
-    void Add(double value) {
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-    // A range of no width, or of nothing, widened so that an axis can show it.
-    Range Shown() const {
-        Range r = *this;
-        if (!(r.high > r.low)) {
-            r.low = std::isfinite(r.low) ? r.low - 1 : 0;
-            r.high = r.low + 2;
-        }
-        return r;
-    }
-};
-
-QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour,
-                     const QList<QPointF>& points, Qt::PenStyle style) {
-    auto* series = new QLineSeries(chart);
-    series->setName(name);
-    QPen pen(colour);
-    pen.setWidthF(1.5);
-    pen.setStyle(style);
-    series->setPen(pen);
+// A line of the chart, its points marked where they are few enough to tell apart.
+QLineSeries* AddMarkedLine(QChart* chart, const QString& name, const QColor& colour,
+                           const QList<QPointF>& points, Qt::PenStyle style) {
+    QLineSeries* series = AddLine(chart, name, colour, points, style);
     series->setPointsVisible(points.size() < 60);
-    series->replace(points);
-    chart->addSeries(series);
     return series;
 }
 
-QValueAxis* AddAxis(QChart* chart, const QString& title, const Range& range, Qt::Alignment side) {
-    auto* axis = new QValueAxis(chart);
-    axis->setTitleText(title);
-    const Range shown = range.Shown();
-    ApplyTicks(axis, shown.low, shown.high, TickRange::Widen, side != Qt::AlignBottom);
-    chart->addAxis(axis, side);
-    return axis;
+QValueAxis* AddAxis(QChart* chart, const QString& title, const ChartRange& range,
+                    Qt::Alignment side) {
+    return AddValueAxis(chart, title, range, side, side != Qt::AlignBottom);
 }
 
 void Attach(QAbstractSeries* series, QValueAxis* x, QValueAxis* y) {
     series->attachAxis(x);
     series->attachAxis(y);
-}
-
-QChart* NewChart(const QString& title) {
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    return chart;
 }
 
 QString Unit(const char* name) {
@@ -84,7 +44,8 @@ struct DirectionPoints {
 };
 
 DirectionPoints PointsOf(const CheckResult& check, const CheckBlowDirection& d,
-                         const ChartUnits& units, Range& x, Range& force, Range& impulse) {
+                         const ChartUnits& units, ChartRange& x, ChartRange& force,
+                         ChartRange& impulse) {
     DirectionPoints points;
     for (std::size_t i = 0; i < d.study.candidates.size() && i < check.candidates.size(); ++i) {
         const BlowResult& r = d.study.candidates[i].result;
@@ -108,14 +69,14 @@ QChart* MakeBlowPositionChart(const CheckResult& check, const ChartUnits& units)
     if (!check.blow) {
         return chart;
     }
-    Range x;
-    Range force;
-    Range impulse;
+    ChartRange x;
+    ChartRange force;
+    ChartRange impulse;
     force.Add(0);
     impulse.Add(0);
     const DirectionPoints up = PointsOf(check, check.blow->up, units, x, force, impulse);
     const DirectionPoints down = PointsOf(check, check.blow->down, units, x, force, impulse);
-    const Range shownForce = force.Shown();
+    const ChartRange shownForce = force.Shown();
     QValueAxis* xAxis =
         AddAxis(chart, QStringLiteral("Jar bottom above the bit (%1)").arg(Unit(units.lengthName)),
                 x, Qt::AlignBottom);
@@ -127,13 +88,15 @@ QChart* MakeBlowPositionChart(const CheckResult& check, const ChartUnits& units)
     QValueAxis* impulseAxis =
         AddAxis(chart, QString::fromUtf8("Impulse (%1·s)").arg(Unit(units.forceName)), impulse,
                 Qt::AlignRight);
-    Attach(AddLine(chart, QStringLiteral("Force up"), kUpColour, up.force, Qt::SolidLine), xAxis,
-           forceAxis);
-    Attach(AddLine(chart, QStringLiteral("Force down"), kDownColour, down.force, Qt::SolidLine),
+    Attach(AddMarkedLine(chart, QStringLiteral("Force up"), kUpColour, up.force, Qt::SolidLine),
            xAxis, forceAxis);
-    Attach(AddLine(chart, QStringLiteral("Impulse up"), kUpColour, up.impulse, Qt::DashLine), xAxis,
-           impulseAxis);
-    Attach(AddLine(chart, QStringLiteral("Impulse down"), kDownColour, down.impulse, Qt::DashLine),
+    Attach(
+        AddMarkedLine(chart, QStringLiteral("Force down"), kDownColour, down.force, Qt::SolidLine),
+        xAxis, forceAxis);
+    Attach(AddMarkedLine(chart, QStringLiteral("Impulse up"), kUpColour, up.impulse, Qt::DashLine),
+           xAxis, impulseAxis);
+    Attach(AddMarkedLine(chart, QStringLiteral("Impulse down"), kDownColour, down.impulse,
+                         Qt::DashLine),
            xAxis, impulseAxis);
     if (check.recommendedRange) {
         const RecommendedRange& range = *check.recommendedRange;
@@ -142,9 +105,9 @@ QChart* MakeBlowPositionChart(const CheckResult& check, const ChartUnits& units)
                 continue;
             }
             const double at = c.jarBottomFeet * units.length;
-            QLineSeries* edge =
-                AddLine(chart, QStringLiteral("Range"), Qt::darkGreen,
-                        {QPointF(at, shownForce.low), QPointF(at, forceAxis->max())}, Qt::DotLine);
+            QLineSeries* edge = AddMarkedLine(
+                chart, QStringLiteral("Range"), Qt::darkGreen,
+                {QPointF(at, shownForce.low), QPointF(at, forceAxis->max())}, Qt::DotLine);
             edge->setPointsVisible(false);
             Attach(edge, xAxis, forceAxis);
             if (c.jointsBelow != range.firstJointsBelow) {
@@ -158,8 +121,8 @@ QChart* MakeBlowPositionChart(const CheckResult& check, const ChartUnits& units)
 QChart* MakeBlowHistoryChart(const BlowResult* up, const BlowResult* down,
                              const ChartUnits& units) {
     QChart* chart = NewChart(QStringLiteral("The force at the stuck point after firing"));
-    Range t;
-    Range force;
+    ChartRange t;
+    ChartRange force;
     t.Add(0);
     force.Add(0);
     QList<QPointF> lines[2];
@@ -187,7 +150,8 @@ QChart* MakeBlowHistoryChart(const BlowResult* up, const BlowResult* down,
     const QColor colours[2] = {kUpColour, kDownColour};
     for (int k = 0; k < 2; ++k) {
         if (blows[k] != nullptr) {
-            Attach(AddLine(chart, names[k], colours[k], lines[k], Qt::SolidLine), xAxis, yAxis);
+            Attach(AddMarkedLine(chart, names[k], colours[k], lines[k], Qt::SolidLine), xAxis,
+                   yAxis);
         }
     }
     return chart;

@@ -9,45 +9,20 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
-#include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
-#include <algorithm>
-#include <limits>
 
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
-#include "platform/ChartTicks.h"
+#include "platform/ChartSetup.h"
 #include "wellpath/TripStudy.h"
 
 namespace {
-
-struct Range {
-    double low = std::numeric_limits<double>::infinity();
-    double high = -std::numeric_limits<double>::infinity();
-    void Add(double value) {
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-};
 
 // One colour per friction factor, from light to dark as the factor grows.
 QColor FactorColour(std::size_t index, std::size_t count) {
     const double t = count > 1 ? static_cast<double>(index) / static_cast<double>(count - 1) : 0;
     return QColor::fromHsvF(0.6 - 0.6 * t, 0.85, 0.9 - 0.3 * t);
-}
-
-QLineSeries* AddLine(QChart* chart, const QString& name, const QColor& colour,
-                     const QList<QPointF>& points, Qt::PenStyle style = Qt::SolidLine) {
-    auto* series = new QLineSeries(chart);
-    series->setName(name);
-    QPen pen(colour);
-    pen.setWidthF(1.5);
-    pen.setStyle(style);
-    series->setPen(pen);
-    series->replace(points);
-    chart->addSeries(series);
-    return series;
 }
 
 void AddPoints(QChart* chart, const QString& name, const QColor& colour,
@@ -65,34 +40,14 @@ void AddPoints(QChart* chart, const QString& name, const QColor& colour,
     chart->addSeries(series);
 }
 
-void SetAxes(QChart* chart, const QString& xTitle, Range x, const QString& yTitle, Range y) {
-    for (Range* r : {&x, &y}) {
-        if (!(r->high > r->low)) {
-            r->low = std::isfinite(r->low) ? r->low - 1 : 0;
-            r->high = r->low + 2;
-        }
-    }
-    auto* xAxis = new QValueAxis(chart);
-    xAxis->setTitleText(xTitle);
-    ApplyTicks(xAxis, x.low, x.high, TickRange::Widen);
-    auto* yAxis = new QValueAxis(chart);
-    yAxis->setTitleText(yTitle);
-    yAxis->setReverse(true);
-    ApplyTicks(yAxis, y.low, y.high, TickRange::Widen, true);
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
+// The value along the bottom, the bit depth down the left side.
+void SetAxes(QChart* chart, const QString& xTitle, const ChartRange& x, const QString& yTitle,
+             const ChartRange& y) {
+    SetDepthAxes(chart, xTitle, x.Shown(), yTitle, y.Shown(), true);
 }
 
-QChart* NewChart(const QString& title) {
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    return chart;
+QChart* NewTripChart(const QString& title) {
+    return NewChart(title, Qt::AlignRight);
 }
 
 QString DepthCaption(const ChartUnits& units) {
@@ -102,7 +57,7 @@ QString DepthCaption(const ChartUnits& units) {
 // The measured values of one kind as points (value, depth), in the shown units; the ranges
 // take them in, so that a measurement off the trip's depths still stands inside the axes.
 QList<QPointF> MeasuredPoints(const TripStudy& study, std::optional<double> MeasuredPoint::*value,
-                              double scale, double depthScale, Range& x, Range& y) {
+                              double scale, double depthScale, ChartRange& x, ChartRange& y) {
     QList<QPointF> points;
     for (const MeasuredPoint& p : study.measured) {
         if (const std::optional<double>& v = p.*value) {
@@ -144,12 +99,12 @@ void AddLimitLine(QChart* chart, const QString& name, double at, std::size_t ind
 }  // namespace
 
 QChart* MakeBroomstickChart(const TripStudy& study, const ChartUnits& units) {
-    QChart* chart = NewChart(
+    QChart* chart = NewTripChart(
         QStringLiteral("Hookload against bit depth (picking up solid, slacking off dashed)"));
     const TripResult& trip = study.trip;
     const auto kilo = [&units](double pounds) { return pounds * units.force / 1000; };
-    Range x;
-    Range y;
+    ChartRange x;
+    ChartRange y;
     for (double depth : trip.bitDepths) {
         y.Add(depth * units.length);
     }
@@ -202,11 +157,11 @@ QChart* MakeBroomstickChart(const TripStudy& study, const ChartUnits& units) {
 }
 
 QChart* MakeTripTorqueChart(const TripStudy& study, const ChartUnits& units) {
-    QChart* chart = NewChart(QStringLiteral(
+    QChart* chart = NewTripChart(QStringLiteral(
         "Surface torque against bit depth (rotating off bottom solid, drilling dashed)"));
     const TripResult& trip = study.trip;
-    Range x;
-    Range y;
+    ChartRange x;
+    ChartRange y;
     x.Add(0);
     for (double depth : trip.bitDepths) {
         y.Add(depth * units.length);
@@ -243,9 +198,9 @@ QChart* MakeTripTorqueChart(const TripStudy& study, const ChartUnits& units) {
 }
 
 QChart* MakeImpliedFrictionChart(const TripStudy& study, const ChartUnits& units) {
-    QChart* chart = NewChart(QStringLiteral("Friction factor implied by the measured weights"));
-    Range x;
-    Range y;
+    QChart* chart = NewTripChart(QStringLiteral("Friction factor implied by the measured weights"));
+    ChartRange x;
+    ChartRange y;
     x.Add(0);
     x.Add(0.6);
     QList<QPointF> up;

@@ -4,16 +4,15 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QPen>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
 
 #include "drawing/EqualScale.h"
 #include "drawing/PolylineDecimation.h"
 #include "drawing/RoundTicks.h"
+#include "platform/ChartSetup.h"
 #include "platform/ChartTicks.h"
 #include "wellpath/DragStudy.h"
 
@@ -23,37 +22,20 @@ namespace {
 // never buckles, and a limit far off the scale says nothing.
 constexpr double kLargestLimitShown = 1e6;
 
-struct Range {
-    double low = std::numeric_limits<double>::infinity();
-    double high = -std::numeric_limits<double>::infinity();
-    void Add(double value) {
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-};
-
 // The most points a line keeps for drawing: about the width of a chart in pixels, on the screen
 // or on a printed page. The computation keeps every station; only the drawing is thinned.
 constexpr std::size_t kDrawnRuns = 2000;
 
-// A line of the chart, filled whole before it joins the chart: a point appended to a series in
-// a chart redraws the line, which costs time in the square of the points.
+// A line of the chart, thinned for drawing.
 void AddSeries(QChart* chart, const QString& name, const QColor& colour,
                const std::vector<PlotPoint>& points, Qt::PenStyle style = Qt::SolidLine) {
-    auto* series = new QLineSeries(chart);
-    series->setName(name);
-    QPen pen(colour);
-    pen.setWidthF(1.5);
-    pen.setStyle(style);
-    series->setPen(pen);
     QList<QPointF> drawn;
     const std::vector<PlotPoint> kept = DecimatedLine(points, kDrawnRuns);
     drawn.reserve(static_cast<qsizetype>(kept.size()));
     for (const PlotPoint& p : kept) {
         drawn.append(QPointF(p.x, p.y));
     }
-    series->replace(drawn);
-    chart->addSeries(series);
+    AddLine(chart, name, colour, drawn, style);
 }
 
 // The room one tick label needs along an axis, in the chart's pixels.
@@ -83,42 +65,18 @@ void KeepEqualScale(QChart* chart, QValueAxis* xAxis, QValueAxis* yAxis, AxisRan
 
 // Axes over the ranges, depth (y) growing downwards when asked; with equalScale, one scale on
 // both axes (a vertical section, a plan view).
-void SetAxes(QChart* chart, const QString& xTitle, Range x, const QString& yTitle, Range y,
-             bool depthDown, bool equalScale = false) {
-    for (Range* r : {&x, &y}) {
-        if (!(r->high > r->low)) {
-            r->low = std::isfinite(r->low) ? r->low - 1 : 0;
-            r->high = r->low + 2;
-        }
-    }
-    auto* xAxis = new QValueAxis(chart);
-    xAxis->setTitleText(xTitle);
-    ApplyTicks(xAxis, x.low, x.high, TickRange::Widen);
+void SetAxes(QChart* chart, const QString& xTitle, ChartRange x, const QString& yTitle,
+             ChartRange y, bool depthDown, bool equalScale = false) {
+    x = x.Shown();
+    y = y.Shown();
     if (depthDown && y.low > -1) {
         y.low = 0;  // depths start at the surface; lengths summed joint by joint may miss it
     }
-    auto* yAxis = new QValueAxis(chart);
-    yAxis->setTitleText(yTitle);
-    yAxis->setReverse(depthDown);
-    ApplyTicks(yAxis, y.low, y.high, TickRange::Widen, true);
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries* series : chart->series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
+    const ChartAxes axes = SetDepthAxes(chart, xTitle, x, yTitle, y, depthDown);
     if (equalScale) {
-        KeepEqualScale(chart, xAxis, yAxis, {xAxis->min(), xAxis->max()},
-                       {yAxis->min(), yAxis->max()});
+        KeepEqualScale(chart, axes.x, axes.y, {axes.x->min(), axes.x->max()},
+                       {axes.y->min(), axes.y->max()});
     }
-}
-
-QChart* NewChart(const QString& title) {
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    return chart;
 }
 
 // "Name (unit)" for an axis.
@@ -150,8 +108,8 @@ QChart* MakeAxialForceChart(const DragStudy& study, const std::optional<JarRange
     // Thousands of the force unit; the stored value is divided last, as the imperial chart did.
     const auto kilo = [&units](double pounds) { return pounds * units.force / 1000; };
     const double bitDepth = model.BitDepth() * units.length;
-    Range x;
-    Range y;
+    ChartRange x;
+    ChartRange y;
     y.Add(bitDepth);
     y.Add(model.TopDepth() * units.length);
     for (std::size_t o = 0; o < kMotions.size(); ++o) {
@@ -203,8 +161,8 @@ QChart* MakeTorqueChart(const DragStudy& study, const ChartUnits& units) {
     QChart* chart = NewChart(QStringLiteral("Torque"));
     const TorqueDragModel& model = *study.model;
     const CDragElements& elements = model.Geometry();
-    Range x;
-    Range y;
+    ChartRange x;
+    ChartRange y;
     x.Add(0);
     y.Add(model.BitDepth() * units.length);
     y.Add(model.TopDepth() * units.length);
@@ -228,8 +186,8 @@ QChart* MakeVerticalSectionChart(const DragStudy& study, const ChartUnits& units
     const std::vector<PathPoint>& stations = study.path->Stations();
     const PathPoint& last = stations.back();
     const double closure = std::atan2(last.east, last.north);
-    Range x;
-    Range y;
+    ChartRange x;
+    ChartRange y;
     std::vector<PlotPoint> points;
     points.reserve(stations.size());
     for (const PathPoint& p : stations) {
@@ -248,8 +206,8 @@ QChart* MakeVerticalSectionChart(const DragStudy& study, const ChartUnits& units
 
 QChart* MakePlanViewChart(const DragStudy& study, const ChartUnits& units) {
     QChart* chart = NewChart(QStringLiteral("Plan view"));
-    Range x;
-    Range y;
+    ChartRange x;
+    ChartRange y;
     std::vector<PlotPoint> points;
     points.reserve(study.path->Stations().size());
     for (const PathPoint& p : study.path->Stations()) {
