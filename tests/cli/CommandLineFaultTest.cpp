@@ -343,6 +343,25 @@ LimitedBuild BuildWithin(const TempFolder& folder, const fs::path& json, long li
     return run;
 }
 
+// zal build of the JSON in each of the limits, four runs at a time.
+std::vector<LimitedBuild> BuildsWithin(const TempFolder& folder, const fs::path& json,
+                                       const std::vector<long>& limits) {
+    constexpr std::size_t kRunsAtOnce = 4;
+    std::vector<LimitedBuild> runs(limits.size());
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < kRunsAtOnce; ++t) {
+        threads.emplace_back([&, t] {
+            for (std::size_t i = t; i < limits.size(); i += kRunsAtOnce) {
+                runs[i] = BuildWithin(folder, json, limits[i], "run" + std::to_string(i));
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    return runs;
+}
+
 const std::string kOutOfMemory = "zal: out of memory: the input is too large for this machine\n";
 
 TEST(CommandLineFault, RunningOutOfMemoryIsOneLine) {
@@ -367,31 +386,29 @@ TEST(CommandLineFault, RunningOutOfMemoryWhileReadingAJobIsOneLineAtEveryLimit) 
     const auto isRefused = [&refused](const LimitedBuild& run) {
         return run.exited && run.status == 2 && run.err.starts_with(refused);
     };
-    // The smallest limit (to 64 KiB) at which the job is read whole and refused for its sections.
+    // The smallest limit (to 64 KiB) at which the job is read whole and refused for its
+    // sections, narrowed to a quarter a round.
     long fails = ProgramAddressSpaceKib(folder) + 28 * 1024;
     long reads = fails + 256 * 1024;
-    ASSERT_TRUE(isRefused(BuildWithin(folder, json, reads, "whole")));
+    ASSERT_TRUE(isRefused(BuildsWithin(folder, json, {reads}).front()));
     while (reads - fails > 64) {
-        const long middle = (fails + reads) / 2;
-        (isRefused(BuildWithin(folder, json, middle, "middle")) ? reads : fails) = middle;
+        const long quarter = (reads - fails) / 4;
+        const std::vector<LimitedBuild> runs =
+            BuildsWithin(folder, json, {fails + quarter, fails + 2 * quarter, fails + 3 * quarter});
+        const auto first = std::find_if(runs.begin(), runs.end(), isRefused);
+        const long index = first - runs.begin();
+        reads = first == runs.end() ? reads : fails + (index + 1) * quarter;
+        fails += index * quarter;
     }
-    // The 2 MB below it, in steps of 64 KiB, four runs at a time.
+    // The 2 MB below it, in steps of 64 KiB.
     constexpr int kSteps = 32;
-    constexpr int kRunsAtOnce = 4;
-    std::vector<LimitedBuild> runs(kSteps);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kRunsAtOnce; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = t; i < kSteps; i += kRunsAtOnce) {
-                runs[i] = BuildWithin(folder, json, reads - 64L * i, "band" + std::to_string(i));
-            }
-        });
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
+    std::vector<long> limits;
     for (int i = 0; i < kSteps; ++i) {
-        SCOPED_TRACE(std::to_string(reads - 64L * i) + " KiB");
+        limits.push_back(reads - 64L * i);
+    }
+    const std::vector<LimitedBuild> runs = BuildsWithin(folder, json, limits);
+    for (int i = 0; i < kSteps; ++i) {
+        SCOPED_TRACE(std::to_string(limits[i]) + " KiB");
         const LimitedBuild& run = runs[i];
         ASSERT_TRUE(run.exited) << "the program did not exit";
         EXPECT_EQ(run.status, 2);
