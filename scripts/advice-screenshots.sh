@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Screenshots under Xvfb with openbox of the placement check and the envelope windows, opened
-# from the results page of an example job as a user opens them, then the study's renders
-# (scripts/study-renders.sh). Writes docs/advice-check.png, docs/advice-envelope.png and the
-# study's pictures. Needs a built program and its examples:
+# Screenshots under Xvfb with openbox of the placement check, the blow and the envelope windows,
+# opened from the results page of an example job as a user opens them, then the study's renders
+# (scripts/study-renders.sh). Writes docs/advice-check.png (with the blow's columns and chart,
+# taken once the window shows them), docs/advice-blow.png (the Blow window opened from the check
+# and simulated on the example's first recommended position), docs/advice-envelope.png and the study's
+# pictures. Needs a built program and its examples:
 #   scripts/advice-screenshots.sh [BUILD_DIR] [EXAMPLE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +22,8 @@ work=$(mktemp -d)
 pids=()
 trap xvfb_session_cleanup EXIT
 zal_sandbox
+# The check window writes what it shows here: the blow's columns hold "..." until they come.
+export ZAL_SHOWN_TEXT="$work/shown.json"
 export ZAL="$zal" JOB="$job" DOCS="${DOCS:-$top/docs}"
 
 # The window manager first, so that it frames and focuses the wizard from its start.
@@ -38,8 +42,19 @@ bash -c '
     sleep 1
     for page in 1 2 3 4 5; do key alt+n; done; sleep 1    # on to the results page
     key alt+c; sleep 2                    # Placement Check...
+    for _ in $(seq 600); do
+        [ -s "$ZAL_SHOWN_TEXT" ] && ! grep -qF "\"...\"" "$ZAL_SHOWN_TEXT" && break
+        sleep 0.2
+    done
+    sleep 1
     check=$(xdotool search --name "Placement Check" | head -1)
     import -window "$check" -frame "$DOCS/advice-check.png"
+    key alt+o; sleep 2                    # Blow...
+    blow=$(xdotool search --name "Z.A.L. Blow" | head -1)
+    key alt+p Down Down                   # the third candidate, the first recommended
+    key alt+m; sleep 3                    # Simulate
+    import -window "$blow" -frame "$DOCS/advice-blow.png"
+    key Escape; sleep 1
     key Escape; sleep 1
     key alt+e; sleep 3                    # Envelope...
     envelope=$(xdotool search --name "Z.A.L. Envelope" | head -1)

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -40,7 +41,10 @@ const QColor kRecommended(220, 240, 220);
 const QColor kWarned(255, 236, 204);
 constexpr int kDiagramWidth = 240;
 // The window's first size: within a screen of 1400 x 900 with its frame and a panel.
-constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultWidth = 1380;
+// The widest the findings' column starts: a longer finding is read whole in its tooltip and the
+// details under the table, and the blow's columns stay in sight.
+constexpr int kFindingsWidth = 380;
 constexpr int kDefaultHeight = 800;
 
 QString Text(const std::string& bytes) {
@@ -204,6 +208,8 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     heading_->setWordWrap(true);
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("candidateTable"));
+    // A finding too long for its column ends in an ellipsis on its own line.
+    table_->setWordWrap(false);
     details_ = new QLabel(this);
     details_->setObjectName(QStringLiteral("findingDetails"));
     details_->setWordWrap(true);
@@ -227,7 +233,7 @@ CPlacementCheckDlg::CPlacementCheckDlg(CZalSheet& sheet, QWidget* parent)
     blowChart_ = new QChartView(this);
     blowChart_->setObjectName(QStringLiteral("blowChart"));
     blowChart_->setRenderHint(QPainter::Antialiasing);
-    blowChart_->setMinimumHeight(220);
+    blowChart_->setMinimumHeight(280);
     auto* blowButton = new QPushButton(QStringLiteral("Bl&ow..."), this);
     blowButton->setObjectName(QStringLiteral("blowButton"));
     blowButton->setToolTip(QStringLiteral("The blow's histories at the selected position"));
@@ -265,9 +271,9 @@ void CPlacementCheckDlg::LayOut(QPushButton* blowButton, QPushButton* apply,
     left->addWidget(blowProgress_);
     // The blow's chart and the rules side by side, so that the window fits a screen of 900
     // rows with room for the table.
-    auto* blowColumn = new QHBoxLayout;
+    auto* blowColumn = new QVBoxLayout;
     blowColumn->addWidget(blowChart_, 1);
-    blowColumn->addWidget(blowButton, 0, Qt::AlignTop);
+    blowColumn->addWidget(blowButton, 0, Qt::AlignLeft);
     auto* rulesColumn = new QVBoxLayout;
     auto* rulesLabel =
         new QLabel(QStringLiteral("&Rules of the check (the job's settings):"), this);
@@ -276,9 +282,9 @@ void CPlacementCheckDlg::LayOut(QPushButton* blowButton, QPushButton* apply,
     rulesColumn->addWidget(rules_, 1);
     rulesColumn->addWidget(apply, 0, Qt::AlignLeft);
     auto* bottom = new QHBoxLayout;
-    bottom->addLayout(blowColumn, 1);
-    bottom->addLayout(rulesColumn, 1);
-    left->addLayout(bottom);
+    bottom->addLayout(blowColumn, 3);
+    bottom->addLayout(rulesColumn, 2);
+    left->addLayout(bottom, 1);
     auto* columns = new QHBoxLayout;
     columns->addLayout(left, 1);
     diagram_ = new CRangeDiagram(RangeDiagramInput(sheet_, outcome_, result_),
@@ -524,7 +530,6 @@ void CPlacementCheckDlg::FillTable() {
         }
     }
     FillBlowCells();
-    table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
     ShowDetails(table_->currentRow());
 
@@ -569,6 +574,7 @@ void CPlacementCheckDlg::FillBlowCells() {
         SetCell(row, kImpulseDown, impulseDown);
     }
     table_->resizeColumnsToContents();
+    table_->setColumnWidth(kFindings, std::min(table_->columnWidth(kFindings), kFindingsWidth));
 }
 
 void CPlacementCheckDlg::WriteShown() const {

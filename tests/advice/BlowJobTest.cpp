@@ -1,9 +1,13 @@
 #include "advice/BlowJob.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "advice/AdviceFixtures.h"
+#include "blow/JarBlow.h"
 #include "model/DrillString.h"
+#include "wellpath/io/WellFile.h"
 
 namespace {
 
@@ -39,6 +43,38 @@ TEST(BlowJob, AnUnusableSurveyIsNamedAndLeftOut) {
     EXPECT_EQ(drag(*plain.job), nullptr);
     EXPECT_NE(drag(*surveyed.job), nullptr);
     EXPECT_EQ(drag(*refused.job), nullptr);
+}
+
+// Every candidate's blow reads one friction table of the survey, placed in its own string, and
+// gives the blow a copy of its own would give, to the last bit.
+TEST(BlowJob, EveryCandidatesBlowSharesTheSurveysFrictionTable) {
+    const ExampleJob example("horizontal-dogleg");
+    const auto placement = example.Placement();
+    const WellFileResult well = ReadWellFile(std::filesystem::path(ZAL_TEST_DATA_DIR) / "surveys" /
+                                             "horizontal-dogleg.well.json");
+    ASSERT_TRUE(well.IsOk()) << well.error;
+    const BlowJobResult opened = OpenBlowJob(*placement, well.setup, {});
+    ASSERT_TRUE(opened.IsOk()) << opened.error;
+    BlowStudyInput input = opened.job->Candidates();
+    ASSERT_GT(input.positions.size(), 1u);
+    ASSERT_EQ(opened.job->Input(BlowSettings{}, BlowDirection::Up, input), BlowSettingsFault::None);
+    ShareSurveyFriction(input);
+    ASSERT_TRUE(input.friction);
+    ASSERT_FALSE(input.friction->empty());
+    for (const BlowPosition& position : {input.positions.front(), input.positions.back()}) {
+        BlowSetup setup;
+        ASSERT_FALSE(MakeBlowSetup(input, position, setup));
+        EXPECT_EQ(setup.sharedFriction.pieces, input.friction);
+        BlowSetup own = setup;
+        own.friction = setup.sharedFriction.Placed();
+        own.sharedFriction = {};
+        const BlowResult shared = SimulateBlow(setup);
+        const BlowResult copied = SimulateBlow(own);
+        ASSERT_TRUE(shared.blow);
+        EXPECT_EQ(shared.impactVelocity, copied.impactVelocity);
+        EXPECT_EQ(shared.peakForceAtStuckPoint, copied.peakForceAtStuckPoint);
+        EXPECT_EQ(shared.impulse, copied.impulse);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,47 @@ TEST(BlowGrid, FrictionIsLumpedOntoTheCellsItOverlaps) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(grid.friction[i], expected[i], 1e-9) << "junction " << i;
     }
+}
+
+// A shared table is given as heights above the bit and placed below this setup's hook: the
+// jar's body, put in at its bottom's height, lengthens the string below it. A piece above the
+// jar moves up by the jar's length, one below stays, one across the jar spans its body; the
+// grid sums the setup's own pieces and the placed ones alike.
+TEST(BlowGrid, SharedFrictionIsPlacedBelowTheHookAroundTheJarsBody) {
+    BlowFrictionView view;
+    view.pieces = std::make_shared<const std::vector<BlowFriction>>(
+        std::vector<BlowFriction>{{100, 50, 3.0}, {20, 0, 2.0}, {60, 30, 1.0}});
+    view.hookHeight = 131;  // a 100 ft string with a 31 ft jar in it
+    view.gapHeight = 40;
+    view.gapFeet = 31;
+    const std::vector<BlowFriction> placed = view.Placed();
+    const BlowFriction expected[] = {{0, 50, 3.0}, {111, 131, 2.0}, {40, 101, 1.0}};
+    ASSERT_EQ(placed.size(), 3u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i].topFeet, expected[i].topFeet) << i;
+        EXPECT_EQ(placed[i].bottomFeet, expected[i].bottomFeet) << i;
+        EXPECT_EQ(placed[i].forcePerFoot, expected[i].forcePerFoot) << i;
+    }
+
+    BlowSetup shared;
+    shared.sections = {{131, kPipe}};
+    shared.jarFeet = 75.5;
+    shared.stuckFeet = 131;
+    shared.cellFeet = 10;
+    shared.friction = {{0, 10, 4.0}};
+    shared.sharedFriction = view;
+    BlowSetup own = shared;
+    own.sharedFriction = {};
+    own.friction.insert(own.friction.end(), placed.begin(), placed.end());
+    EXPECT_EQ(BuildBlowGrid(shared).friction, BuildBlowGrid(own).friction);
+
+    BlowFrictionView negative = view;
+    negative.pieces =
+        std::make_shared<const std::vector<BlowFriction>>(std::vector<BlowFriction>{{10, 0, -1.0}});
+    shared.sharedFriction = negative;
+    shared.tripLoad = 1000;
+    shared.strokeInches = 1;
+    EXPECT_EQ(CheckBlowSetup(shared), "Friction forces must be at least 0.");
 }
 
 TEST(JarBlow, NoBlowWhenTheStrokeIsLongerThanTheStringCanOpen) {
