@@ -60,7 +60,6 @@ echo "save: the job and its study file side by side, none in the working folder"
 # What the check window shows, against zal advise on the job with the options given.
 shown=$work/second/shown.json
 export ZAL_SHOWN_TEXT=$shown
-differs_from() { ! cmp -s "$shown" "$1"; }
 window_agrees_with_advise() { # name, advise options...
     local name=$1
     shift
@@ -76,7 +75,7 @@ start_with_job "$work/second" "$work/jobs/job.da"
 # The bit-distance limit set in the Placement Check window, typed as a user types it: the rules
 # table (alt+r), then Tab past the neutral-point rule's limit and box.
 key alt+c # Placement Check...
-# The window runs the check, the blows of every candidate included, before it shows: a
+# The window runs the check before it shows, and the blows of every candidate beside it: a
 # sanitized build on a loaded machine takes a while.
 WAIT_TENTHS=1200 wait_until has_window '^Z\.A\.L\. Placement Check$' || fail "no Placement Check window"
 WAIT_TENTHS=1200 wait_until test -s "$shown" || fail "the Placement Check window wrote no text to ZAL_SHOWN_TEXT"
@@ -86,7 +85,9 @@ grep -qF '"fire-up: ' "$work/opened-window.json" || fail "the check window lists
 key alt+r Tab Tab Tab
 xdotool type --delay 50 "1200"
 key alt+a # Apply the rules
-WAIT_TENTHS=1200 wait_until differs_from "$work/opened-window.json" || fail "Apply changed nothing shown"
+# The window writes its text again when the blows come, so the new limit's findings are waited
+# for rather than any change.
+WAIT_TENTHS=1200 wait_until grep -qF "closer than 1200.0 ft" "$shown" || fail "Apply changed nothing shown"
 window_agrees_with_advise applied --check bit-distance=1200 ||
     fail "with the limit typed, the check window's findings are not zal advise's"
 echo "check window: its findings and recommended range are zal advise's, before and after Apply"
