@@ -149,7 +149,7 @@ BENCHMARK(BM_StudyPrinting)
 DragStudy StudyOf(std::int64_t stations) {
     const Example example(stations);
     return RunDragStudy(example.job.GetDrillString(), example.job.GetDrillingParams(),
-                        *example.job.Well().setup, example.job.PreparedWithPressure());
+                        *example.job.Well().setup, example.job.PreparedWithPressure(), Imperial);
 }
 
 std::vector<std::unique_ptr<QChart>> WellPathCharts(const DragStudy& study) {

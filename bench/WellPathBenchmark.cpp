@@ -72,7 +72,7 @@ std::int64_t StationsFor(std::int64_t joints) {
 // into results run into again.
 void BM_FiveOperations(benchmark::State& state) {
     const std::unique_ptr<Well> well = MakeWell(state.range(0), StationsFor(state.range(0)));
-    const DragStudy study = RunDragStudy(well->string, well->params, well->setup, false);
+    const DragStudy study = RunDragStudy(well->string, well->params, well->setup, false, Imperial);
     if (!study.IsOk()) {
         state.SkipWithError(study.error.c_str());
         return;
@@ -92,9 +92,10 @@ void BM_FiveOperations(benchmark::State& state) {
 void BM_DragStudy(benchmark::State& state) {
     const std::unique_ptr<Well> well = MakeWell(state.range(0), StationsFor(state.range(0)));
     DragStudy study;
-    RunDragStudy(well->string, well->params, well->setup, false, study);  // grows the buffers
+    RunDragStudy(well->string, well->params, well->setup, false, Imperial,
+                 study);  // grows the buffers
     for (auto _ : state) {
-        RunDragStudy(well->string, well->params, well->setup, false, study);
+        RunDragStudy(well->string, well->params, well->setup, false, Imperial, study);
         if (!study.IsOk()) {
             state.SkipWithError(study.error.c_str());
             return;
@@ -108,7 +109,8 @@ void BM_DragStudy(benchmark::State& state) {
 void BM_DragStudyFresh(benchmark::State& state) {
     const std::unique_ptr<Well> well = MakeWell(state.range(0), StationsFor(state.range(0)));
     for (auto _ : state) {
-        const DragStudy study = RunDragStudy(well->string, well->params, well->setup, false);
+        const DragStudy study =
+            RunDragStudy(well->string, well->params, well->setup, false, Imperial);
         if (!study.IsOk()) {
             state.SkipWithError(study.error.c_str());
             return;

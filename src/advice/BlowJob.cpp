@@ -21,20 +21,20 @@ BlowPosition PositionOf(const CheckCandidate& c) {
 }  // namespace
 
 BlowJobResult OpenBlowJob(const CPlacementJob& placement, const std::optional<WellSetup>& setup,
-                          const CheckSettings& check) {
+                          const CheckSettings& check, UnitSystem units) {
     BlowJobResult result;
-    result.job.reset(new CBlowJob(placement, setup, check, result.error));
+    result.job.reset(new CBlowJob(placement, setup, check, units, result.error));
     return result;
 }
 
 CBlowJob::CBlowJob(const CPlacementJob& placement, const std::optional<WellSetup>& setup,
-                   const CheckSettings& check, std::string& error)
+                   const CheckSettings& check, UnitSystem units, std::string& error)
     : placement_(placement), outcome_(placement.Run()) {
     input_ = std::make_unique<CheckInput>(placement.PreparedString(), placement.Params(), outcome_,
                                           placement.Choices().jarType);
     if (setup) {
         drag_ = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(), *setup,
-                                             outcome_);
+                                             outcome_, units);
         if (drag_->Study().IsOk()) {
             drag_->Apply(*input_);
         } else {

@@ -24,9 +24,10 @@ struct BlowJobResult {
 };
 
 // Runs the placement search and the check (with the job's check settings and, when the survey
-// can be used, its drag study). The placement job must outlive the blow job.
+// can be used, its drag study). The error quotes depths in `units`, the job's. The placement
+// job must outlive the blow job.
 BlowJobResult OpenBlowJob(const CPlacementJob& placement, const std::optional<WellSetup>& setup,
-                          const CheckSettings& check);
+                          const CheckSettings& check, UnitSystem units);
 
 // A job's string ready for the blow: the placement search's outcome, the check's candidates
 // (with the job's check settings) and, with a survey, its drag study for the friction. The
@@ -56,10 +57,10 @@ class CBlowJob {
 
   private:
     friend BlowJobResult OpenBlowJob(const CPlacementJob&, const std::optional<WellSetup>&,
-                                     const CheckSettings&);
+                                     const CheckSettings&, UnitSystem);
     // `error` is why the survey could not be used; it is left as it was when it was used.
     CBlowJob(const CPlacementJob& placement, const std::optional<WellSetup>& setup,
-             const CheckSettings& check, std::string& error);
+             const CheckSettings& check, UnitSystem units, std::string& error);
 
     const CPlacementJob& placement_;
     PlacementOutcome outcome_;

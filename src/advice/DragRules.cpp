@@ -32,8 +32,8 @@ std::string PumpOpenText(const JarFiringLoads& loads, UnitSystem units) {
 }  // namespace
 
 CDragRules::CDragRules(const CPreparedString& prepared, const CDrillingParams& params,
-                       const WellSetup& setup, const PlacementOutcome& outcome)
-    : study_(RunDragStudy(prepared.String(), params, setup, prepared.UsesPressure())) {
+                       const WellSetup& setup, const PlacementOutcome& outcome, UnitSystem units)
+    : study_(RunDragStudy(prepared.String(), params, setup, prepared.UsesPressure(), units)) {
     loads_.lockUpLoad = outcome.lockUpLoad;
     loads_.lockDownLoad = outcome.lockDownLoad;
     loads_.maxPull = params.GetMaxOverpull();

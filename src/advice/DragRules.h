@@ -29,11 +29,12 @@ struct CheckInput;
 //              in compression at the jar
 // Both firing rules take the load at the jar's top (JarFiring); the pump-open force counts
 // when the run uses the pressure effect, as the analysis's own firing tests count it.
-// The object must outlive every check it is applied to.
+// The study's error quotes depths in `units`, the job's. The object must outlive every check it
+// is applied to.
 class CDragRules {
   public:
     CDragRules(const CPreparedString& prepared, const CDrillingParams& params,
-               const WellSetup& setup, const PlacementOutcome& outcome);
+               const WellSetup& setup, const PlacementOutcome& outcome, UnitSystem units);
     CDragRules(const CDragRules&) = delete;
     CDragRules& operator=(const CDragRules&) = delete;
 

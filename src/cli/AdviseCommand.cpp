@@ -39,14 +39,14 @@ int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext&
         return kExitBadInput;
     }
 
-    std::optional<WellSetup> given;
-    if (surveyOptions.IsGiven() && !LoadWellSetup(surveyOptions, given.emplace(), error)) {
-        err << prefix << error << "\n";
-        return kExitBadInput;
-    }
-
     const std::unique_ptr<CommandJob> command = LoadCommandJob(row, context, options, err);
     if (command == nullptr) {
+        return kExitBadInput;
+    }
+    std::optional<WellSetup> given;
+    if (surveyOptions.IsGiven() &&
+        !LoadWellSetup(surveyOptions, command->job.units, given.emplace(), error)) {
+        err << prefix << error << "\n";
         return kExitBadInput;
     }
     if (!ApplyCommandWell(command->job, given, checkList, error)) {
@@ -63,7 +63,7 @@ int RunAdviseCommand(const std::vector<std::string>& args, const CommandContext&
     std::unique_ptr<CDragRules> survey;
     if (well.setup) {
         survey = std::make_unique<CDragRules>(placement->PreparedString(), placement->Params(),
-                                              *well.setup, outcome);
+                                              *well.setup, outcome, job.units);
         if (!survey->Study().IsOk()) {
             err << prefix << survey->Study().error << "\n";
             return kExitBadInput;

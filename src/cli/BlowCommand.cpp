@@ -84,7 +84,8 @@ struct BlowRun {
 
 bool RunStudy(CommandJob& command, const BlowOptions& options, BlowRun& run, std::string& error) {
     const JobWell& well = command.job.Well();
-    const BlowJobResult opened = OpenBlowJob(*command.placement, well.setup, well.check);
+    const BlowJobResult opened =
+        OpenBlowJob(*command.placement, well.setup, well.check, command.job.units);
     if (!opened.IsOk()) {
         error = opened.error;
         return false;

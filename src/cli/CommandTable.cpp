@@ -38,13 +38,13 @@ constexpr std::array<OptionHelp, 7> kAnalyseOptions{{
 constexpr std::array<OptionHelp, 8> kSurveyOptions{{
     {"--survey", "FILE", "the survey (text or WITSML)"},
     {"--bit-depth", "MD",
-     "the measured depth of the bit, in ft; default: the string's length (the drill pipe is "
+     "the measured depth of the bit; default: the string's length (the drill pipe is "
      "lengthened or shortened to reach surface)"},
     {"--shoe", "MD", "the measured depth of the casing shoe"},
     {"--ff-cased", "X", "the friction factor inside the casing"},
     {"--ff-open", "Y", "the friction factor in the open hole"},
-    {"--casing-id", "IN", "the inside diameter of the casing, in inches"},
-    {"--bit-torque", "T", "the torque on bit while drilling, in ft lb; default 0"},
+    {"--casing-id", "D", "the inside diameter of the casing"},
+    {"--bit-torque", "T", "the torque on bit while drilling; default 0"},
     {"--well", "FILE.well.json",
      "the survey, bit depth, shoe, friction factors, casing and torque on bit from a well file "
      "instead"},
@@ -62,7 +62,12 @@ constexpr std::array<OptionHelp, 6> kColumnOptions{{
 }};
 
 constexpr OptionGroup kAnalyseGroup{"analyse options", "", kAnalyseOptions};
-constexpr OptionGroup kSurveyGroup{"survey options", "", kSurveyOptions};
+constexpr OptionGroup kSurveyGroup{
+    "survey options",
+    "in the units of --units (default: the \"Units\" setting), depths in ft, the casing in in "
+    "and the torque in ft lb, or m, mm and N m in metric; a well file keeps its own ft, in and "
+    "ft lb",
+    kSurveyOptions};
 constexpr OptionGroup kColumnGroup{"column options", "how a survey file is read", kColumnOptions};
 
 constexpr std::array<const OptionGroup*, 3> kGroups{&kAnalyseGroup, &kSurveyGroup, &kColumnGroup};

@@ -67,17 +67,17 @@ int RunStudyCommand(const std::vector<std::string>& args, const CommandContext& 
         return kExitBadInput;
     }
 
-    std::optional<WellSetup> given;
-    if (surveyOptions.IsGiven() && !LoadWellSetup(surveyOptions, given.emplace(), error)) {
-        err << prefix << error << "\n";
-        return kExitBadInput;
-    }
-
     const std::unique_ptr<CommandJob> command = LoadCommandJob(row, context, options, err);
     if (command == nullptr) {
         return kExitBadInput;
     }
     CZalJob& job = command->job;
+    std::optional<WellSetup> given;
+    if (surveyOptions.IsGiven() &&
+        !LoadWellSetup(surveyOptions, job.units, given.emplace(), error)) {
+        err << prefix << error << "\n";
+        return kExitBadInput;
+    }
     if (!ApplyCommandWell(job, given, checkList, error)) {
         err << prefix << error << "\n";
         return kExitBadInput;

@@ -63,6 +63,11 @@ bool ReadFormatOption(const ParsedArgs& parsed, std::optional<SurveyFormat>& for
     return true;
 }
 
+// An option's value in the stored unit: times the factor from the unit it was given in.
+std::optional<double> Scaled(const std::optional<double>& given, double factor) {
+    return given ? std::optional<double>(*given * factor) : std::nullopt;
+}
+
 }  // namespace
 
 bool ReadOptionNumber(const std::string& text, double& value) {
@@ -123,7 +128,8 @@ bool ReadSurveyOptions(const ParsedArgs& parsed, SurveyOptions& options, std::st
     return true;
 }
 
-bool LoadWellSetup(const SurveyOptions& options, WellSetup& setup, std::string& error) {
+bool LoadWellSetup(const SurveyOptions& options, UnitSystem units, WellSetup& setup,
+                   std::string& error) {
     if (options.well) {
         WellFileResult read = ReadWellFile(*options.well);
         if (!read.IsOk()) {
@@ -145,11 +151,12 @@ bool LoadWellSetup(const SurveyOptions& options, WellSetup& setup, std::string& 
     setup = WellSetup{};
     setup.stations = std::move(survey.stations);
     setup.surveySource = options.survey->filename().string();
-    setup.bitDepth = options.bitDepth;
-    setup.shoeDepth = options.shoe;
+    const bool metric = units == Metric;
+    setup.bitDepth = Scaled(options.bitDepth, metric ? M_TO_FT : 1);
+    setup.shoeDepth = Scaled(options.shoe, metric ? M_TO_FT : 1);
     setup.ffCased = options.ffCased.value_or(kDefaultCasedFriction);
     setup.ffOpen = options.ffOpen.value_or(kDefaultOpenFriction);
-    setup.casingInsideDiameter = options.casingId;
-    setup.torqueOnBit = options.bitTorque;
-    return CheckWellSetup(setup, error);
+    setup.casingInsideDiameter = Scaled(options.casingId, metric ? MM_TO_IN : 1);
+    setup.torqueOnBit = Scaled(options.bitTorque, metric ? 1 / FTLB_TO_NM : 1);
+    return CheckWellSetup(setup, units, error);
 }

@@ -207,19 +207,20 @@ int RunTndCommand(const std::vector<std::string>& args, const CommandContext& co
             return kExitBadInput;
         }
     }
-    WellSetup setup;
-    if (!LoadWellSetup(surveyOptions, setup, error)) {
-        err << prefix << error << "\n";
-        return kExitBadInput;
-    }
     const std::unique_ptr<CommandJob> command = LoadCommandJob(row, context, options, err);
     if (command == nullptr) {
         return kExitBadInput;
     }
     CZalJob& job = command->job;
+    WellSetup setup;
+    if (!LoadWellSetup(surveyOptions, job.units, setup, error)) {
+        err << prefix << error << "\n";
+        return kExitBadInput;
+    }
     CPlacementJob& placement = *command->placement;
     const PlacementOutcome outcome = placement.Run();
-    const CDragRules rules(placement.PreparedString(), placement.Params(), setup, outcome);
+    const CDragRules rules(placement.PreparedString(), placement.Params(), setup, outcome,
+                           job.units);
     const DragStudy& study = rules.Study();
     if (!study.IsOk()) {
         err << prefix << study.error << "\n";

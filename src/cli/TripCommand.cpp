@@ -47,7 +47,8 @@ bool BuildReport(CommandJob& command, const WellSetup& setup, const TripOptions&
     if (outcome.placementFound) {
         // The candidate positions and firing loads of the placement check, so that trip, tnd
         // and advise agree.
-        const CDragRules rules(placement.PreparedString(), placement.Params(), setup, outcome);
+        const CDragRules rules(placement.PreparedString(), placement.Params(), setup, outcome,
+                               job.units);
         CheckInput check(placement.PreparedString(), placement.Params(), outcome, job.jarType);
         JarPull jar;
         for (const CheckCandidate& candidate :
@@ -112,7 +113,7 @@ int RunTripCommand(const std::vector<std::string>& args, const CommandContext& c
         return kExitBadInput;
     }
     TripStudy report;
-    if (!LoadWellSetup(opened.survey, setup, error) ||
+    if (!LoadWellSetup(opened.survey, job.units, setup, error) ||
         !BuildReport(*command, setup, options, report, error)) {
         err << prefix << error << "\n";
         return kExitBadInput;

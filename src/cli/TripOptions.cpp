@@ -109,6 +109,7 @@ bool ReadTripOptions(const ParsedArgs& parsed, UnitSystem units, TripOptions& op
         return false;
     }
     trip.step = step.value_or(DefaultTripStep(units));
+    trip.units = units;
     trip.blockWeight = block.value_or(0);
     options.limits.designFactor = designFactor.value_or(kDefaultDesignFactor);
     if (const std::string* list = parsed.Value("--ff");

@@ -76,7 +76,7 @@ StudyAdvice MakeStudyAdvice(const CZalJob& job, const StepProgress& progress) {
     }
     if (well) {
         advice.survey = std::make_unique<CDragRules>(placement.PreparedString(), placement.Params(),
-                                                     *well, outcome);
+                                                     *well, outcome, input.units);
         if (!advice.survey->Study().IsOk()) {
             advice.error = advice.survey->Study().error;
             return advice;

@@ -113,7 +113,8 @@ CBlowDlg::CBlowDlg(CZalSheet& sheet, std::optional<BlowPosition> position, QWidg
     setObjectName(QStringLiteral("blowDlg"));
     placement_ = std::make_unique<CPlacementJob>(sheet.GetDrillString(), sheet.GetDrillingParams(),
                                                  sheet.GetJarCatalogue(), JobChoices(sheet));
-    BlowJobResult opened = OpenBlowJob(*placement_, sheet.Well().setup, sheet.Well().check);
+    BlowJobResult opened = OpenBlowJob(*placement_, sheet.Well().setup, sheet.Well().check,
+                                       sheet.units == Metric ? Metric : Imperial);
     blowJob_ = std::move(opened.job);
     wellError_ = std::move(opened.error);
 

@@ -319,8 +319,9 @@ void CPlacementCheckDlg::RunCheck() {
     input.blow = sheet_.Well().blow;
     surveyError_.clear();
     if (const std::optional<WellSetup>& setup = sheet_.Well().setup) {
-        run->survey = std::make_unique<CDragRules>(run->placement->PreparedString(),
-                                                   run->placement->Params(), *setup, run->outcome);
+        run->survey =
+            std::make_unique<CDragRules>(run->placement->PreparedString(), run->placement->Params(),
+                                         *setup, run->outcome, input.units);
         if (run->survey->Study().IsOk()) {
             run->survey->Apply(input);
         } else {

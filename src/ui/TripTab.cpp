@@ -234,6 +234,7 @@ bool CTripTab::Show(const WellSetup& setup) {
                          job_.PreparedWithPressure()};
     input.trip.blockWeight = block / shown_.force;
     input.trip.step = DefaultTripStep(job_.units);
+    input.trip.units = job_.units == Metric ? Metric : Imperial;
     input.measured = measured_;
     TripStudy study = RunTripStudy(input);
     if (!study.IsOk()) {

@@ -306,7 +306,7 @@ bool CWellPathDlg::Recompute() {
         return false;
     }
     DragStudy study = RunDragStudy(job_.GetDrillString(), job_.GetDrillingParams(), setup,
-                                   job_.PreparedWithPressure());
+                                   job_.PreparedWithPressure(), units_);
     if (!study.IsOk()) {
         job_.Prompts().Message(kTitle, study.error, MessageButtons::Ok, MessageIcon::Error);
         return false;

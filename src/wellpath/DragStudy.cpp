@@ -55,25 +55,25 @@ void NoteLockUp(const TorqueDragModel& model, double weightOnBit, DragStudyNotes
 }  // namespace
 
 DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params,
-                       const WellSetup& setup, bool usePressure) {
+                       const WellSetup& setup, bool usePressure, UnitSystem units) {
     DragStudy study;
-    RunDragStudy(string, params, setup, usePressure, study);
+    RunDragStudy(string, params, setup, usePressure, units, study);
     return study;
 }
 
 void RunDragStudy(const CDrillString& string, const CDrillingParams& params, const WellSetup& setup,
-                  bool usePressure, DragStudy& study) {
+                  bool usePressure, UnitSystem units, DragStudy& study) {
     study.notes = DragStudyNotes{};
-    if (!CheckWellSetup(setup, study.error)) {
+    if (!CheckWellSetup(setup, units, study.error)) {
         return;
     }
     const double bitDepth = setup.BitDepth(string.GetTotalLength());
     if (setup.shoeDepth && *setup.shoeDepth > bitDepth) {
-        study.error = ShoeBelowBit(*setup.shoeDepth, bitDepth);
+        study.error = ShoeBelowBit(*setup.shoeDepth, bitDepth, units);
         return;
     }
     HungString& hung = study.buffers.hung;
-    HangString(string, params.BuoyancyFactor(), bitDepth, hung);
+    HangString(string, params.BuoyancyFactor(), bitDepth, units, hung);
     if (!hung.IsOk()) {
         study.error = hung.error;
         return;

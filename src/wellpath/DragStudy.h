@@ -59,13 +59,13 @@ struct DragStudy {
 // bit runs on along its last station). The weights are those of the analysis times its
 // buoyancy factor; drilling and sliding put the analysis's effective weight on bit at the bit
 // (less the pressure force when usePressure, the analysis's pressure choice, is on), drilling
-// the setup's torque on bit.
+// the setup's torque on bit. The error quotes depths in `units`, the job's.
 DragStudy RunDragStudy(const CDrillString& string, const CDrillingParams& params,
-                       const WellSetup& setup, bool usePressure);
+                       const WellSetup& setup, bool usePressure, UnitSystem units);
 // The same into `study`, reusing its path, model, results and buffers. When the run fails
 // only the study's error is to be read.
 void RunDragStudy(const CDrillString& string, const CDrillingParams& params, const WellSetup& setup,
-                  bool usePressure, DragStudy& study);
+                  bool usePressure, UnitSystem units, DragStudy& study);
 
 // One line for each note, depths in the job's units: "tied on at surface ...", "survey
 // extended ...", "top section lengthened by 2813 ft to reach surface", "no torque on bit

@@ -36,7 +36,8 @@ bool BitInCasing(const WellSetup& setup, double md) {
 // run into the study of the thread (its memory reused).
 double ModelValue(const CalibrationInput& in, double md, Measured what, double ffCased,
                   double ffOpen, DragStudy& study, std::string& error) {
-    RunDragAtBitDepth(in.string, in.params, in.setup, in.usePressure, md, ffCased, ffOpen, study);
+    RunDragAtBitDepth(in.string, in.params, in.setup, in.usePressure, md, ffCased, ffOpen, in.units,
+                      study);
     if (!study.IsOk()) {
         error = study.error;
         return 0;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/Units.h"
 #include "wellpath/MeasuredWeightsReader.h"
 #include "wellpath/WellSetup.h"
 
@@ -59,7 +60,8 @@ struct CalibrationInput {
     const WellSetup& setup;
     bool usePressure = false;
     double blockWeight = 0;
-    unsigned threads = 0;  // 0: one per core
+    unsigned threads = 0;         // 0: one per core
+    UnitSystem units = Imperial;  // of the depths the messages quote: the job's
 };
 
 // Points at depths the model cannot put the bit at are marked and left out. The implied factor

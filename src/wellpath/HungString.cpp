@@ -5,7 +5,7 @@
 
 #include "model/BitItem.h"
 #include "model/DrillString.h"
-#include "model/PhysicalBounds.h"
+#include "wellpath/MessageUnits.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void AddSection(const CDrillString& string, int n, double buoyancyFactor, double
 
 // The string hung at its own length moved down by shift (ft): the top section's elements above
 // the surface cut off, or elements of the top section added up to it.
-void MoveTopToSurface(HungString& hung, double shift, double maxElementLength) {
+void MoveTopToSurface(HungString& hung, double shift, double maxElementLength, UnitSystem units) {
     std::vector<StringElement>& elements = hung.elements;
     for (StringElement& e : elements) {
         e.mdBottom += shift;
@@ -79,8 +79,8 @@ void MoveTopToSurface(HungString& hung, double shift, double maxElementLength) {
                 return e.mdTop < -kLengthRounding && e.section != top.section;
             });
         if (beyondTopSection) {
-            hung.error = "the bit depth (" + BoundsNumberText(hung.bitDepth) +
-                         " ft) needs more than the whole top section taken away for the string "
+            hung.error = "the bit depth (" + MessageDepth(hung.bitDepth, units) +
+                         ") needs more than the whole top section taken away for the string "
                          "to reach surface";
             return;
         }
@@ -109,14 +109,14 @@ void MoveTopToSurface(HungString& hung, double shift, double maxElementLength) {
 }  // namespace
 
 HungString HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
-                      double maxElementLength) {
+                      UnitSystem units, double maxElementLength) {
     HungString hung;
-    HangString(string, buoyancyFactor, bitDepth, hung, maxElementLength);
+    HangString(string, buoyancyFactor, bitDepth, units, hung, maxElementLength);
     return hung;
 }
 
 void HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
-                HungString& hung, double maxElementLength) {
+                UnitSystem units, HungString& hung, double maxElementLength) {
     hung.elements.clear();
     hung.error.clear();
     hung.topSectionChange = 0;
@@ -136,6 +136,6 @@ void HangString(const CDrillString& string, double buoyancyFactor, double bitDep
         AddSection(string, n, buoyancyFactor, maxElementLength, md, hung.elements);
     }
     if (adjust && !hung.elements.empty()) {
-        MoveTopToSurface(hung, shift, maxElementLength);
+        MoveTopToSurface(hung, shift, maxElementLength, units);
     }
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Units.h"
+
 class CDrillString;
 
 // A piece of the string at most one joint long, at its depths along the hole.
@@ -32,11 +34,11 @@ struct HungString {
 // buoyancy factor. When the bit depth differs from the string's length by more than
 // kLengthRounding, the top section is lengthened or shortened so that the string reaches the
 // surface (topSectionChange says by how much). Refuses a string without length and a bit depth
-// that would take away more than the whole top section.
+// that would take away more than the whole top section (the depth in `units`).
 inline constexpr double kLengthRounding = 0.01;  // ft
 
 HungString HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
-                      double maxElementLength = 30);
+                      UnitSystem units, double maxElementLength = 30);
 // The same into `hung`, reusing the memory its elements hold.
 void HangString(const CDrillString& string, double buoyancyFactor, double bitDepth,
-                HungString& hung, double maxElementLength = 30);
+                UnitSystem units, HungString& hung, double maxElementLength = 30);

@@ -8,6 +8,7 @@
 #include "model/DrillString.h"
 #include "model/PhysicalBounds.h"
 #include "wellpath/DragAtBitDepth.h"
+#include "wellpath/MessageUnits.h"
 
 namespace {
 
@@ -17,16 +18,17 @@ constexpr double kSameDepth = 1e-6;
 
 std::string CheckTrip(double from, double to, double deepest, const WellSetup& setup,
                       const TripSettings& settings) {
-    if (std::string error; !CheckWellSetup(setup, error)) {
+    const UnitSystem units = settings.units;
+    if (std::string error; !CheckWellSetup(setup, units, error)) {
         return error;
     }
     if (!(from > 0 && from <= to && to <= deepest)) {
-        return "the trip from " + BoundsNumberText(from) + " ft to " + BoundsNumberText(to) +
-               " ft is not inside the well (0 to " + BoundsNumberText(deepest) + " ft)";
+        return "the trip from " + MessageDepth(from, units) + " to " + MessageDepth(to, units) +
+               " is not inside the well (0 to " + MessageDepth(deepest, units) + ")";
     }
     if (!(settings.step > 0) || (to - from) / settings.step > kMaxTripDepths) {
-        return "the step " + BoundsNumberText(settings.step) +
-               " ft is not positive or gives more than 10000 bit depths";
+        return "the step " + MessageDepth(settings.step, units) +
+               " is not positive or gives more than 10000 bit depths";
     }
     if (settings.ffOpen.empty()) {
         return "no open-hole friction factor given";
@@ -112,7 +114,7 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
         TripRun& run = trip.runs[k % factors];
         DragStudy& study = studies[thread];
         RunDragAtBitDepth(string, params, setup, usePressure, trip.bitDepths[d], run.ffCased,
-                          run.ffOpen, study);
+                          run.ffOpen, settings.units, study);
         if (!study.IsOk()) {
             errors[k] = study.error;
             return;
@@ -146,8 +148,8 @@ TripResult RunTrip(const CDrillString& string, const CDrillingParams& params,
             return {{},
                     {},
                     0,
-                    "at bit depth " + BoundsNumberText(trip.bitDepths[k / factors]) +
-                        " ft: " + errors[k]};
+                    "at bit depth " + MessageDepth(trip.bitDepths[k / factors], settings.units) +
+                        ": " + errors[k]};
         }
     }
     return trip;

@@ -30,6 +30,7 @@ struct TripSettings {
     // Told of the runs done (bit depths times factors), on the calling thread, a few times a
     // second; answering false stops the trip between runs.
     WorkProgress progress{};
+    UnitSystem units = Imperial;  // of the depths the refusals quote: the job's
 };
 
 // One open-hole friction factor along the bit depths: hookloads (block weight included) and

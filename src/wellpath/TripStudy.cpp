@@ -23,8 +23,9 @@ std::vector<TensionPoint> AlongString(const DragStudy& study,
 
 bool AddLimits(const TripStudyInput& in, TripStudy& study) {
     study.deepest = study.trip.bitDepths.back();
-    const DragStudy deepest = RunDragAtBitDepth(in.string, in.params, in.setup, in.usePressure,
-                                                study.deepest, in.setup.ffCased, in.setup.ffOpen);
+    const DragStudy deepest =
+        RunDragAtBitDepth(in.string, in.params, in.setup, in.usePressure, study.deepest,
+                          in.setup.ffCased, in.setup.ffOpen, in.trip.units);
     if (!deepest.IsOk()) {
         study.error = deepest.error;
         return false;
@@ -68,9 +69,9 @@ TripStudy RunTripStudy(const TripStudyInput& in) {
     }
     if (!in.measured.empty()) {
         study.measured = in.measured;
-        study.calibration = CalibrateFriction(
-            {in.string, in.params, in.setup, in.usePressure, in.trip.blockWeight, in.trip.threads},
-            in.measured);
+        study.calibration = CalibrateFriction({in.string, in.params, in.setup, in.usePressure,
+                                               in.trip.blockWeight, in.trip.threads, in.trip.units},
+                                              in.measured);
         if (!study.calibration->IsOk()) {
             return Refused(study.calibration->error);
         }

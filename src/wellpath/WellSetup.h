@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Units.h"
 #include "wellpath/StringLimits.h"
 #include "wellpath/SurveyStation.h"
 
@@ -33,11 +34,14 @@ struct WellSetup {
 
 // The largest torque on bit accepted, ft lb: far above any bit's.
 inline constexpr double kMaxTorqueOnBit = 1e6;
+// The largest casing inside diameter accepted, in.
+inline constexpr double kMaxCasingInsideDiameter = 100;
 
 // True when the setup can be used with its (checked) stations, else false with one message in
-// `error`: a bit depth not above 0 or beyond the deepest survey depth, a shoe above the surface
-// or below a bit depth given, a friction factor outside 0 to 1, a casing diameter that is not
-// positive or above 100 in, a torque on bit below 0 or above kMaxTorqueOnBit.
-bool CheckWellSetup(const WellSetup& setup, std::string& error);
-// The message for a shoe below the bit.
-std::string ShoeBelowBit(double shoeDepth, double bitDepth);
+// `error`, its depths, torque and diameter in `units`: a bit depth not above 0 or beyond the
+// deepest survey depth, a shoe above the surface or below a bit depth given, a friction factor
+// outside 0 to 1, a casing diameter that is not positive or above kMaxCasingInsideDiameter, a
+// torque on bit below 0 or above kMaxTorqueOnBit.
+bool CheckWellSetup(const WellSetup& setup, UnitSystem units, std::string& error);
+// The message for a shoe below the bit, its depths in `units`.
+std::string ShoeBelowBit(double shoeDepth, double bitDepth, UnitSystem units);

@@ -24,9 +24,9 @@ TEST(BlowJob, AnUnusableSurveyIsNamedAndLeftOut) {
     WellSetup shoeBelowBit = vertical;
     shoeBelowBit.shoeDepth = length + 100;
 
-    const BlowJobResult plain = OpenBlowJob(*placement, std::nullopt, {});
-    const BlowJobResult surveyed = OpenBlowJob(*placement, vertical, {});
-    const BlowJobResult refused = OpenBlowJob(*placement, shoeBelowBit, {});
+    const BlowJobResult plain = OpenBlowJob(*placement, std::nullopt, {}, Imperial);
+    const BlowJobResult surveyed = OpenBlowJob(*placement, vertical, {}, Imperial);
+    const BlowJobResult refused = OpenBlowJob(*placement, shoeBelowBit, {}, Imperial);
     ASSERT_TRUE(plain.IsOk()) << plain.error;
     ASSERT_TRUE(surveyed.IsOk()) << surveyed.error;
     EXPECT_FALSE(refused.IsOk());

@@ -39,7 +39,7 @@ std::set<std::string> RulesOf(const CheckCandidate& c, FindingSeverity severity)
 CheckResult Check(const CPlacementJob& placement, const CDrillingParams& params,
                   const PlacementOutcome& outcome, const WellSetup& setup,
                   const CheckSettings& settings = {}) {
-    const CDragRules survey(placement.PreparedString(), params, setup, outcome);
+    const CDragRules survey(placement.PreparedString(), params, setup, outcome, Imperial);
     EXPECT_TRUE(survey.Study().IsOk()) << survey.Study().error;
     CheckInput input(placement.PreparedString(), params, outcome, JarType::Tk9);
     survey.Apply(input);
@@ -159,7 +159,7 @@ TEST(DragRules, MarginTakesTheWorseOfDrillingAndSliding) {
     const auto placement = example.Placement();
     const PlacementOutcome outcome = placement->Run();
     const CDragRules survey(placement->PreparedString(), placement->Params(), HorizontalSurvey(),
-                            outcome);
+                            outcome, Imperial);
     ASSERT_TRUE(survey.Study().IsOk()) << survey.Study().error;
     const CDragForceLine drilling(survey.Study(), Motion::Drilling);
     const CDragForceLine sliding(survey.Study(), Motion::Sliding);
@@ -186,7 +186,7 @@ TEST(BuckledIntervals, CoverEveryBuckledElementOnceInRunsOfOneState) {
     const ExampleJob example("horizontal-dogleg");
     const auto placement = example.Placement();
     const DragStudy study = RunDragStudy(placement->PreparedString().String(), placement->Params(),
-                                         HorizontalSurvey(), true);
+                                         HorizontalSurvey(), true, Imperial);
     ASSERT_TRUE(study.IsOk()) << study.error;
     const std::vector<BuckledInterval> intervals = BuckledIntervals(study);
     ASSERT_FALSE(intervals.empty()) << "the horizontal example buckles while sliding";

@@ -207,6 +207,88 @@ TEST_F(SurveyCommands, AdviseTakesTheSurveyOptions) {
     EXPECT_NE(shorter.out.find("top section shortened by "), std::string::npos) << shorter.out;
 }
 
+// The survey options are read in the job's units, as the trip's own options are: 2743.2 m is
+// 9000 ft (0.3048 m to the ft), 2711.6358966628 N m is 2000 ft lb (1.3558179483314 N m to the
+// ft lb). The torque on bit is where drilling's surface torque starts from at the bit.
+TEST_F(SurveyCommands, TheSurveyOptionsFollowTheJobsUnits) {
+    const std::string survey = (kSurveys / "horizontal-dogleg.csv").string();
+    const auto json = [&](const std::vector<std::string>& options) {
+        std::vector<std::string> args{"--survey", survey, "--json"};
+        args.insert(args.end(), options.begin(), options.end());
+        const zaltest::RunResult run = Tnd(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.status == 0 ? Json::parse(run.out) : Json();
+    };
+    const Json feet = json({"--bit-depth", "9000", "--bit-torque", "2000"});
+    const Json metres = json({"--units", "metric", "--bit-depth", "2743.2", "--bit-torque",
+                              "2711.6358966628", "--casing-id", "224.409", "--shoe", "609.6"});
+    const Json feetCased = json(
+        {"--bit-depth", "9000", "--bit-torque", "2000", "--casing-id", "8.835", "--shoe", "2000"});
+    const Json noTorque = json({"--units", "metric", "--bit-depth", "2743.2"});
+    ASSERT_FALSE(feet.is_null() || metres.is_null() || feetCased.is_null() || noTorque.is_null());
+    EXPECT_EQ(metres["notes"], Json::array({"top section shortened by 292.3 m to reach surface",
+                                            "torque on bit 2712 N m"}));
+    EXPECT_EQ(feet["notes"], Json::array({"top section shortened by 959 ft to reach surface",
+                                          "torque on bit 2000 ft lb"}));
+    const auto drillingTorque = [](const Json& j) {
+        return j["operations"]["drilling"]["surfaceTorque"].get<double>();
+    };
+    EXPECT_NEAR(drillingTorque(metres), drillingTorque(feetCased), 1e-6);
+    EXPECT_NEAR(drillingTorque(feet) - drillingTorque(noTorque), 2000, 1e-6);
+    for (const char* operation : {"pickUp", "slackOff", "sliding"}) {
+        EXPECT_NEAR(metres["operations"][operation]["hookload"].get<double>(),
+                    feetCased["operations"][operation]["hookload"].get<double>(), 1e-4)
+            << operation;
+    }
+}
+
+// The refusals of the commands with a survey quote depths and diameters in the job's units.
+TEST_F(SurveyCommands, RefusalsQuoteTheJobsUnits) {
+    const std::string survey = (kSurveys / "horizontal-dogleg.csv").string();
+    struct Case {
+        std::vector<std::string> imperial;
+        std::vector<std::string> metric;
+        std::string imperialMessage;
+        std::string metricMessage;
+    };
+    const std::vector<Case> cases = {
+        {{"tnd", "--bit-depth", "5000"},
+         {"tnd", "--bit-depth", "1524"},
+         "zal tnd: the bit depth (5000 ft) needs more than the whole top section taken away for "
+         "the string to reach surface\n",
+         "zal tnd: the bit depth (1524 m) needs more than the whole top section taken away for "
+         "the string to reach surface\n"},
+        {{"advise", "--shoe", "12000"},
+         {"advise", "--shoe", "3657.6"},
+         "zal advise: shoe depth 12000 ft is not between the surface and the bit (9959.04 ft)\n",
+         "zal advise: shoe depth 3657.6 m is not between the surface and the bit (3035.52 m)\n"},
+        {{"trip", "--from", "5000", "--to", "4000"},
+         {"trip", "--from", "1524", "--to", "1219.2"},
+         "zal trip: the trip from 5000 ft to 4000 ft is not inside the well (0 to 9959.04 ft)\n",
+         "zal trip: the trip from 1524 m to 1219.2 m is not inside the well (0 to 3035.52 m)\n"},
+        {{"blow", "--casing-id", "0"},
+         {"blow", "--casing-id", "0"},
+         "zal blow: casing inside diameter 0 in must be above 0 and at most 100 in\n",
+         "zal blow: casing inside diameter 0 mm must be above 0 and at most 2540 mm\n"},
+        {{"tnd", "--bit-torque", "-5"},
+         {"tnd", "--bit-torque", "-5"},
+         "zal tnd: torque on bit -5 ft lb is outside 0 to 1000000 ft lb\n",
+         "zal tnd: torque on bit -5 N m is outside 0 to 1355818 N m\n"},
+    };
+    for (const Case& c : cases) {
+        for (const bool metric : {false, true}) {
+            const std::vector<std::string>& given = metric ? c.metric : c.imperial;
+            std::vector<std::string> args{
+                given[0],   "--install", kInstall.string(), kHorizontalJob.string(),
+                "--survey", survey,      "--units",         metric ? "metric" : "imperial"};
+            args.insert(args.end(), given.begin() + 1, given.end());
+            const zaltest::RunResult run = Run(args);
+            EXPECT_EQ(run.status, 2) << run.err;
+            EXPECT_EQ(run.err, metric ? c.metricMessage : c.imperialMessage);
+        }
+    }
+}
+
 // --survey-format reads the file in the format named instead of the one its text suggests.
 TEST_F(SurveyCommands, SurveyFormatOptionChoosesTheReader) {
     const std::string csv = (kSurveys / "horizontal-dogleg.csv").string();

@@ -28,7 +28,7 @@ DragStudy WindingStudy(int stations) {
             {md, 45 + 40 * std::sin(phase), std::fmod(360 + 90 * std::sin(phase / 3), 360), {}});
     }
     const CDrillingParams params = fixtures::Params({.weightOnBit = 20000, .mudWeight = 10});
-    return RunDragStudy(string, params, setup, false);
+    return RunDragStudy(string, params, setup, false, Imperial);
 }
 
 // The charts of a survey of 100,000 stations draw a bounded number of points, and the drawn

@@ -394,7 +394,7 @@ TEST_F(WellPathDlgTest, BitDepthAndTorqueOnBitGiveTheNumbersOfTnd) {
         options.bitTorque = 2500;
         WellSetup command;
         std::string error;
-        ASSERT_TRUE(LoadWellSetup(options, command, error)) << error;
+        ASSERT_TRUE(LoadWellSetup(options, Imperial, command, error)) << error;
         EXPECT_TRUE(command == *dlg->Setup()) << bitText.toStdString();
 
         const zaltest::RunResult run = zaltest::RunProgram(
@@ -462,8 +462,9 @@ TEST_F(WellPathDlgTest, RefusesABadBitDepthOrTorqueOnBitWithOneMessage) {
         {"30481", "", "The bit depth must be above 0 and at most 30480 m"},
         {"", "-1", "The torque on bit must be 0 to 1355817.9 N m"},
         {"", "1e3x", "The torque on bit must be a number in N m"},
-        // A bit so shallow that the whole top section would have to go: the study's refusal.
-        {"100", "", "needs more than the whole top section taken away"},
+        // A bit so shallow that the whole top section would have to go: the study's refusal,
+        // in the job's metres too.
+        {"100", "", "the bit depth (100 m) needs more than the whole top section taken away"},
     };
     for (const Case& c : cases) {
         prompts.boxes.clear();

@@ -117,11 +117,11 @@ TEST(DragStudyReuse, AStudyRunIntoAgainGivesWhatAFreshOneGives) {
     // next.
     DragStudy study;
     for (const WellSetup* setup : {&deep, &longer, &shoeBelowBit, &shorter, &deep, &longer}) {
-        RunDragStudy(string, params, *setup, true, study);
-        const DragStudy fresh = RunDragStudy(string, params, *setup, true);
+        RunDragStudy(string, params, *setup, true, Imperial, study);
+        const DragStudy fresh = RunDragStudy(string, params, *setup, true, Imperial);
         ExpectSameStudy(study, fresh);
     }
-    EXPECT_NE(RunDragStudy(string, params, shoeBelowBit, true).error, "");
+    EXPECT_NE(RunDragStudy(string, params, shoeBelowBit, true, Imperial).error, "");
 }
 
 #if ZAL_COUNTS_ALLOCATIONS
@@ -131,17 +131,18 @@ TEST(DragStudyReuse, AStudyRunIntoAgainAsksForNoMemory) {
     const CDrillingParams params = fixtures::Params({});
     const WellSetup setup = fixtures::JWell();
     DragStudy study;
-    RunDragAtBitDepth(string, params, setup, false, 9901, 0.2, 0.3, study);
+    RunDragAtBitDepth(string, params, setup, false, 9901, 0.2, 0.3, Imperial, study);
     for (const double bitDepth : {6000.0, 9000.0, 9901.0}) {
         const long before = allocations.load();
-        RunDragAtBitDepth(string, params, setup, false, bitDepth, 0.2, 0.4, study);
+        RunDragAtBitDepth(string, params, setup, false, bitDepth, 0.2, 0.4, Imperial, study);
         const long asked = allocations.load() - before;
         ASSERT_TRUE(study.IsOk()) << study.error;
         EXPECT_EQ(asked, 0) << "at bit depth " << bitDepth;
     }
     // A fresh study asks, so the count does count.
     const long before = allocations.load();
-    const DragStudy fresh = RunDragAtBitDepth(string, params, setup, false, 9901, 0.2, 0.4);
+    const DragStudy fresh =
+        RunDragAtBitDepth(string, params, setup, false, 9901, 0.2, 0.4, Imperial);
     EXPECT_GT(allocations.load() - before, 10);
     EXPECT_EQ(fresh.Of(Motion::PickUp).hookload, study.Of(Motion::PickUp).hookload);
 }

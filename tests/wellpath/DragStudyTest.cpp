@@ -28,7 +28,7 @@ WellSetup VerticalWell(double bitDepth) {
 TEST(DragStudy, HangsEachJointAtItsDepths) {
     CDrillString string;
     BuildString(string);
-    const HungString hung = HangString(string, 0.85, 3601);
+    const HungString hung = HangString(string, 0.85, 3601, Imperial);
     ASSERT_TRUE(hung.IsOk()) << hung.error;
     ASSERT_EQ(hung.elements.size(), 121u);
     EXPECT_DOUBLE_EQ(hung.elements[0].mdBottom, 3601);
@@ -38,7 +38,7 @@ TEST(DragStudy, HangsEachJointAtItsDepths) {
     EXPECT_EQ(hung.topSectionChange, 0);
     EXPECT_DOUBLE_EQ(hung.holeSize, 8.5);
     // Shorter elements when asked: three per joint.
-    EXPECT_EQ(HangString(string, 0.85, 3601, 10).elements.size(), 1u + 3 * 120);
+    EXPECT_EQ(HangString(string, 0.85, 3601, Imperial, 10).elements.size(), 1u + 3 * 120);
 }
 
 TEST(DragStudy, TheTopSectionReachesTheSurfaceWhateverTheBitDepth) {
@@ -53,13 +53,13 @@ TEST(DragStudy, TheTopSectionReachesTheSurfaceWhateverTheBitDepth) {
         }
         return weight;
     };
-    const double ownWeight = weightOf(HangString(string, 0.85, 3601));
+    const double ownWeight = weightOf(HangString(string, 0.85, 3601, Imperial));
     struct Case {
         double bitDepth;
         double change;  // of the drill pipe, ft
     };
     for (const Case c : {Case{4000, 399}, Case{12000, 8399}, Case{3000, -601}, Case{601, -3000}}) {
-        const HungString hung = HangString(string, 0.85, c.bitDepth);
+        const HungString hung = HangString(string, 0.85, c.bitDepth, Imperial);
         ASSERT_TRUE(hung.IsOk()) << c.bitDepth << ": " << hung.error;
         EXPECT_NEAR(hung.topSectionChange, c.change, 1e-9);
         EXPECT_NEAR(hung.elements.front().mdBottom, c.bitDepth, 1e-9);
@@ -68,9 +68,9 @@ TEST(DragStudy, TheTopSectionReachesTheSurfaceWhateverTheBitDepth) {
         EXPECT_NEAR(weightOf(hung), ownWeight + c.change * pipePerFoot, 1e-6) << c.bitDepth;
     }
     // A hair off the string's length (rounding of the joints) hangs as it is.
-    EXPECT_EQ(HangString(string, 0.85, 3601.0017).topSectionChange, 0);
+    EXPECT_EQ(HangString(string, 0.85, 3601.0017, Imperial).topSectionChange, 0);
     // More than the whole drill pipe: one line.
-    EXPECT_EQ(HangString(string, 0.85, 500).error,
+    EXPECT_EQ(HangString(string, 0.85, 500, Imperial).error,
               "the bit depth (500 ft) needs more than the whole top section taken away for the "
               "string to reach surface");
 
@@ -79,7 +79,7 @@ TEST(DragStudy, TheTopSectionReachesTheSurfaceWhateverTheBitDepth) {
     const CDrillingParams params = fixtures::Params({});
     WellSetup setup = VerticalWell(3000);
     setup.bitDepth = 4000;
-    const DragStudy study = RunDragStudy(string, params, setup, false);
+    const DragStudy study = RunDragStudy(string, params, setup, false, Imperial);
     ASSERT_TRUE(study.IsOk()) << study.error;
     EXPECT_NEAR(study.model->TopDepth(), 0, 1e-9);
     EXPECT_NEAR(study.Of(Motion::Rotating).hookload,
@@ -99,7 +99,7 @@ TEST(DragStudy, DrillingCarriesTheTorqueOnBit) {
     BuildString(string);
     WellSetup setup = VerticalWell(3601);
     setup.torqueOnBit = 4500;
-    const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false);
+    const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false, Imperial);
     ASSERT_TRUE(study.IsOk()) << study.error;
     EXPECT_DOUBLE_EQ(study.Of(Motion::Drilling).surfaceTorque, 4500);
     EXPECT_DOUBLE_EQ(study.Of(Motion::Rotating).surfaceTorque, 0);
@@ -116,7 +116,7 @@ TEST(DragStudy, VerticalDrillingNeutralPointIsTheEnginesWithinOneJoint) {
         const CPreparedString prepared(string, params, false);
         const StringPosition engine = prepared.FindNeutralPoint(params);
         const DragStudy study =
-            RunDragStudy(string, params, VerticalWell(string.GetTotalLength()), false);
+            RunDragStudy(string, params, VerticalWell(string.GetTotalLength()), false, Imperial);
         ASSERT_TRUE(study.IsOk()) << study.error;
         const std::vector<double>& points = study.Of(Motion::Drilling).neutralPoints;
         ASSERT_EQ(points.size(), 1u) << weightOnBit;
@@ -129,7 +129,7 @@ TEST(DragStudy, PressureForceLightensTheBit) {
     CDrillString string;
     BuildString(string);
     const CDrillingParams params = fixtures::Params({.weightOnBit = 20000, .diffPressure = 500});
-    const DragStudy study = RunDragStudy(string, params, VerticalWell(4000), true);
+    const DragStudy study = RunDragStudy(string, params, VerticalWell(4000), true, Imperial);
     ASSERT_TRUE(study.IsOk());
     EXPECT_DOUBLE_EQ(study.weightOnBit, 20000 - PressureForce(string, params, true));
     EXPECT_GT(PressureForce(string, params, true), 0);
@@ -162,7 +162,7 @@ TEST(DragStudy, FiringTheJarInAVerticalWell) {
     CDrillString string;
     BuildString(string);
     const CDrillingParams params = fixtures::Params({.maxOverpull = 200000});
-    const DragStudy study = RunDragStudy(string, params, VerticalWell(4000), false);
+    const DragStudy study = RunDragStudy(string, params, VerticalWell(4000), false, Imperial);
     ASSERT_TRUE(study.IsOk());
     const double above = 100 * 30 * 20 + 10 * 30 * 100;  // the jar 10 collars above the bit top
     const double jar = 1 + 300;
@@ -242,7 +242,7 @@ TEST(DragStudy, FiringOverARangeReportsEachDirectionAtItsWorstPosition) {
     const std::vector<double> tops{1000, 1250, 1500, 1750, 2000};
     const JarFiringLoads loads{100000, 20000, 0, 400000};
 
-    const DragStudy vertical = RunDragStudy(string, params, VerticalWell(4000), false);
+    const DragStudy vertical = RunDragStudy(string, params, VerticalWell(4000), false, Imperial);
     ASSERT_TRUE(vertical.IsOk());
     const PlacementFiring v = CheckPlacementFiring(*vertical.model, tops, loads);
     EXPECT_EQ(v.positions, 5);
@@ -253,7 +253,7 @@ TEST(DragStudy, FiringOverARangeReportsEachDirectionAtItsWorstPosition) {
     lateral.stations = {{0, 0, 0, {}}, {1000, 0, 0, {}}, {1900, 90, 0, {}}, {9000, 90, 0, {}}};
     lateral.bitDepth = 3601;  // the string's length: the jar tops lie in the build and lateral
     lateral.ffOpen = 0.4;
-    const DragStudy horizontal = RunDragStudy(string, params, lateral, false);
+    const DragStudy horizontal = RunDragStudy(string, params, lateral, false, Imperial);
     ASSERT_TRUE(horizontal.IsOk()) << horizontal.error;
     const PlacementFiring h = CheckPlacementFiring(*horizontal.model, tops, loads);
     EXPECT_EQ(h.down.jarFeetFromBit, 1000);
@@ -269,17 +269,18 @@ TEST(DragStudy, RefusesASetupThatDoesNotFit) {
     const CDrillingParams params = fixtures::Params({});
     WellSetup setup = VerticalWell(4000);
     setup.shoeDepth = 3700;  // below the bit at the string's length
-    EXPECT_EQ(RunDragStudy(string, params, setup, false).error,
+    EXPECT_EQ(RunDragStudy(string, params, setup, false, Imperial).error,
               "shoe depth 3700 ft is not between the surface and the bit (3601 ft)");
     setup.shoeDepth.reset();
     setup.torqueOnBit = -5;
-    EXPECT_NE(RunDragStudy(string, params, setup, false).error.find("torque on bit -5 ft lb"),
-              std::string::npos);
+    EXPECT_NE(
+        RunDragStudy(string, params, setup, false, Imperial).error.find("torque on bit -5 ft lb"),
+        std::string::npos);
     setup.torqueOnBit.reset();
     setup.ffOpen = 1.5;
-    EXPECT_NE(
-        RunDragStudy(string, params, setup, false).error.find("open-hole friction factor 1.5"),
-        std::string::npos);
+    EXPECT_NE(RunDragStudy(string, params, setup, false, Imperial)
+                  .error.find("open-hole friction factor 1.5"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ std::vector<MeasuredPoint> Synthetic(const CDrillString& string, const CDrilling
         const double puCased = f.casedPickUp;
         const double soCased = f.casedSlackOff;
         const DragStudy up = RunDragAtBitDepth(string, params, setup, false, md, puCased,
-                                               cased ? setup.ffOpen : f.openPickUp);
+                                               cased ? setup.ffOpen : f.openPickUp, Imperial);
         const DragStudy down = RunDragAtBitDepth(string, params, setup, false, md, soCased,
-                                                 cased ? setup.ffOpen : f.openSlackOff);
+                                                 cased ? setup.ffOpen : f.openSlackOff, Imperial);
         EXPECT_TRUE(up.IsOk() && down.IsOk()) << up.error << down.error;
         MeasuredPoint point;
         point.md = md;
@@ -82,7 +82,8 @@ TEST(FrictionCalibration, EachExactValueImpliesItsFactorAndTheImpossibleNone) {
     const WellSetup setup = fixtures::JWell();
     // Open-hole points imply their factor with the well's cased factor above the shoe (0.2).
     std::vector<MeasuredPoint> points = Synthetic(string, params, setup, {0.2, 0.2, 0.35, 0.35}, 0);
-    const DragStudy deep = RunDragAtBitDepth(string, params, setup, false, 9000, 0.2, 0.42);
+    const DragStudy deep =
+        RunDragAtBitDepth(string, params, setup, false, 9000, 0.2, 0.42, Imperial);
     points.push_back({9000, std::nullopt, std::nullopt,
                       deep.Of(Motion::Rotating).hookload + kBlockWeight,
                       deep.Of(Motion::Rotating).surfaceTorque});
@@ -118,7 +119,8 @@ TEST(FrictionCalibration, PointsTheModelCannotPlaceAreLeftOutWithTheirReason) {
     fixtures::BuildTripString(string);
     const CDrillingParams params = fixtures::Params({});
     const WellSetup setup = fixtures::JWell();
-    const DragStudy at8000 = RunDragAtBitDepth(string, params, setup, false, 8000, 0.2, 0.3);
+    const DragStudy at8000 =
+        RunDragAtBitDepth(string, params, setup, false, 8000, 0.2, 0.3, Imperial);
     const double pickUp = at8000.Of(Motion::PickUp).hookload;
     const Calibration calibration = CalibrateFriction(
         {string, params, setup},

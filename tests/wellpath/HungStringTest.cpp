@@ -30,7 +30,7 @@ TEST(HungString, CuttingLongJointsKeepsTheStringsWeightAndLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.maxElementLength);
-        const HungString hung = HangString(string, buoyancy, 436, c.maxElementLength);
+        const HungString hung = HangString(string, buoyancy, 436, Imperial, c.maxElementLength);
         ASSERT_TRUE(hung.IsOk()) << hung.error;
         ASSERT_EQ(hung.elements.size(), c.elements);
         double weight = 0;

@@ -53,7 +53,7 @@ TEST(StringLimits, MarginsAndThePullThePipeAboveTheJarCanTake) {
     ASSERT_TRUE(yields.IsOk()) << yields.error;
     const double length = t.string.GetTotalLength();
     const DragStudy study =
-        RunDragAtBitDepth(t.string, t.params, t.setup, false, length, 0.25, 0.3);
+        RunDragAtBitDepth(t.string, t.params, t.setup, false, length, 0.25, 0.3, Imperial);
     ASSERT_TRUE(study.IsOk()) << study.error;
     const OperationResult& pickUp = study.Of(Motion::PickUp);
     const double below1 = t.string.GetSectionUnitWeight(1) * 100 +

@@ -79,7 +79,7 @@ TEST(Trip, AtEveryDepthItIsTheDragStudyWithTheBitThere) {
             tnd.bitDepth = depth;
             tnd.ffOpen = run.ffOpen;
             tnd.shoeDepth = std::min(*setup.shoeDepth, depth);
-            const DragStudy study = RunDragStudy(string, params, tnd, false);
+            const DragStudy study = RunDragStudy(string, params, tnd, false, Imperial);
             ASSERT_TRUE(study.IsOk()) << depth << ": " << study.error;
             const double block = settings.blockWeight;
             EXPECT_DOUBLE_EQ(run.pickUp[d], study.Of(Motion::PickUp).hookload + block) << depth;

@@ -10,7 +10,7 @@ namespace {
 // The check's message, "" when the setup is accepted.
 std::string SetupError(const WellSetup& setup) {
     std::string error;
-    const bool ok = CheckWellSetup(setup, error);
+    const bool ok = CheckWellSetup(setup, Imperial, error);
     EXPECT_EQ(ok, error.empty()) << error;
     return error;
 }
@@ -31,7 +31,7 @@ TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
         SCOPED_TRACE(c.bitDepth);
         setup.bitDepth = c.bitDepth;
         std::string error;
-        EXPECT_EQ(CheckWellSetup(setup, error), c.accepted) << error;
+        EXPECT_EQ(CheckWellSetup(setup, Imperial, error), c.accepted) << error;
     }
     // Beyond the last station the survey runs on along it, so the bit may be deeper; beyond the
     // deepest survey depth accepted it is refused in one line.
@@ -40,7 +40,7 @@ TEST(WellSetup, ABitDepthAtTheLastStationIsAccepted) {
     setup.bitDepth = 200000;
     EXPECT_EQ(SetupError(setup), "bit depth 200000 ft must be above 0 and at most 100000 ft");
     setup.bitDepth = 601;
-    const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false);
+    const DragStudy study = RunDragStudy(string, fixtures::Params({}), setup, false, Imperial);
     ASSERT_TRUE(study.IsOk()) << study.error;
     EXPECT_DOUBLE_EQ(study.model->BitDepth(), 601);
 }

@@ -202,7 +202,8 @@ bool ReadSetup(const Json& json, WellSetup& setup, std::string& error) {
     if (!ReadPipeLimits(json, setup.limits, error)) {
         return false;
     }
-    return CheckWellSetup(setup, error);
+    // The file keeps its own units, ft, in and ft lb: a refusal quotes the number it holds.
+    return CheckWellSetup(setup, Imperial, error);
 }
 
 }  // namespace
