@@ -127,13 +127,14 @@ int RunBlowCommand(const std::vector<std::string>& args, const CommandContext& c
             return kExitBadInput;
         }
     }
-    std::optional<WellSetup> given;
-    if (opened.survey.IsGiven() && !LoadWellSetup(opened.survey, given.emplace(), error)) {
-        err << prefix << error << "\n";
-        return kExitBadInput;
-    }
     const std::unique_ptr<CommandJob> command = LoadCommandJob(row, context, opened.options, err);
     if (command == nullptr) {
+        return kExitBadInput;
+    }
+    std::optional<WellSetup> given;
+    if (opened.survey.IsGiven() &&
+        !LoadWellSetup(opened.survey, command->job.units, given.emplace(), error)) {
+        err << prefix << error << "\n";
         return kExitBadInput;
     }
     // The job's well, its check settings and its blow settings, the survey options in place of
