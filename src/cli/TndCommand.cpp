@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -20,6 +21,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/OutputPaths.h"
 #include "cli/SurveyOptions.h"
+#include "cli/TextUnits.h"
 #include "model/DrillingParams.h"
 #include "wellpath/DragStudy.h"
 #include "wellpath/JarFiring.h"
@@ -87,78 +89,96 @@ std::string StudyJson(const DragStudy& study, const std::optional<PlacementFirin
     return json.dump(2) + "\n";
 }
 
-std::string NeutralPointsText(const std::vector<double>& heights) {
+// A depth or height of the text: whole feet, or metres to a tenth.
+std::string DepthText(double feet, const TextUnits& u) {
+    char text[48];
+    std::snprintf(text, sizeof text, u.depth == 1 ? "%.0f %s" : "%.1f %s", feet * u.depth,
+                  u.depthName);
+    return text;
+}
+
+std::string ForceText(double pounds, const TextUnits& u) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.0f %s", pounds * u.force, u.forceName);
+    return text;
+}
+
+std::string NeutralPointsText(const std::vector<double>& heights, const TextUnits& u) {
     if (heights.empty()) {
         return "none";
     }
     std::string text;
     for (double height : heights) {
-        char number[32];
-        std::snprintf(number, sizeof number, "%s%.0f", text.empty() ? "" : ", ", height);
-        text += number;
+        const std::string shown = DepthText(height, u);
+        // The unit once, after the last height.
+        text.append(text.empty() ? "" : ", ").append(shown.substr(0, shown.find(' ')));
     }
-    return text + " ft above the bit";
+    return text.append(" ").append(u.depthName).append(" above the bit");
 }
 
+void PrintOperations(const DragStudy& study, const TextUnits& u, std::ostream& out) {
+    char line[256];
+    for (Motion operation : kMotions) {
+        const OperationResult& result = study.Of(operation);
+        // Right-aligned as "%10.0f lb" is, whatever the unit's length.
+        const int width = 11 + static_cast<int>(std::string_view(u.forceName).size());
+        char hookload[48];
+        if (result.lockedUp) {
+            std::snprintf(hookload, sizeof hookload, "%*s", width, "locked up");
+        } else {
+            std::snprintf(hookload, sizeof hookload, "%10.0f %s", result.hookload * u.force,
+                          u.forceName);
+        }
+        std::snprintf(
+            line, sizeof line,
+            "%-9s hookload %s  surface torque %8.0f %s  neutral points: ", MotionKey(operation),
+            hookload, result.surfaceTorque * u.torque, u.torqueName);
+        out << line << NeutralPointsText(result.neutralPoints, u) << "\n";
+    }
+}
+
+std::string FireDownText(const FireDownCheck& down, const TextUnits& u) {
+    const std::string at =
+        "fire down (jar top " + DepthText(down.jarFeetFromBit, u) + " above the bit): ";
+    if (down.fires) {
+        return at + "fires at a slack-off hookload of " + ForceText(down.hookload, u);
+    }
+    if (down.reach.lockUpMd) {
+        return at + "cannot fire; slacked off completely the string locks up at " +
+               DepthText(*down.reach.lockUpMd, u) + ", above the jar";
+    }
+    return at + "cannot fire; slacked off completely the string sets down at most " +
+           ForceText(down.reach.compression, u) + " at the jar, of the " +
+           ForceText(down.lockDownLoad + down.pumpOpenForce, u) + " needed";
+}
+
+void PrintFiring(const PlacementFiring& firing, const TextUnits& u, std::ostream& out) {
+    out << "firing checked at the jar's top at each of the " << firing.positions
+        << " candidate positions; the worst:\n";
+    const FireUpCheck& up = firing.up;
+    out << "fire up   (jar top " << DepthText(up.jarFeetFromBit, u) << " above the bit): hookload "
+        << ForceText(up.hookload, u) << ", max pull " << ForceText(up.maxPull, u) << ", margin "
+        << ForceText(up.margin, u) << ": " << (up.fires ? "fires" : "cannot fire") << "\n";
+    out << FireDownText(firing.down, u) << "\n";
+    if (up.pumpOpenForce > 0) {
+        out << "pump-open force " << ForceText(up.pumpOpenForce, u)
+            << ": it helps firing up and resists firing down\n";
+    }
+}
+
+// The text in the job's units; the JSON and the CSV stay in ft, lb and ft lb.
 void PrintStudy(const DragStudy& study, const std::optional<PlacementFiring>& firing,
                 UnitSystem units, std::ostream& out) {
     for (const std::string& note : DragStudyNoteLines(study.notes, units)) {
         out << note << "\n";
     }
-    char line[256];
-    for (Motion operation : kMotions) {
-        const OperationResult& result = study.Of(operation);
-        char hookload[32];
-        if (result.lockedUp) {
-            std::snprintf(hookload, sizeof hookload, "%13s", "locked up");
-        } else {
-            std::snprintf(hookload, sizeof hookload, "%10.0f lb", result.hookload);
-        }
-        std::snprintf(line, sizeof line,
-                      "%-9s hookload %s  surface torque %8.0f ft lb  neutral points: ",
-                      MotionKey(operation), hookload, result.surfaceTorque);
-        out << line << NeutralPointsText(result.neutralPoints) << "\n";
-    }
+    const TextUnits u = TextUnitsOf(units);
+    PrintOperations(study, u, out);
     if (!firing) {
         out << "no jar placement: firing not checked\n";
         return;
     }
-    std::snprintf(line, sizeof line,
-                  "firing checked at the jar's top at each of the %d candidate positions; the "
-                  "worst:\n",
-                  firing->positions);
-    out << line;
-    std::snprintf(line, sizeof line,
-                  "fire up   (jar top %.0f ft above the bit): hookload %.0f lb, max pull %.0f lb, "
-                  "margin %.0f lb: %s\n",
-                  firing->up.jarFeetFromBit, firing->up.hookload, firing->up.maxPull,
-                  firing->up.margin, firing->up.fires ? "fires" : "cannot fire");
-    out << line;
-    if (firing->down.fires) {
-        std::snprintf(line, sizeof line,
-                      "fire down (jar top %.0f ft above the bit): fires at a slack-off hookload "
-                      "of %.0f lb\n",
-                      firing->down.jarFeetFromBit, firing->down.hookload);
-    } else if (firing->down.reach.lockUpMd) {
-        std::snprintf(line, sizeof line,
-                      "fire down (jar top %.0f ft above the bit): cannot fire; slacked off "
-                      "completely the string locks up at %.0f ft, above the jar\n",
-                      firing->down.jarFeetFromBit, *firing->down.reach.lockUpMd);
-    } else {
-        std::snprintf(line, sizeof line,
-                      "fire down (jar top %.0f ft above the bit): cannot fire; slacked off "
-                      "completely the string sets down at most %.0f lb at the jar, of the %.0f "
-                      "lb needed\n",
-                      firing->down.jarFeetFromBit, firing->down.reach.compression,
-                      firing->down.lockDownLoad + firing->down.pumpOpenForce);
-    }
-    out << line;
-    if (firing->up.pumpOpenForce > 0) {
-        std::snprintf(line, sizeof line,
-                      "pump-open force %.0f lb: it helps firing up and resists firing down\n",
-                      firing->up.pumpOpenForce);
-        out << line;
-    }
+    PrintFiring(*firing, u, out);
 }
 
 bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,

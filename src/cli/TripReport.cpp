@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/TextUnits.h"
+
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -154,29 +156,13 @@ std::string TripReportJson(const TripStudy& report) {
 
 namespace {
 
-struct ShownUnits {
-    double depth = 1;
-    double force = 1;
-    double torque = 1;
-    const char* depthName = "ft";
-    const char* forceName = "lb";
-    const char* torqueName = "ft lb";
-};
-
-ShownUnits UnitsOf(UnitSystem units) {
-    if (units == Metric) {
-        return {FT_TO_M, LB_TO_DAN, FTLB_TO_NM, "m", "daN", NEWTON_METRES_NAME};
-    }
-    return {};
-}
-
 std::string Format(const char* format, auto... values) {
     char line[512];
     std::snprintf(line, sizeof line, format, values...);
     return line;
 }
 
-std::string RunsText(const TripResult& trip, const ShownUnits& u) {
+std::string RunsText(const TripResult& trip, const TextUnits& u) {
     std::string text;
     for (const TripRun& run : trip.runs) {
         text += Format("open-hole friction %.2f, cased %.2f\n", run.ffOpen, run.ffCased);
@@ -209,7 +195,7 @@ std::string ValueText(const std::optional<double>& value, double factor) {
     return value ? Format("%.0f", *value * factor) : std::string("-");
 }
 
-std::string MeasuredText(const TripStudy& report, const ShownUnits& u) {
+std::string MeasuredText(const TripStudy& report, const TextUnits& u) {
     if (report.measured.empty() || !report.calibration) {
         return {};
     }
@@ -243,7 +229,7 @@ std::string MeasuredText(const TripStudy& report, const ShownUnits& u) {
     return text;
 }
 
-std::string LimitsText(const TripStudy& report, const ShownUnits& u) {
+std::string LimitsText(const TripStudy& report, const TextUnits& u) {
     std::string text;
     if (report.yields.sections.empty()) {
         text += "pipe limits: no drill pipe grade given (--pipe-grade)\n";
@@ -280,7 +266,7 @@ std::string LimitsText(const TripStudy& report, const ShownUnits& u) {
 }  // namespace
 
 std::string TripReportText(const TripStudy& report, UnitSystem units) {
-    const ShownUnits u = UnitsOf(units);
+    const TextUnits u = TextUnitsOf(units);
     return RunsText(report.trip, u) + MeasuredText(report, u) + LimitsText(report, u);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,37 @@ TEST_F(SurveyCommands, TheSurveyOptionsFollowTheJobsUnits) {
                     feetCased["operations"][operation]["hookload"].get<double>(), 1e-4)
             << operation;
     }
+}
+
+// The text of a metric job is in m, daN and N m throughout, the same numbers as the imperial
+// text's converted (0.3048 m to the ft, 0.4451 daN to the lb).
+TEST_F(SurveyCommands, TndTextFollowsTheJobsUnits) {
+    const std::string survey = (kSurveys / "horizontal-dogleg.csv").string();
+    const zaltest::RunResult feet = Tnd({"--survey", survey, "--units", "imperial"});
+    const zaltest::RunResult metres = Tnd({"--survey", survey, "--units", "metric"});
+    ASSERT_EQ(feet.status, 0) << feet.err;
+    ASSERT_EQ(metres.status, 0) << metres.err;
+    for (const char* imperialOnly : {" ft", " lb", "ft lb"}) {
+        EXPECT_EQ(metres.out.find(imperialOnly), std::string::npos) << imperialOnly;
+        EXPECT_NE(feet.out.find(imperialOnly), std::string::npos) << imperialOnly;
+    }
+    // fire up   (jar top H ft above the bit): hookload F lb, ...
+    const std::regex fireUp(R"(fire up   \(jar top ([0-9.]+) (ft|m) above the bit\): hookload )"
+                            R"(([0-9]+) (lb|daN), max pull ([0-9]+))");
+    std::smatch f;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(feet.out, f, fireUp)) << feet.out;
+    ASSERT_TRUE(std::regex_search(metres.out, m, fireUp)) << metres.out;
+    EXPECT_EQ(f[2], "ft");
+    EXPECT_EQ(m[2], "m");
+    EXPECT_NEAR(std::stod(m[1]), std::stod(f[1]) * 0.3048, 0.2);
+    EXPECT_EQ(m[4], "daN");
+    EXPECT_NEAR(std::stod(m[3]), std::stod(f[3]) * 0.44509982, 1);
+    EXPECT_NEAR(std::stod(m[5]), std::stod(f[5]) * 0.44509982, 1);
+    // One line per operation, in the same place.
+    EXPECT_EQ(std::count(metres.out.begin(), metres.out.end(), '\n'),
+              std::count(feet.out.begin(), feet.out.end(), '\n'));
+    EXPECT_NE(metres.out.find("\nsliding   hookload "), std::string::npos);
 }
 
 // The refusals of the commands with a survey quote depths and diameters in the job's units.
