@@ -67,7 +67,7 @@ Json FireDownJson(const FireDownCheck& down) {
     return {{"jarFeetFromBit", down.jarFeetFromBit},
             {"lockDownLoad", down.lockDownLoad},
             {"pumpOpenForce", down.pumpOpenForce},
-            {"hookload", down.hookload},
+            {"hookload", down.fires ? Json(down.hookload) : Json(nullptr)},
             {"fires", down.fires},
             {"setDownAtJar", down.fires ? Json(nullptr) : Json(down.reach.compression)},
             {"lockUpMd", down.reach.lockUpMd ? Json(*down.reach.lockUpMd) : Json(nullptr)}};

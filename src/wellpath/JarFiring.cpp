@@ -32,6 +32,21 @@ FireDownCheck CheckFireDown(const TorqueDragModel& model, double jarTopFeet,
     return check;
 }
 
+namespace {
+
+// Whether firing down from `a` is harder than from `b`. One that cannot fire is worse than any
+// that fires, and among those the less set-down reaches the jar the worse: the hookload that
+// would fire it is no load then (past lock-up the model holds it at one bound everywhere).
+// Among those that fire, the lower slack-off hookload is the harder.
+bool HarderDown(const FireDownCheck& a, const FireDownCheck& b) {
+    if (a.fires != b.fires) {
+        return !a.fires;
+    }
+    return a.fires ? a.hookload < b.hookload : a.reach.compression < b.reach.compression;
+}
+
+}  // namespace
+
 PlacementFiring CheckPlacementFiring(const TorqueDragModel& model,
                                      const std::vector<double>& jarTopsFeet,
                                      const JarFiringLoads& loads) {
@@ -42,7 +57,7 @@ PlacementFiring CheckPlacementFiring(const TorqueDragModel& model,
         if (firing.positions == 0 || up.hookload > firing.up.hookload) {
             firing.up = up;
         }
-        if (firing.positions == 0 || down.hookload < firing.down.hookload) {
+        if (firing.positions == 0 || HarderDown(down, firing.down)) {
             firing.down = down;
         }
         ++firing.positions;

@@ -36,8 +36,10 @@ struct FireDownCheck {
     double jarFeetFromBit = 0;  // the jar's top
     double lockDownLoad = 0;    // lb
     double pumpOpenForce = 0;   // lb
-    double hookload = 0;        // lb at surface when it fires; below 0 when it cannot
-    bool fires = false;         // the set-down at surface reaches the load at the jar
+    // lb at surface when it fires; below 0 when it cannot, and then no load (past the helix's
+    // lock-up a bound): what reaches the jar is `reach`.
+    double hookload = 0;
+    bool fires = false;  // the set-down at surface reaches the load at the jar
     // When it cannot: the string slacked off completely, followed down to the jar's top (the
     // most it sets down there, or where it locks up above it).
     SetDownReach reach;
@@ -49,9 +51,10 @@ FireDownCheck CheckFireDown(const TorqueDragModel& model, double jarTopFeet,
                             const JarFiringLoads& loads);
 
 // The two checks at every candidate position of a placement range (the jar tops' heights
-// above the bit), each reported at its worst position: the highest hookload to fire up, the
-// lowest to fire down. Which end of the range is worst depends on the well: below about 70
-// degrees each joint above the jar adds set-down weight, in a lateral it takes weight away.
+// above the bit), each reported at its worst position: the highest hookload to fire up; down,
+// a position that cannot fire with the least set-down at the jar, else the lowest hookload to
+// fire. Which end of the range is worst depends on the well: below about 70 degrees each joint
+// above the jar adds set-down weight, in a lateral it takes weight away.
 struct PlacementFiring {
     FireUpCheck up;
     FireDownCheck down;

@@ -142,7 +142,11 @@ TEST_F(SurveyCommands, TndPrintsTheFiveOperationsAndTheFiringChecks) {
     EXPECT_GT(operations["sliding"]["neutralPoints"].at(0).get<double>(),
               operations["drilling"]["neutralPoints"].at(0).get<double>() + 500);
     EXPECT_TRUE(json["fireUp"]["fires"].is_boolean());
-    EXPECT_TRUE(json["fireDown"].contains("hookload"));
+    // Along this lateral the jar cannot be fired down: no slack-off hookload fires it, so there
+    // is none (the model's figure past the helix's lock-up is a bound of millions of lb).
+    EXPECT_FALSE(json["fireDown"]["fires"].get<bool>());
+    EXPECT_TRUE(json["fireDown"]["hookload"].is_null()) << json["fireDown"];
+    EXPECT_GT(json["fireDown"]["setDownAtJar"].get<double>(), 0);
     const std::string csv = zaltest::ReadBytes(folder_ / "profiles.csv");
     EXPECT_EQ(csv.rfind("operation,md_ft,", 0), 0u);
     EXPECT_NE(csv.find("\nsliding,"), std::string::npos);

@@ -263,6 +263,28 @@ TEST(DragStudy, FiringOverARangeReportsEachDirectionAtItsWorstPosition) {
     }
 }
 
+TEST(DragStudy, WhereNoPositionFiresDownTheWorstIsTheOneTheLeastSetDownReaches) {
+    // A lock-down load of 200 klb, more than the whole string weighs: pushed from the jar up,
+    // the helix locks the pipe up and the model holds the hookload at one bound, whatever the
+    // position. In a vertical hole the highest jar has the least weight above it: that is the
+    // worst position, with the least set-down at the jar, however the bounds compare.
+    CDrillString string;
+    BuildString(string);
+    const CDrillingParams params = fixtures::Params({.maxOverpull = 400000});
+    const DragStudy vertical = RunDragStudy(string, params, VerticalWell(4000), false, Imperial);
+    ASSERT_TRUE(vertical.IsOk());
+    const std::vector<double> tops{1000, 1250, 1500, 1750, 2000};
+    const JarFiringLoads loads{100000, 200000, 0, 400000};
+    const PlacementFiring firing = CheckPlacementFiring(*vertical.model, tops, loads);
+    EXPECT_FALSE(firing.down.fires);
+    EXPECT_EQ(firing.down.jarFeetFromBit, 2000);
+    for (double top : tops) {
+        const FireDownCheck down = CheckFireDown(*vertical.model, top, loads);
+        EXPECT_FALSE(down.fires);
+        EXPECT_LE(firing.down.reach.compression, down.reach.compression) << top;
+    }
+}
+
 TEST(DragStudy, RefusesASetupThatDoesNotFit) {
     CDrillString string;
     BuildString(string);
