@@ -89,11 +89,9 @@ std::string StudyJson(const DragStudy& study, const std::optional<PlacementFirin
     return json.dump(2) + "\n";
 }
 
-// A depth or height of the text: whole feet, or metres to a tenth.
 std::string DepthText(double feet, const TextUnits& u) {
     char text[48];
-    std::snprintf(text, sizeof text, u.depth == 1 ? "%.0f %s" : "%.1f %s", feet * u.depth,
-                  u.depthName);
+    std::snprintf(text, sizeof text, "%.*f %s", u.depthDecimals, feet * u.depth, u.depthName);
     return text;
 }
 

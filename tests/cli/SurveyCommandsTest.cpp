@@ -232,7 +232,7 @@ TEST_F(SurveyCommands, TheSurveyOptionsFollowTheJobsUnits) {
     const Json noTorque = json({"--units", "metric", "--bit-depth", "2743.2"});
     ASSERT_FALSE(feet.is_null() || metres.is_null() || feetCased.is_null() || noTorque.is_null());
     EXPECT_EQ(metres["notes"], Json::array({"top section shortened by 292.3 m to reach surface",
-                                            "torque on bit 2712 N m"}));
+                                            "torque on bit 2712 N\xC2\xB7m"}));
     EXPECT_EQ(feet["notes"], Json::array({"top section shortened by 959 ft to reach surface",
                                           "torque on bit 2000 ft lb"}));
     const auto drillingTorque = [](const Json& j) {
@@ -247,7 +247,7 @@ TEST_F(SurveyCommands, TheSurveyOptionsFollowTheJobsUnits) {
     }
 }
 
-// The text of a metric job is in m, daN and N m throughout, the same numbers as the imperial
+// The text of a metric job is in m, daN and N·m throughout, the same numbers as the imperial
 // text's converted (0.3048 m to the ft, 0.4451 daN to the lb).
 TEST_F(SurveyCommands, TndTextFollowsTheJobsUnits) {
     const std::string survey = (kSurveys / "horizontal-dogleg.csv").string();
