@@ -53,7 +53,7 @@ TEST(BlowJob, EveryCandidatesBlowSharesTheSurveysFrictionTable) {
     const WellFileResult well = ReadWellFile(std::filesystem::path(ZAL_TEST_DATA_DIR) / "surveys" /
                                              "horizontal-dogleg.well.json");
     ASSERT_TRUE(well.IsOk()) << well.error;
-    const BlowJobResult opened = OpenBlowJob(*placement, well.setup, {});
+    const BlowJobResult opened = OpenBlowJob(*placement, well.setup, {}, Imperial);
     ASSERT_TRUE(opened.IsOk()) << opened.error;
     BlowStudyInput input = opened.job->Candidates();
     ASSERT_GT(input.positions.size(), 1u);
