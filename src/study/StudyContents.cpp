@@ -136,6 +136,7 @@ StudyContents DecideStudyContents(const CZalJob& job, const StudyRequest& reques
         TripStudyInput trip{job.GetDrillString(), job.GetDrillingParams(), *job.Well().setup,
                             job.PreparedWithPressure()};
         trip.trip.step = DefaultTripStep(units);
+        trip.trip.units = units;
         bool refused = false;
         if (request.progress) {
             trip.trip.progress = [&request, &refused](std::size_t done, std::size_t total) {
