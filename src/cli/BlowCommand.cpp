@@ -97,7 +97,8 @@ bool RunStudy(CommandJob& command, const BlowOptions& options, BlowRun& run, std
         return false;
     }
     run.result = RunBlowStudy(input);
-    run.report = {options.direction, input.tripLoad, input.strokeInches, options.history};
+    run.report = {options.direction, input.tripLoad, input.strokeInches, options.history,
+                  command.job.units};
     error = run.result.error;
     return error.empty();
 }

@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "advice/FindingText.h"
+#include "base/TextFormat.h"
+
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
@@ -76,32 +79,46 @@ std::string BlowStudyJson(const BlowStudyResult& result, const BlowReportInputs&
 
 std::vector<std::string> BlowStudyText(const BlowStudyResult& result,
                                        const BlowReportInputs& inputs) {
+    const bool metric = inputs.units == Metric;
+    const double length = metric ? FT_TO_M : 1.0;
+    const double force = metric ? LB_TO_DAN : 1.0;
     std::vector<std::string> lines;
-    char line[256];
-    std::snprintf(line, sizeof line, "Blow %s: trip load %.0f lb, free stroke %.2f in; %s.",
-                  DirectionKey(inputs.direction), inputs.tripLoad, inputs.strokeInches,
-                  result.frictionFromSurvey ? "friction from the survey's side forces"
-                                            : "no survey, so no friction");
-    lines.emplace_back(line);
+    lines.push_back(std::string("Blow ")
+                        .append(DirectionKey(inputs.direction))
+                        .append(": trip load ")
+                        .append(ForceText(inputs.tripLoad, inputs.units))
+                        .append(", free stroke ")
+                        .append(DiameterText(inputs.strokeInches, inputs.units))
+                        .append("; ")
+                        .append(result.frictionFromSurvey ? "friction from the survey's side forces"
+                                                          : "no survey, so no friction")
+                        .append("."));
     lines.emplace_back(
         "The numbers compare positions with each other; their absolute values depend on what "
         "the model leaves out (damping, the stuck point's give, the jar's internals).");
-    lines.emplace_back(
-        "position  jar bottom-top ft   impact s   vel ft/s  peak at jar lb  peak at stuck lb  "
-        "impulse lb s");
+    lines.emplace_back(metric
+                           ? "position  jar bottom-top m    impact s    vel m/s  peak at jar daN  "
+                             "peak at stuck daN  impulse daN s"
+                           : "position  jar bottom-top ft   impact s   vel ft/s  peak at jar lb  "
+                             "peak at stuck lb  impulse lb s");
+    // Metric depths take two decimals, as the check's do, so the row is one wider there.
+    const char* const span = metric ? "%-8s  %7.2f-%-9.2f" : "%-8s  %7.1f-%-9.1f";
+    const char* const figures = metric ? "  %8.4f  %9.2f  %15.0f  %17.0f  %13.1f"
+                                       : "  %8.4f  %9.2f  %14.0f  %16.0f  %12.1f";
     for (const BlowCandidate& c : result.candidates) {
         const BlowResult& r = c.result;
+        std::string row = zal::Format(span, Position(c).c_str(), c.position.jarBottomFeet * length,
+                                      c.position.jarTopFeet * length);
         if (!r.blow) {
-            std::snprintf(line, sizeof line, "%-8s  %7.1f-%-9.1f  no blow: the jar opens %.2f in",
-                          Position(c).c_str(), c.position.jarBottomFeet, c.position.jarTopFeet,
-                          r.largestTravelInches);
+            row.append("  no blow: the jar opens ")
+                .append(metric ? DiameterText(r.largestTravelInches, inputs.units)
+                               : zal::Format("%.2f in", r.largestTravelInches));
         } else {
-            std::snprintf(
-                line, sizeof line, "%-8s  %7.1f-%-9.1f  %8.4f  %9.2f  %14.0f  %16.0f  %12.1f",
-                Position(c).c_str(), c.position.jarBottomFeet, c.position.jarTopFeet, r.impactTime,
-                r.impactVelocity, r.peakForceAtJar, r.peakForceAtStuckPoint, r.impulse);
+            row.append(zal::Format(figures, r.impactTime, r.impactVelocity * length,
+                                   r.peakForceAtJar * force, r.peakForceAtStuckPoint * force,
+                                   r.impulse * force));
         }
-        lines.emplace_back(line);
+        lines.push_back(std::move(row));
     }
     const auto best = [&result](const char* what, const std::optional<std::size_t>& index) {
         return std::string("Largest ") + what + ": " +

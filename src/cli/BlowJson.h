@@ -6,13 +6,15 @@
 #include <nlohmann/json.hpp>
 
 #include "advice/BlowStudy.h"
+#include "base/Units.h"
 
 // What the blow command reports besides each position's results.
 struct BlowReportInputs {
     BlowDirection direction = BlowDirection::Up;
-    double tripLoad = 0;      // lb
-    double strokeInches = 0;  // in
-    bool history = false;     // add the first candidate's histories
+    double tripLoad = 0;          // lb
+    double strokeInches = 0;      // in
+    bool history = false;         // add the first candidate's histories
+    UnitSystem units = Imperial;  // of the readable table; the JSON and CSV stay in lb, ft, in
 };
 
 // One position's blow: blow, impactTime, impactVelocity, peakForceAtJar,

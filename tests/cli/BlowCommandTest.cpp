@@ -1,12 +1,14 @@
 // zal blow through the real executable on the examples.
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "base/Units.h"
 #include "cli/ProgramRun.h"
 
 namespace {
@@ -90,6 +92,51 @@ TEST_F(BlowCommand, OnePositionsHistoriesReachTheStrokeAtImpact) {
     }
 }
 
+// The table follows --units, in the daN the check writes; the JSON keeps lb, ft and in.
+TEST_F(BlowCommand, TheTableIsInTheUnitsAskedFor) {
+    const Json json = Json::parse(Run({"--json", "--position", "2:4"}).out);
+    const Json& c = json["candidates"][0];
+    ASSERT_TRUE(c["blow"].get<bool>()) << json.dump();
+    const struct {
+        const char* units;
+        double length;  // per foot
+        double force;   // per pound
+        const char* header;
+        const char* trip;
+    } cases[] = {
+        {"imperial", 1.0, 1.0, "vel ft/s  peak at jar lb", " lb, free stroke "},
+        {"metric", FT_TO_M, LB_TO_DAN, "vel m/s  peak at jar daN", " daN, free stroke "},
+    };
+    for (const auto& u : cases) {
+        SCOPED_TRACE(u.units);
+        const zaltest::RunResult text = Run({"--units", u.units, "--position", "2:4"});
+        ASSERT_EQ(text.status, 0) << text.err;
+        std::istringstream lines(text.out);
+        std::string first, note, header, row;
+        std::getline(lines, first);
+        std::getline(lines, note);
+        std::getline(lines, header);
+        std::getline(lines, row);
+        EXPECT_NE(first.find(u.trip), std::string::npos) << first;
+        EXPECT_NE(header.find(u.header), std::string::npos) << header;
+        std::istringstream fields(row);
+        std::string position;
+        double bottom = 0, top = 0, impact = 0, velocity = 0, atJar = 0, atStuck = 0, impulse = 0;
+        char dash = 0;
+        fields >> position >> bottom >> dash >> top >> impact >> velocity >> atJar >> atStuck >>
+            impulse;
+        ASSERT_FALSE(fields.fail()) << row;
+        EXPECT_EQ(position, "2:4");
+        EXPECT_NEAR(bottom, c["jarBottomFeet"].get<double>() * u.length, 0.06) << row;
+        EXPECT_NEAR(top, c["jarTopFeet"].get<double>() * u.length, 0.06) << row;
+        EXPECT_NEAR(impact, c["impactTime"].get<double>(), 1e-4) << row;
+        EXPECT_NEAR(velocity, c["impactVelocity"].get<double>() * u.length, 0.006) << row;
+        EXPECT_NEAR(atJar, c["peakForceAtJar"].get<double>() * u.force, 0.6) << row;
+        EXPECT_NEAR(atStuck, c["peakForceAtStuckPoint"].get<double>() * u.force, 0.6) << row;
+        EXPECT_NEAR(impulse, c["impulse"].get<double>() * u.force, 0.06) << row;
+    }
+}
+
 TEST_F(BlowCommand, AStrokeTooLongForTheStringGivesNoBlow) {
     const zaltest::RunResult blow = Run({"--json", "--stroke", "2000"});
     EXPECT_EQ(blow.status, 1) << blow.err;
@@ -109,6 +156,7 @@ TEST_F(BlowCommand, RefusalsAreOneLineWithStatus2) {
         {{"--stuck-depth", "100"}, "stuck point must lie below the jar"},
         {{"--stroke", "-1"}, "free stroke must be more than 0"},
         {{"--trip-load", "-5"}, "trip load must be more than 0"},
+        {{"--trip-load", "1e30"}, "at most 5000000 lb"},
         {{"--accelerator", "3000:10000:10:99999"}, "accelerator must lie in the string"},
         {{"--accelerator", "3000:10000"}, "--accelerator takes K:PRECHARGE:STROKE:DISTANCE"},
         {{"--history"}, "--history needs --position"},
