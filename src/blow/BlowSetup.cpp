@@ -36,9 +36,13 @@ std::optional<std::string> CheckString(const BlowSetup& s) {
     return std::nullopt;
 }
 
+// Far beyond any jar's rating. Much larger loads strike within a step or two of the
+// simulation and give figures with no meaning (no force at the stuck point at all).
+constexpr double kLargestTripLoad = 5.0e6;  // lb
+
 std::optional<std::string> CheckLoads(const BlowSetup& s) {
-    if (!Positive(s.tripLoad)) {
-        return "The trip load must be more than 0.";
+    if (!Positive(s.tripLoad) || s.tripLoad > kLargestTripLoad) {
+        return "The trip load must be more than 0 and at most 5000000 lb (2225499 daN).";
     }
     if (!Positive(s.strokeInches)) {
         return "The free stroke must be more than 0.";
