@@ -122,6 +122,10 @@ struct Example {
         placement = std::make_unique<CPlacementJob>(job.GetDrillString(), job.GetDrillingParams(),
                                                     job.GetJarCatalogue(), JobChoices(job));
         outcome = placement->Run();
+        if (outcome.chosenJar == nullptr) {
+            throw std::runtime_error(name + ": no jar of the catalogue " +
+                                     (job.installFolder / "Data").string() + " fits");
+        }
         check = RunPlacementCheck(Input(), CheckSettings{});
     }
     CheckInput Input() const {
