@@ -30,10 +30,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json OperationJson(const OperationResult& result, const CDragElements& elements) {
+Json OperationJson(const OperationResult& result, const std::vector<PathPoint>& tops) {
     Json profile = Json::array();
     for (std::size_t i = 0; i < result.forces.size(); ++i) {
-        const PathPoint& p = elements[i].top;
+        const PathPoint& p = tops[i];
         const ElementForces& f = result.forces[i];
         profile.push_back({{"md", p.md},
                            {"tvd", p.tvd},
@@ -76,9 +76,9 @@ Json FireDownJson(const FireDownCheck& down) {
 std::string StudyJson(const DragStudy& study, const std::optional<PlacementFiring>& firing,
                       UnitSystem units) {
     Json operations;
+    const std::vector<PathPoint> tops = study.model->Geometry().TopPoints();
     for (Motion operation : kMotions) {
-        operations[MotionKey(operation)] =
-            OperationJson(study.Of(operation), study.model->Geometry());
+        operations[MotionKey(operation)] = OperationJson(study.Of(operation), tops);
     }
     Json json;
     json["notes"] = DragStudyNoteLines(study.notes, units);
@@ -185,10 +185,11 @@ bool WriteProfilesCsv(const std::filesystem::path& path, const DragStudy& study,
         "operation,md_ft,tvd_ft,inc_deg,azi_deg,axial_force_lb,torque_ftlb,"
         "side_force_lb_per_ft,buckling\n";
     char line[256];
+    const std::vector<PathPoint> tops = study.model->Geometry().TopPoints();
     for (Motion operation : kMotions) {
         const std::vector<ElementForces>& forces = study.Of(operation).forces;
         for (std::size_t i = 0; i < forces.size(); ++i) {
-            const PathPoint& p = study.model->Geometry()[i].top;
+            const PathPoint& p = tops[i];
             const ElementForces& f = forces[i];
             std::snprintf(line, sizeof line, "%s,%.3f,%.3f,%.4f,%.4f,%.1f,%.1f,%.3f,%s\n",
                           MotionKey(operation), p.md, p.tvd, p.inc, p.azi, f.axialForce, f.torque,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Units.h"
 
@@ -35,16 +36,19 @@ void CDragElements::Rebuild(const CWellPath& path, const HungString& string,
     std::size_t station = static_cast<std::size_t>(
         std::lower_bound(stationDepths_.begin(), stationDepths_.end(), bitDepth_) -
         stationDepths_.begin());
+    PathDirection end{std::numeric_limits<double>::quiet_NaN()};
     for (const StringElement& piece : string.elements) {
-        AddPiece(piece, {string.holeSize, casingInsideDiameter}, cursor, station);
+        AddPiece(piece, {string.holeSize, casingInsideDiameter}, cursor, station, end);
     }
 }
 
 void CDragElements::AddPiece(const StringElement& piece, const Hole& hole,
-                             CWellPath::Cursor& cursor, std::size_t& station) {
+                             CWellPath::Cursor& cursor, std::size_t& station,
+                             PathDirection& end) {
     const double length = piece.mdBottom - piece.mdTop;
     double bottomMd = piece.mdBottom;
-    PathPoint bottom = cursor.At(bottomMd);
+    // Pieces hang end to end: the path at this one's bottom was read at the top of the last.
+    PathDirection bottom = end.md == bottomMd ? end : cursor.DirectionAt(bottomMd);
     while (station > 0 && !(stationDepths_[station - 1] < bottomMd)) {
         --station;
     }
@@ -58,7 +62,7 @@ void CDragElements::AddPiece(const StringElement& piece, const Hole& hole,
             1, static_cast<int>(std::ceil(dls * span / 100.0 / kMaxElementDogLegDeg - 1e-9)));
         for (int j = 1; j <= parts; ++j) {
             const double upperMd = j == parts ? topMd : bottomMd - span * j / parts;
-            const PathPoint upper = cursor.At(upperMd);
+            const PathDirection upper = cursor.DirectionAt(upperMd);
             StringElement part = piece;
             part.mdBottom = bottom.md;
             part.mdTop = upperMd;
@@ -72,10 +76,11 @@ void CDragElements::AddPiece(const StringElement& piece, const Hole& hole,
             --station;
         }
     } while (bottomMd > piece.mdTop);
+    end = bottom;
 }
 
-void CDragElements::AddElement(const StringElement& piece, const PathPoint& bottom,
-                               const PathPoint& top, double dls, const Hole& hole) {
+void CDragElements::AddElement(const StringElement& piece, const PathDirection& bottom,
+                               const PathDirection& top, double dls, const Hole& hole) {
     DragElement& element = elements_.emplace_back();
     element.piece = piece;
     element.bottom = bottom;
@@ -130,10 +135,26 @@ DragElement CDragElements::PartAbove(std::size_t i, double md) const {
     const double share = (md - piece.mdTop) / (piece.mdBottom - piece.mdTop);
     part.piece.mdBottom = md;
     part.piece.weight = piece.weight * share;
-    part.bottom = path_->At(md);
+    part.bottom = CWellPath::Cursor(*path_).DirectionAt(md);
     const double theta = (part.bottom.inc + part.top.inc) / 2 * RADIANS_PER_DEGREE;
     part.sinTheta = std::sin(theta);
     part.cosTheta = std::cos(theta);
     part.mu = FrictionAt((piece.mdTop + md) / 2);
     return part;
+}
+
+std::vector<PathPoint> CDragElements::TopPoints() const {
+    std::vector<PathPoint> points;
+    if (elements_.empty()) {
+        return points;
+    }
+    points.reserve(elements_.size());
+    // The cursor first goes where the cutting began, so that at a station's depth it reads the
+    // same arc of the two that meet there.
+    CWellPath::Cursor cursor(*path_);
+    cursor.At(elements_.front().bottom.md);
+    for (const DragElement& element : elements_) {
+        points.push_back(cursor.At(element.top.md));
+    }
+    return points;
 }

@@ -21,8 +21,8 @@ struct FrictionFactors {
 // its buckling limits, and what the contact force of helical buckling needs.
 struct DragElement {
     StringElement piece;
-    PathPoint bottom;
-    PathPoint top;
+    PathDirection bottom;
+    PathDirection top;
     double mu = 0;
     double sinTheta = 0;  // of the mean inclination theta of the two ends
     double cosTheta = 0;
@@ -64,6 +64,10 @@ class CDragElements {
     // The part of element i above md, for md inside it: its share of the weight and the
     // friction of its own middle.
     DragElement PartAbove(std::size_t i, double md) const;
+    // The points of the path at the elements' tops, from the bit upwards. The elements keep
+    // only the direction at their ends; the positions, which only a listing of the elements
+    // asks for, are read here walking the path as the elements were cut.
+    std::vector<PathPoint> TopPoints() const;
 
   private:
     struct Hole {
@@ -72,10 +76,12 @@ class CDragElements {
     };
     double FrictionAt(double md) const;
     double CubeRootOf(int section, const BucklingInput& input);
+    // Cuts one piece; `end` is the path at the top of the piece cut before, which is the
+    // bottom of this one when the two meet, and becomes the path at this one's top.
     void AddPiece(const StringElement& piece, const Hole& hole, CWellPath::Cursor& cursor,
-                  std::size_t& station);
-    void AddElement(const StringElement& piece, const PathPoint& bottom, const PathPoint& top,
-                    double dls, const Hole& hole);
+                  std::size_t& station, PathDirection& end);
+    void AddElement(const StringElement& piece, const PathDirection& bottom,
+                    const PathDirection& top, double dls, const Hole& hole);
 
     std::vector<DragElement> elements_;
     const CWellPath* path_ = nullptr;

@@ -182,6 +182,11 @@ double CWellPath::ArcDls(std::size_t index) const {
     return arc.beta / RADIANS_PER_DEGREE * 100.0 / arc.length;
 }
 
+CWellPath::Vector CWellPath::TangentOnArc(std::size_t index, double md) const {
+    const Arc& arc = arcs_[index];
+    return ArcTangent(arc, (md - stations_[index].md) / arc.length);
+}
+
 PathPoint CWellPath::OnArc(std::size_t index, double md) const {
     const Arc& arc = arcs_[index];
     const double fraction = (md - stations_[index].md) / arc.length;
@@ -190,6 +195,12 @@ PathPoint CWellPath::OnArc(std::size_t index, double md) const {
     PathPoint point = Along(index, md, t, RatioFactor(arc.beta * fraction));
     Direction(t, point.inc, point.azi);
     return point;
+}
+
+PathDirection CWellPath::DirectionOnArc(std::size_t index, double md) const {
+    PathDirection direction{md};
+    Direction(TangentOnArc(index, md), direction.inc, direction.azi);
+    return direction;
 }
 
 bool CWellPath::Cursor::MoveTo(double md) {
@@ -225,6 +236,18 @@ PathPoint CWellPath::Cursor::At(double md) {
     }
     // Below the last station: straight on along its tangent.
     return StraightOn(stations.back(), path.arcs_.back().t2, md);
+}
+
+PathDirection CWellPath::Cursor::DirectionAt(double md) {
+    const std::vector<PathPoint>& stations = path_->stations_;
+    // As At: the first station's direction above it and without arcs, the last's below it.
+    if (path_->arcs_.empty() || md < stations.front().md) {
+        return {md, stations.front().inc, stations.front().azi};
+    }
+    if (MoveTo(md)) {
+        return path_->DirectionOnArc(arc_, md);
+    }
+    return {md, stations.back().inc, stations.back().azi};
 }
 
 double CWellPath::Cursor::DlsAt(double md) {

@@ -33,6 +33,14 @@ struct PathPoint {
     double dls = 0;
 };
 
+// Where the hole points at a measured depth, without where that depth is: what the drag
+// elements need of the path at their ends.
+struct PathDirection {
+    double md = 0;
+    double inc = 0;
+    double azi = 0;
+};
+
 // The well path through checked survey stations (CheckSurveyStations). A survey whose first
 // station is below the surface is tied on to it: a vertical station at measured depth 0 in the
 // first station's azimuth, joined to it by minimum curvature. North and east start at 0 at the
@@ -59,6 +67,8 @@ class CWellPath {
       public:
         explicit Cursor(const CWellPath& path) : path_(&path) {}
         PathPoint At(double md);
+        // The inclination and azimuth At(md) gives, without the position and its ratio factor.
+        PathDirection DirectionAt(double md);
         // The dog-leg severity At(md) gives, without the point.
         double DlsAt(double md);
 
@@ -83,6 +93,9 @@ class CWellPath {
     void Build(const SurveyStation* tieOn, const std::vector<SurveyStation>& stations);
     static Vector ArcTangent(const Arc& arc, double fraction);
     PathPoint OnArc(std::size_t arc, double md) const;
+    PathDirection DirectionOnArc(std::size_t arc, double md) const;
+    // The unit tangent at md on an arc.
+    Vector TangentOnArc(std::size_t arc, double md) const;
     // The station at md ending an arc: its position, with the angles left to the caller.
     PathPoint ArcEnd(std::size_t arc, double md) const;
     double ArcDls(std::size_t arc) const;

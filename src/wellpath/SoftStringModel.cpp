@@ -46,8 +46,8 @@ double SoftStringModel::NormalForce(double T, const Step& s, bool helicalContact
 }
 
 SoftStringModel::Step SoftStringModel::MakeStep(const DragElement& element, double bitDepth) {
-    const PathPoint& lower = element.bottom;
-    const PathPoint& upper = element.top;
+    const PathDirection& lower = element.bottom;
+    const PathDirection& upper = element.top;
     Step step;
     const double sinTheta = element.sinTheta;
     const double W = element.piece.weight;

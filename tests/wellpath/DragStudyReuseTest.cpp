@@ -62,9 +62,12 @@ void ExpectSameStudy(const DragStudy& reused, const DragStudy& fresh) {
     const CDragElements& a = reused.model->Geometry();
     const CDragElements& b = fresh.model->Geometry();
     ASSERT_EQ(a.Size(), b.Size());
+    const std::vector<PathPoint> aTops = a.TopPoints();
+    const std::vector<PathPoint> bTops = b.TopPoints();
     for (std::size_t i = 0; i < b.Size(); ++i) {
         EXPECT_EQ(a[i].top.md, b[i].top.md) << i;
-        EXPECT_EQ(a[i].top.tvd, b[i].top.tvd) << i;
+        EXPECT_EQ(a[i].top.inc, b[i].top.inc) << i;
+        EXPECT_EQ(aTops[i].tvd, bTops[i].tvd) << i;
         EXPECT_EQ(a[i].mu, b[i].mu) << i;
         EXPECT_EQ(a[i].limits.sinusoidal, b[i].limits.sinusoidal) << i;
         EXPECT_EQ(a[i].limits.helical, b[i].limits.helical) << i;
