@@ -29,13 +29,15 @@ double VerticalCubeRoot(const BucklingInput& input) {
 }
 
 BucklingLimits CriticalLoads(const BucklingInput& input) {
-    return CriticalLoads(input, std::sin(input.inclination), VerticalCubeRoot(input));
+    return CriticalLoads(input, std::sin(input.inclination), VerticalCubeRoot(input),
+                         SecondMomentOfArea(input.bodyOD, input.bodyID));
 }
 
-BucklingLimits CriticalLoads(const BucklingInput& input, double sinTheta, double cubeRoot) {
+BucklingLimits CriticalLoads(const BucklingInput& input, double sinTheta, double cubeRoot,
+                             double secondMoment) {
     const double r = (input.holeDiameter - input.bodyOD) / 2;
     const double E = kSteelModulusPsi;
-    const double I = SecondMomentOfArea(input.bodyOD, input.bodyID);
+    const double I = secondMoment;
     const double w = input.weightPerInch;
     if (!(r > 0) || !(I > 0) || !(w > 0)) {
         // No room to buckle into, or nothing to buckle.

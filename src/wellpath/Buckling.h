@@ -35,9 +35,10 @@ struct BucklingLimits {
 // Helical: vertical 5.55 (E I w^2)^(1/3); otherwise sqrt(2) times the sinusoidal limit (Chen,
 // Lin and Cheatham 1990). I = pi/64 (OD^4 - ID^4); r the radial clearance.
 BucklingLimits CriticalLoads(const BucklingInput& input);
-// The same from sin(theta) and the vertical limits' cube root (E I w^2)^(1/3), which the caller
-// keeps for a section: it is the same for every element of one pipe.
-BucklingLimits CriticalLoads(const BucklingInput& input, double sinTheta, double cubeRoot);
+// The same from sin(theta), the vertical limits' cube root (E I w^2)^(1/3) and I, which the
+// caller keeps for a section: they are the same for every element of one pipe.
+BucklingLimits CriticalLoads(const BucklingInput& input, double sinTheta, double cubeRoot,
+                             double secondMoment);
 double VerticalCubeRoot(const BucklingInput& input);
 
 // The state of an element under an effective axial force (tension positive).

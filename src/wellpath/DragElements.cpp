@@ -22,7 +22,7 @@ void CDragElements::Rebuild(const CWellPath& path, const HungString& string,
     path_ = &path;
     bitDepth_ = string.bitDepth;
     friction_ = friction;
-    rootSection_ = -1;
+    section_ = Section{};
     elements_.clear();
     stationDepths_.clear();
     stationDepths_.reserve(path.Stations().size());
@@ -81,7 +81,9 @@ void CDragElements::AddPiece(const StringElement& piece, const Hole& hole,
 
 void CDragElements::AddElement(const StringElement& piece, const PathDirection& bottom,
                                const PathDirection& top, double dls, const Hole& hole) {
-    DragElement& element = elements_.emplace_back();
+    // Made here in full and then appended: an element made in place in the vector would first
+    // be cleared to zeros.
+    DragElement element;
     element.piece = piece;
     element.bottom = bottom;
     element.top = top;
@@ -105,17 +107,21 @@ void CDragElements::AddElement(const StringElement& piece, const PathDirection& 
     // A drop or a turn takes the straight-hole limit.
     const double build = length > 0 ? (bottom.inc - top.inc) * RADIANS_PER_DEGREE / length : 0;
     input.curvatureRadius = build > 0 && dls > 0 ? 1 / build * kInchesPerFoot : 0;
-    element.limits = CriticalLoads(input, element.sinTheta, CubeRootOf(piece.section, input));
+    TakeSection(piece.section, input);
+    element.limits = CriticalLoads(input, element.sinTheta, section_.cubeRoot,
+                                   section_.secondMoment);
     element.radialClearance = std::max(0.0, (input.holeDiameter - input.bodyOD) / 2);
-    element.bendingStiffness = kSteelModulusPsi * SecondMomentOfArea(input.bodyOD, input.bodyID);
+    element.bendingStiffness = section_.bendingStiffness;
+    elements_.push_back(element);
 }
 
-double CDragElements::CubeRootOf(int section, const BucklingInput& input) {
-    if (section != rootSection_ || !(root_ > 0)) {
-        root_ = VerticalCubeRoot(input);
-        rootSection_ = section;
+void CDragElements::TakeSection(int section, const BucklingInput& input) {
+    if (section != section_.index || !(section_.cubeRoot > 0)) {
+        section_.index = section;
+        section_.secondMoment = SecondMomentOfArea(input.bodyOD, input.bodyID);
+        section_.bendingStiffness = kSteelModulusPsi * section_.secondMoment;
+        section_.cubeRoot = VerticalCubeRoot(input);
     }
-    return root_;
 }
 
 double CDragElements::FrictionAt(double md) const {

@@ -75,7 +75,9 @@ class CDragElements {
         std::optional<double> casingInsideDiameter;
     };
     double FrictionAt(double md) const;
-    double CubeRootOf(int section, const BucklingInput& input);
+    // Makes the section's constants those of `section` (I, its bending stiffness and the
+    // vertical limits' cube root): they are the same for every element of one pipe.
+    void TakeSection(int section, const BucklingInput& input);
     // Cuts one piece; `end` is the path at the top of the piece cut before, which is the
     // bottom of this one when the two meet, and becomes the path at this one's top.
     void AddPiece(const StringElement& piece, const Hole& hole, CWellPath::Cursor& cursor,
@@ -88,7 +90,11 @@ class CDragElements {
     std::vector<double> stationDepths_;
     double bitDepth_ = 0;
     FrictionFactors friction_;
-    // The vertical buckling limits' cube root of the section being cut.
-    int rootSection_ = -1;
-    double root_ = 0;
+    // What the buckling limits of the section being cut share.
+    struct Section {
+        int index = -1;
+        double secondMoment = 0;      // I, in^4
+        double bendingStiffness = 0;  // E I, lb in^2
+        double cubeRoot = 0;          // (E I w^2)^(1/3), lb
+    } section_;
 };
