@@ -43,8 +43,7 @@ void CDragElements::Rebuild(const CWellPath& path, const HungString& string,
 }
 
 void CDragElements::AddPiece(const StringElement& piece, const Hole& hole,
-                             CWellPath::Cursor& cursor, std::size_t& station,
-                             PathDirection& end) {
+                             CWellPath::Cursor& cursor, std::size_t& station, PathDirection& end) {
     const double length = piece.mdBottom - piece.mdTop;
     double bottomMd = piece.mdBottom;
     // Pieces hang end to end: the path at this one's bottom was read at the top of the last.
@@ -108,8 +107,8 @@ void CDragElements::AddElement(const StringElement& piece, const PathDirection& 
     const double build = length > 0 ? (bottom.inc - top.inc) * RADIANS_PER_DEGREE / length : 0;
     input.curvatureRadius = build > 0 && dls > 0 ? 1 / build * kInchesPerFoot : 0;
     TakeSection(piece.section, input);
-    element.limits = CriticalLoads(input, element.sinTheta, section_.cubeRoot,
-                                   section_.secondMoment);
+    element.limits =
+        CriticalLoads(input, element.sinTheta, section_.cubeRoot, section_.secondMoment);
     element.radialClearance = std::max(0.0, (input.holeDiameter - input.bodyOD) / 2);
     element.bendingStiffness = section_.bendingStiffness;
     elements_.push_back(element);

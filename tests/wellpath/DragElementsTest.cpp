@@ -89,4 +89,34 @@ TEST(DragElements, SplitsAtStationsAndKeepsTheWeight) {
     EXPECT_NE(elements.FirstAbove(1010), elements.FirstAbove(1010.000001));
 }
 
+TEST(DragElements, TopPointsArePointsOfThePathAtTheElementsTops) {
+    // Tied on below the surface with a vertical depth given, the string running on below the
+    // last station.
+    const CWellPath path({{400, 2, 80, 395.0}, {1000, 12, 95, {}}, {1600, 30, 120, {}}});
+    const HungString hung = DrillPipe(1900, 0);
+    const CDragElements elements(path, hung, {});
+    const std::vector<PathPoint> tops = elements.TopPoints();
+    ASSERT_EQ(tops.size(), elements.Size());
+    int atStations = 0;
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+        const DragElement& e = elements[i];
+        EXPECT_EQ(tops[i].md, e.top.md) << i;
+        EXPECT_EQ(tops[i].inc, e.top.inc) << i;
+        EXPECT_EQ(tops[i].azi, e.top.azi) << i;
+        const PathPoint fresh = path.At(e.top.md);
+        EXPECT_NEAR(tops[i].tvd, fresh.tvd, 1e-9) << i;
+        EXPECT_NEAR(tops[i].north, fresh.north, 1e-9) << i;
+        EXPECT_NEAR(tops[i].east, fresh.east, 1e-9) << i;
+        for (const PathPoint& station : path.Stations()) {
+            if (station.md == e.top.md) {
+                // An element ending at a station ends at its position.
+                EXPECT_EQ(tops[i].tvd, station.tvd) << i;
+                ++atStations;
+            }
+        }
+    }
+    EXPECT_EQ(atStations, 4);  // the tie-on at the surface and the three stations
+    EXPECT_EQ(tops.back().md, 0);
+}
+
 }  // namespace

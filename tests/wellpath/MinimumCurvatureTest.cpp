@@ -127,4 +127,25 @@ TEST(MinimumCurvature, CursorWalkingEitherWayAgreesWithFreshReads) {
     EXPECT_NEAR(DlsPer30m(100), 98.4251968503937, 1e-12);
 }
 
+TEST(MinimumCurvature, DirectionAtGivesTheAnglesOfAtWithoutThePosition) {
+    // Tied on below the surface with a vertical depth given, building and turning; read above
+    // the first station, at stations, between them and below the last, walking down then up.
+    std::vector<SurveyStation> stations;
+    for (int i = 0; i <= 10; ++i) {
+        stations.push_back({500 + i * 100.0, i * 6.0, std::fmod(350 + i * 9.0, 360), {}});
+    }
+    stations.front().tvd = 490;
+    const CWellPath path(stations);
+    CWellPath::Cursor points(path);
+    CWellPath::Cursor directions(path);
+    for (double md : {-3.0, 0.0, 250.0, 500.0, 550.0, 600.0, 1234.5, 1500.0, 1600.0, 1499.9, 800.0,
+                      500.0, 120.0, 1700.0}) {
+        const PathPoint point = points.At(md);
+        const PathDirection direction = directions.DirectionAt(md);
+        EXPECT_EQ(direction.md, point.md) << md;
+        EXPECT_EQ(direction.inc, point.inc) << md;
+        EXPECT_EQ(direction.azi, point.azi) << md;
+    }
+}
+
 }  // namespace
