@@ -118,6 +118,7 @@ void CWellPath::Build(const SurveyStation* tieOn, const std::vector<SurveyStatio
         arc.beta = DogLegAngle(s1.inc * RADIANS_PER_DEGREE, s1.azi * RADIANS_PER_DEGREE,
                                s2.inc * RADIANS_PER_DEGREE, s2.azi * RADIANS_PER_DEGREE);
         arc.sinBeta = std::sin(arc.beta);
+        arc.dls = arc.beta / RADIANS_PER_DEGREE * 100.0 / arc.length;
         arcs_.push_back(arc);
         t1 = arc.t2;
         // The station's own angles, not the ones read back from its tangent.
@@ -175,11 +176,6 @@ PathPoint CWellPath::Along(std::size_t index, double md, const Vector& t, double
     point.tvd = start.tvd + s / 2 * (arc.t1[2] + t[2]) * rf;
     point.dls = ArcDls(index);
     return point;
-}
-
-double CWellPath::ArcDls(std::size_t index) const {
-    const Arc& arc = arcs_[index];
-    return arc.beta / RADIANS_PER_DEGREE * 100.0 / arc.length;
 }
 
 CWellPath::Vector CWellPath::TangentOnArc(std::size_t index, double md) const {

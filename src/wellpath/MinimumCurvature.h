@@ -88,6 +88,7 @@ class CWellPath {
         double length = 0;  // measured depth from station to station, ft
         double beta = 0;    // dog-leg angle, radians
         double sinBeta = 0;
+        double dls = 0;  // degrees per 100 ft
     };
     // The stations from the survey's first, after a tie-on station when one is given.
     void Build(const SurveyStation* tieOn, const std::vector<SurveyStation>& stations);
@@ -98,7 +99,7 @@ class CWellPath {
     Vector TangentOnArc(std::size_t arc, double md) const;
     // The station at md ending an arc: its position, with the angles left to the caller.
     PathPoint ArcEnd(std::size_t arc, double md) const;
-    double ArcDls(std::size_t arc) const;
+    double ArcDls(std::size_t arc) const { return arcs_[arc].dls; }
     // The point at md on an arc whose tangent there is t, with the arc's ratio factor up to md.
     PathPoint Along(std::size_t arc, double md, const Vector& t, double rf) const;
 
