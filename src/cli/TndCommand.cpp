@@ -121,8 +121,8 @@ void PrintOperations(const DragStudy& study, const TextUnits& u, std::ostream& o
         // Right-aligned as "%10.0f lb" is, whatever the unit's length.
         const int width = 11 + static_cast<int>(std::string_view(u.forceName).size());
         char hookload[48];
-        if (result.lockedUp) {
-            std::snprintf(hookload, sizeof hookload, "%*s", width, "locked up");
+        if (const char* words = result.HookloadInWords()) {
+            std::snprintf(hookload, sizeof hookload, "%*s", width, words);
         } else {
             std::snprintf(hookload, sizeof hookload, "%10.0f %s", result.hookload * u.force,
                           u.forceName);

@@ -23,8 +23,9 @@ QString Grouped(double value) {
 
 QString SummaryLine(const DragStudy& study, Motion operation, const ChartUnits& units) {
     const OperationResult& result = study.Of(operation);
-    const QString hookload = result.lockedUp
-                                 ? QStringLiteral("locked up")
+    const char* words = result.HookloadInWords();
+    const QString hookload = words != nullptr
+                                 ? QString::fromLatin1(words)
                                  : Grouped(result.hookload * units.force) + QLatin1Char(' ') +
                                        QString::fromUtf8(units.forceName);
     QString line =

@@ -379,8 +379,9 @@ void CWellPathDlg::ShowCharts() {
     QString summary;
     for (Motion operation : kMotions) {
         const OperationResult& result = study_->Of(operation);
-        const QString hookload = result.lockedUp
-                                     ? QStringLiteral("locked up")
+        const char* words = result.HookloadInWords();
+        const QString hookload = words != nullptr
+                                     ? QString::fromLatin1(words)
                                      : QStringLiteral("%1 %2")
                                            .arg(result.hookload * shown_.force, 0, 'f', 0)
                                            .arg(QString::fromUtf8(shown_.forceName));

@@ -24,6 +24,17 @@ struct OperationResult {
     // Pushing down, the helix's contact made the compression needed grow without bound: the
     // string locks up, and the hookload is a bound, not a load any set-down reaches.
     bool lockedUp = false;
+
+    // The hookload in words where no number stands for it: "locked up", or "below zero" where
+    // the hook would have to push the string down (its weight cannot give the operation, as
+    // sliding with more weight on bit than the string sets down); nullptr for a load the hook
+    // carries.
+    const char* HookloadInWords() const {
+        if (lockedUp) {
+            return "locked up";
+        }
+        return hookload < 0 ? "below zero" : nullptr;
+    }
 };
 
 // What sits at the bit: the effective weight on bit (lb) for drilling and sliding, and the

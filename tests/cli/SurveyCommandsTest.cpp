@@ -170,6 +170,32 @@ TEST_F(SurveyCommands, TndPrintsTheFiveOperationsAndTheFiringChecks) {
     EXPECT_NE(direct.out, Tnd({"--survey", (kSurveys / "horizontal-dogleg.csv").string()}).out);
 }
 
+TEST_F(SurveyCommands, AHookloadBelowZeroIsSaidInWords) {
+    // The directional job along the horizontal well: it cannot slide, and the hook would have
+    // to push the string down by some 267 klb to give the weight on bit.
+    const std::vector<std::string> args{"tnd",
+                                        "--install",
+                                        kInstall.string(),
+                                        (fs::path(ZAL_EXAMPLES_DIR) / "directional.da").string(),
+                                        "--well",
+                                        (kSurveys / "horizontal-dogleg.well.json").string()};
+    std::vector<std::string> json = args;
+    json.push_back("--json");
+    const zaltest::RunResult numbers = Run(json);
+    ASSERT_EQ(numbers.status, 0) << numbers.err;
+    ASSERT_LT(Json::parse(numbers.out)["operations"]["sliding"]["hookload"].get<double>(), 0);
+
+    const zaltest::RunResult text = Run(args);
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::size_t sliding = text.out.find("\nsliding ");
+    ASSERT_NE(sliding, std::string::npos) << text.out;
+    const std::string line =
+        text.out.substr(sliding + 1, text.out.find('\n', sliding + 1) - sliding - 1);
+    EXPECT_NE(line.find("hookload    below zero  surface torque"), std::string::npos) << line;
+    EXPECT_EQ(line.find('-'), std::string::npos) << line;
+    EXPECT_NE(text.out.find(": it cannot slide"), std::string::npos);
+}
+
 TEST_F(SurveyCommands, TndCountsThePumpOpenForceWithThePressureEffect) {
     // The pump-open force helps firing up and resists firing down: with the pressure effect on
     // both hookloads come out lower than with it off. At an open-hole friction of 0.10, where
