@@ -37,6 +37,8 @@ TEST(InputSizeLimit, EachReaderReadsAFileOfItsLimitAndRefusesOneByteMore) {
          }},
         {"study file", StudyFilePathFor(job), kMaxWellFileBytes,
          [&job](const fs::path&) { return StudyFiles().Read(job).error; }},
+        {"well file", folder / "job.well.json", kMaxWellFileBytes,
+         [](const fs::path& path) { return ReadWellFile(path).error; }},
         {"measured weights", folder / "rig.csv", zal::kMaxInputBytes,
          [](const fs::path& path) { return ReadMeasuredWeightsFile(path).error; }},
     };

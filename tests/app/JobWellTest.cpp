@@ -172,4 +172,21 @@ TEST(StudyFile, ReadsBackWhatItWritesAndRefusesWhatItCannotUse) {
     }
 }
 
+// Nesting deeper than any study file holds is refused before the text is parsed: a "well" of
+// millions of open brackets once overflowed the stack as it was written back to text.
+TEST(StudyFile, RefusesDeepNestingBeforeParsing) {
+    const std::size_t depth = 3'000'000;
+    for (const char* member : {"well", "check"}) {
+        const std::string text = std::string(R"({"format": "ZAL study", "version": 1, ")")
+                                     .append(member)
+                                     .append("\": ")
+                                     .append(depth, '[')
+                                     .append(depth, ']')
+                                     .append("}");
+        const JobWellRead read = ParseStudyFile(text);
+        EXPECT_FALSE(read.well);
+        EXPECT_EQ(read.error, "not valid JSON for a study file: it nests deeper than 100 levels");
+    }
+}
+
 }  // namespace

@@ -1,18 +1,17 @@
 #include "app/io/StudyFile.h"
 
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
 
-#include "base/BoundedRead.h"
-#include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
+#include "wellpath/io/JsonFile.h"
 #include "wellpath/io/WellFile.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = JsonValue;
+constexpr std::string_view kStudyFileKind = "a study file";
 
 Json CheckJson(const CheckSettings& check) {
     Json limits = Json::object();
@@ -196,7 +195,7 @@ bool ReadBlow(const Json& json, BlowSettings& blow, std::string& error) {
 bool ReadWell(const Json& json, JobWell& well, std::string& error) {
     const auto setup = json.find("well");
     if (setup != json.end() && !setup->is_null()) {
-        WellFileResult read = ParseWellFile(setup->dump());
+        WellFileResult read = ReadWellJson(*setup);
         if (!read.IsOk()) {
             error = "\"well\": " + read.error;
             return false;
@@ -211,55 +210,9 @@ bool ReadWell(const Json& json, JobWell& well, std::string& error) {
     return blow == json.end() || ReadBlow(*blow, well.blow, error);
 }
 
-JobWellRead ReadFile(const std::filesystem::path& path, bool studyFile) {
+JobWellRead ReadStudyJson(const Json& json) {
     JobWellRead result;
-    result.file = path;
-    std::string text;
-    const zal::BoundedReadStatus status = zal::ReadFileBounded(path, text, kMaxWellFileBytes);
-    if (status != zal::BoundedReadStatus::Ok) {
-        result.error = status == zal::BoundedReadStatus::TooLarge
-                           ? zal::TooLargeReason(kMaxWellFileBytes)
-                           : std::string("it cannot be opened or read");
-        return result;
-    }
-    if (studyFile) {
-        JobWellRead parsed = ParseStudyFile(text);
-        parsed.file = path;
-        return parsed;
-    }
-    WellFileResult read = ParseWellFile(text);
-    if (!read.IsOk()) {
-        result.error = read.error;
-        return result;
-    }
-    result.well = JobWell{std::move(read.setup), CheckSettings{}, BlowSettings{}};
-    return result;
-}
-
-}  // namespace
-
-std::filesystem::path StudyFilePathFor(const std::filesystem::path& jobFile) {
-    std::filesystem::path path = jobFile;
-    path.replace_extension(".study.json");
-    return path;
-}
-
-std::string StudyFileText(const JobWell& well) {
-    Json json;
-    json["format"] = kStudyFileFormat;
-    json["version"] = kStudyFileVersion;
-    json["well"] = well.setup ? Json::parse(WellFileText(*well.setup)) : Json(nullptr);
-    json["check"] = CheckJson(well.check);
-    if (!well.blow.IsDefault()) {
-        json["blow"] = BlowJson(well.blow);
-    }
-    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-JobWellRead ParseStudyFile(std::string_view text) {
-    JobWellRead result;
-    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    if (!json.is_object()) {
         result.error = "not readable JSON";
         return result;
     }
@@ -279,6 +232,57 @@ JobWellRead ParseStudyFile(std::string_view text) {
     }
     result.well = std::move(well);
     return result;
+}
+
+// The old well file, read when a job has no study file: its well with the default settings.
+JobWellRead ReadOldWellJson(const Json& json) {
+    JobWellRead result;
+    WellFileResult read = ReadWellJson(json);
+    if (!read.IsOk()) {
+        result.error = std::move(read.error);
+        return result;
+    }
+    result.well = JobWell{std::move(read.setup), CheckSettings{}, BlowSettings{}};
+    return result;
+}
+
+// The job's box names the file, so the reason is given without it.
+JobWellRead ReadFile(const std::filesystem::path& path, bool studyFile) {
+    const JsonText parsed =
+        ReadJsonFile(path, kMaxWellFileBytes, studyFile ? kStudyFileKind : "a well file");
+    JobWellRead result;
+    if (!parsed.IsOk()) {
+        result.error = parsed.error;
+    } else {
+        result = studyFile ? ReadStudyJson(parsed.json) : ReadOldWellJson(parsed.json);
+    }
+    result.file = path;
+    return result;
+}
+
+}  // namespace
+
+std::filesystem::path StudyFilePathFor(const std::filesystem::path& jobFile) {
+    std::filesystem::path path = jobFile;
+    path.replace_extension(".study.json");
+    return path;
+}
+
+std::string StudyFileText(const JobWell& well) {
+    Json json;
+    json["format"] = kStudyFileFormat;
+    json["version"] = kStudyFileVersion;
+    json["well"] = well.setup ? WellFileJson(*well.setup) : Json(nullptr);
+    json["check"] = CheckJson(well.check);
+    if (!well.blow.IsDefault()) {
+        json["blow"] = BlowJson(well.blow);
+    }
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+JobWellRead ParseStudyFile(std::string_view text) {
+    const JsonText parsed = ParseJsonText(text, kStudyFileKind);
+    return parsed.IsOk() ? ReadStudyJson(parsed.json) : JobWellRead{std::nullopt, {}, parsed.error};
 }
 
 JobWellRead StudyFiles::Read(const std::filesystem::path& jobFile) {

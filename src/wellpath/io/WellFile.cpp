@@ -2,18 +2,16 @@
 
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
-#include "base/BoundedRead.h"
-#include "base/JsonNesting.h"
 #include "base/Quoted.h"
 #include "base/SafeFileWriter.h"
 #include "wellpath/SurveyStationCheck.h"
+#include "wellpath/io/JsonFile.h"
 #include "wellpath/io/SurveyFile.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = JsonValue;
+constexpr std::string_view kWellFileKind = "a well file";
 
 Json Optional(const std::optional<double>& value) {
     return value ? Json(*value) : Json(nullptr);
@@ -214,7 +212,7 @@ std::filesystem::path WellFilePathFor(const std::filesystem::path& jobFile) {
     return path;
 }
 
-std::string WellFileText(const WellSetup& setup) {
+Json WellFileJson(const WellSetup& setup) {
     Json json;
     json["format"] = kWellFileFormat;
     json["version"] = kWellFileVersion;
@@ -239,36 +237,32 @@ std::string WellFileText(const WellSetup& setup) {
     if (setup.limits != StringLimitsSetup{}) {
         json["pipeLimits"] = PipeLimitsJson(setup.limits);
     }
-    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return json;
 }
 
-WellFileResult ParseWellFile(std::string_view text) {
+std::string WellFileText(const WellSetup& setup) {
+    return WellFileJson(setup).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+WellFileResult ReadWellJson(const Json& json) {
     WellFileResult result;
-    if (zal::JsonNestsDeeperThan(text)) {
-        result.error = "not valid JSON for a well file: it nests deeper than " +
-                       std::to_string(zal::kMaxJsonDepth) + " levels";
-        return result;
-    }
-    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) {
-        result.error = "not readable JSON";
-        return result;
-    }
     if (!ReadSetup(json, result.setup, result.error)) {
         result.setup = WellSetup{};
     }
     return result;
 }
 
+WellFileResult ParseWellFile(std::string_view text) {
+    const JsonText parsed = ParseJsonText(text, kWellFileKind);
+    return parsed.IsOk() ? ReadWellJson(parsed.json) : WellFileResult{{}, parsed.error};
+}
+
 WellFileResult ReadWellFile(const std::filesystem::path& path) {
-    WellFileResult result;
-    std::string text;
-    if (!zal::ReadWholeFile(path, kMaxWellFileBytes, text, result.error)) {
-        return result;
-    }
-    result = ParseWellFile(text);
+    const JsonText parsed = ReadJsonFile(path, kMaxWellFileBytes, kWellFileKind);
+    WellFileResult result =
+        parsed.IsOk() ? ReadWellJson(parsed.json) : WellFileResult{{}, parsed.error};
     if (!result.IsOk()) {
-        result.error = Quoted(path) + ": " + result.error;
+        result.error = JsonFileMessage(path, result.error);
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,14 @@ struct WellFileResult {
 std::filesystem::path WellFilePathFor(const std::filesystem::path& jobFile);
 
 std::string WellFileText(const WellSetup& setup);
+// The well file's object, which the study file holds as its "well".
+nlohmann::ordered_json WellFileJson(const WellSetup& setup);
 // Reads the text; the stations and the setup are checked (CheckSurveyStations, CheckWellSetup).
 WellFileResult ParseWellFile(std::string_view text);
+// Reads the well file's object, parsed already.
+WellFileResult ReadWellJson(const nlohmann::ordered_json& json);
 
+// Every refusal is one line naming the file.
 WellFileResult ReadWellFile(const std::filesystem::path& path);
 // Writes the file through the program's safe writer: a temporary file beside it, put in its
 // place only when complete.
