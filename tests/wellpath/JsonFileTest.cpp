@@ -32,16 +32,18 @@ TEST(JsonFile, EachFaultIsOneLineThatTheWellFileNamesTheFileOf) {
     };
     for (const Case& c : cases) {
         const fs::path path = folder / c.name;
-        const JsonText read = ReadJsonFile(path, 1000, "a well file");
-        EXPECT_FALSE(read.IsOk()) << c.name;
-        EXPECT_EQ(read.error, c.reason);
+        JsonValue json;
+        std::string error;
+        EXPECT_FALSE(ReadJsonFile(path, 1000, "a well file", json, error)) << c.name;
+        EXPECT_EQ(error, c.reason);
         EXPECT_EQ(ReadWellFile(path).error, Quoted(path) + ": " + c.reason);
     }
 
     zaltest::WriteBytes(folder / "good.json", std::string(100, '[') + std::string(100, ']'));
-    const JsonText good = ReadJsonFile(folder / "good.json", 1000, "a well file");
-    ASSERT_TRUE(good.IsOk()) << good.error;
-    EXPECT_TRUE(good.json.is_array());
+    JsonValue good;
+    std::string error;
+    ASSERT_TRUE(ReadJsonFile(folder / "good.json", 1000, "a well file", good, error)) << error;
+    EXPECT_TRUE(good.is_array());
     EXPECT_NE(ReadWellFile(folder / "good.json").error.find("not a ZAL well file"),
               std::string::npos)
         << "a document of the limit's depth is parsed and then read as a well file";

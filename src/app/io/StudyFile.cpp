@@ -248,13 +248,11 @@ JobWellRead ReadOldWellJson(const Json& json) {
 
 // The job's box names the file, so the reason is given without it.
 JobWellRead ReadFile(const std::filesystem::path& path, bool studyFile) {
-    const JsonText parsed =
-        ReadJsonFile(path, kMaxWellFileBytes, studyFile ? kStudyFileKind : "a well file");
+    Json json;
     JobWellRead result;
-    if (!parsed.IsOk()) {
-        result.error = parsed.error;
-    } else {
-        result = studyFile ? ReadStudyJson(parsed.json) : ReadOldWellJson(parsed.json);
+    if (ReadJsonFile(path, kMaxWellFileBytes, studyFile ? kStudyFileKind : "a well file", json,
+                     result.error)) {
+        result = studyFile ? ReadStudyJson(json) : ReadOldWellJson(json);
     }
     result.file = path;
     return result;
@@ -281,8 +279,9 @@ std::string StudyFileText(const JobWell& well) {
 }
 
 JobWellRead ParseStudyFile(std::string_view text) {
-    const JsonText parsed = ParseJsonText(text, kStudyFileKind);
-    return parsed.IsOk() ? ReadStudyJson(parsed.json) : JobWellRead{std::nullopt, {}, parsed.error};
+    Json json;
+    JobWellRead result;
+    return ParseJsonText(text, kStudyFileKind, json, result.error) ? ReadStudyJson(json) : result;
 }
 
 JobWellRead StudyFiles::Read(const std::filesystem::path& jobFile) {

@@ -39,32 +39,29 @@ bool ReadBytes(const std::filesystem::path& path, std::uint64_t limit, std::stri
 
 }  // namespace
 
-JsonText ParseJsonText(std::string_view text, std::string_view kind) {
-    JsonText result;
+bool ParseJsonText(std::string_view text, std::string_view kind, JsonValue& json,
+                   std::string& error) {
     if (zal::JsonNestsDeeperThan(text)) {
-        result.error.append("not valid JSON for ")
+        error.assign("not valid JSON for ")
             .append(kind)
             .append(": it nests deeper than ")
             .append(std::to_string(zal::kMaxJsonDepth))
             .append(" levels");
-        return result;
+        return false;
     }
-    result.json = JsonValue::parse(text.begin(), text.end(), nullptr, false);
-    if (result.json.is_discarded()) {
-        result.json = nullptr;
-        result.error = "not readable JSON";
+    json = JsonValue::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded()) {
+        json = nullptr;
+        error = "not readable JSON";
+        return false;
     }
-    return result;
+    return true;
 }
 
-JsonText ReadJsonFile(const std::filesystem::path& path, std::uint64_t limit,
-                      std::string_view kind) {
-    JsonText result;
+bool ReadJsonFile(const std::filesystem::path& path, std::uint64_t limit, std::string_view kind,
+                  JsonValue& json, std::string& error) {
     std::string bytes;
-    if (!ReadBytes(path, limit, bytes, result.error)) {
-        return result;
-    }
-    return ParseJsonText(bytes, kind);
+    return ReadBytes(path, limit, bytes, error) && ParseJsonText(bytes, kind, json, error);
 }
 
 std::string JsonFileMessage(const std::filesystem::path& path, const std::string& error) {

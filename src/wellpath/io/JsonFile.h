@@ -13,17 +13,13 @@
 // names the file once in its own message (JsonFileMessage, or the job's box).
 using JsonValue = nlohmann::ordered_json;
 
-struct JsonText {
-    JsonValue json;
-    std::string error;
-
-    bool IsOk() const { return error.empty(); }
-};
-
-// `kind` names the file in the nesting message: "a well file".
-JsonText ParseJsonText(std::string_view text, std::string_view kind);
-JsonText ReadJsonFile(const std::filesystem::path& path, std::uint64_t limit,
-                      std::string_view kind);
+// The text parsed into `json`; false with one line why not. `kind` names the file in the nesting
+// message: "a well file".
+bool ParseJsonText(std::string_view text, std::string_view kind, JsonValue& json,
+                   std::string& error);
+// The file of at most `limit` bytes read whole and parsed as ParseJsonText does.
+bool ReadJsonFile(const std::filesystem::path& path, std::uint64_t limit, std::string_view kind,
+                  JsonValue& json, std::string& error);
 
 // "\"/jobs/a.well.json\": not readable JSON"
 std::string JsonFileMessage(const std::filesystem::path& path, const std::string& error);

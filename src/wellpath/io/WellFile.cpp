@@ -253,14 +253,17 @@ WellFileResult ReadWellJson(const Json& json) {
 }
 
 WellFileResult ParseWellFile(std::string_view text) {
-    const JsonText parsed = ParseJsonText(text, kWellFileKind);
-    return parsed.IsOk() ? ReadWellJson(parsed.json) : WellFileResult{{}, parsed.error};
+    Json json;
+    WellFileResult result;
+    return ParseJsonText(text, kWellFileKind, json, result.error) ? ReadWellJson(json) : result;
 }
 
 WellFileResult ReadWellFile(const std::filesystem::path& path) {
-    const JsonText parsed = ReadJsonFile(path, kMaxWellFileBytes, kWellFileKind);
-    WellFileResult result =
-        parsed.IsOk() ? ReadWellJson(parsed.json) : WellFileResult{{}, parsed.error};
+    Json json;
+    WellFileResult result;
+    if (ReadJsonFile(path, kMaxWellFileBytes, kWellFileKind, json, result.error)) {
+        result = ReadWellJson(json);
+    }
     if (!result.IsOk()) {
         result.error = JsonFileMessage(path, result.error);
     }
