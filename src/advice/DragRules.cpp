@@ -91,10 +91,7 @@ std::optional<Finding> CDragRules::Buckling(const CandidateContext& c) const {
             if (forces[i].buckling == BucklingState::None) {
                 continue;
             }
-            // Collars and tools of the bottom-hole assembly routinely pass the limits: that is
-            // information; pipe that buckles beside the jar is a warning.
-            const std::int32_t kind = sectionKinds_[elements[i].piece.section];
-            const bool pipe = kind == DrillPipe || kind == HeavyWeight;
+            const bool pipe = KindTraitsOf(sectionKinds_[elements[i].piece.section]).bucklingWarns;
             if (!pipe && note) {
                 continue;
             }

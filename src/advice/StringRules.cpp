@@ -22,7 +22,7 @@ std::optional<double> DrillPipeInCompression(const CStringLayout& layout,
     }
     for (int n = 0; n < layout.SectionCount(); ++n) {
         const CStringLayout::Section& s = layout.At(n);
-        if (s.kind == DrillPipe && s.quantity > 0 && *neutral > s.bottomFeet &&
+        if (KindTraitsOf(s.kind).drillPipe && s.quantity > 0 && *neutral > s.bottomFeet &&
             *neutral <= s.TopFeet()) {
             return *neutral - s.bottomFeet;
         }

@@ -44,8 +44,6 @@ class CSafeFileWriter {
 
     // The temporary file, for a writer that writes by name (a printer): valid after Open.
     const std::filesystem::path& TemporaryPath() const { return temporary_; }
-    // The file that Commit replaces (the target with its links followed).
-    const std::filesystem::path& ResolvedTarget() const { return resolved_; }
     const std::string& Error() const { return error_; }
 
   private:

@@ -31,6 +31,7 @@ constexpr KindTraits Pipe(std::int32_t kind, const char* caption, bool collar, d
     t.tableTitle = caption;
     t.tableFields = kPipeTableFields;
     t.drillPipe = kind == DrillPipe;
+    t.bucklingWarns = !collar;
     t.recordClass = RecordClass::Pipe;
     t.length = LengthRule::Joints;
     t.jewellery = kind != DrillPipe && kind != HeavyWeight && kind != DrillCollar;

@@ -118,10 +118,13 @@ struct KindTraits {
     int tableFields = 0;
     // What the placement check's rules look for: a blade tool (stabilizer, reamer, wiper, bit
     // bull) keeps its distance from the jar, a vibration tool (the shock tool) stands below it,
-    // and the jar keeps its distance from the drill pipe.
+    // the jar keeps its distance from the drill pipe, and pipe that buckles beside the jar
+    // (drill pipe, heavy weight) is a warning where collars and tools, which routinely pass the
+    // limits, are a note.
     bool bladeTool = false;
     bool vibrationTool = false;
     bool drillPipe = false;
+    bool bucklingWarns = false;
 };
 
 // The row of the kind; a row of Nones (recordClass None) for a code that is not a kind.

@@ -50,6 +50,9 @@ TEST(KindTraits, EverySectionKindHasConsistentTraits) {
         if (t.takesConnectionOD) {
             EXPECT_EQ(t.connectionOD, ConnectionODRule::Own);
         }
+        // What the check's rules ask of a kind.
+        EXPECT_EQ(t.drillPipe, kind == DrillPipe);
+        EXPECT_EQ(t.bucklingWarns, kind == DrillPipe || kind == HeavyWeight);
     }
 }
 
