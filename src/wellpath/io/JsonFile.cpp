@@ -14,9 +14,9 @@ bool ReadBytes(const std::filesystem::path& path, std::uint64_t limit, std::stri
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(path, ec);
     if (ec || !std::filesystem::exists(status)) {
-        error = "it cannot be read: " +
-                (ec ? ec.message()
-                    : std::make_error_code(std::errc::no_such_file_or_directory).message());
+        error.assign("it cannot be read: ")
+            .append(ec ? ec.message()
+                       : std::make_error_code(std::errc::no_such_file_or_directory).message());
         return false;
     }
     if (std::filesystem::is_directory(status)) {
