@@ -6,6 +6,7 @@
 
 #include "advice/OperatingEnvelope.h"
 #include "advice/PlacementCheck.h"
+#include "app/io/BlowSettingsJson.h"
 #include "cli/BlowJson.h"
 #include "cli/JsonStream.h"
 #include "cli/JsonText.h"
@@ -68,30 +69,6 @@ OrderedJson BlowOfCandidate(const CheckBlowDirection& d, std::size_t i) {
                                          : OrderedJson(nullptr);
 }
 
-// The job's blow settings as the study file keeps them: only what they set.
-OrderedJson BlowSettingsJson(const BlowSettings& blow) {
-    OrderedJson json = OrderedJson::object();
-    const auto put = [&json](const char* key, const std::optional<double>& value) {
-        if (value) {
-            json[key] = *value;
-        }
-    };
-    put("tripLoadUp", blow.tripLoadUp);
-    put("tripLoadDown", blow.tripLoadDown);
-    put("strokeUp", blow.strokeUp);
-    put("strokeDown", blow.strokeDown);
-    json["residual"] = blow.residual;
-    put("stuckDepth", blow.stuckDepth);
-    json["stuckAtJar"] = blow.stuckAtJar;
-    if (const auto& a = blow.accelerator) {
-        json["accelerator"] = {{"stiffness", a->stiffness},
-                               {"precharge", a->precharge},
-                               {"stroke", a->strokeInches},
-                               {"distance", a->distanceFeet}};
-    }
-    return json;
-}
-
 // The blow up and down at every candidate, in the candidates' order; the indices of the best
 // count in that order too.
 OrderedJson CheckBlowJson(const CheckResult& result) {
@@ -104,7 +81,7 @@ OrderedJson CheckBlowJson(const CheckResult& result) {
     json["up"] = BlowDirectionJson(blow.up);
     json["down"] = BlowDirectionJson(blow.down);
     if (!blow.settings.IsDefault()) {
-        json["settings"] = BlowSettingsJson(blow.settings);
+        json["settings"] = BlowSettingsJson<OrderedJson>(blow.settings);
     }
     OrderedJson candidates = OrderedJson::array();
     for (std::size_t i = 0; i < result.candidates.size(); ++i) {

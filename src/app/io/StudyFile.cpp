@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "app/io/BlowSettingsJson.h"
 #include "base/SafeFileWriter.h"
 #include "wellpath/io/JsonFile.h"
 #include "wellpath/io/WellFile.h"
@@ -80,30 +81,6 @@ bool ReadCheck(const Json& json, CheckSettings& check, std::string& error) {
         }
     }
     return true;
-}
-
-// Only what the settings set: an unset trip load or stroke is the job's own.
-Json BlowJson(const BlowSettings& blow) {
-    Json json = Json::object();
-    const auto put = [&json](const char* key, const std::optional<double>& value) {
-        if (value) {
-            json[key] = *value;
-        }
-    };
-    put("tripLoadUp", blow.tripLoadUp);
-    put("tripLoadDown", blow.tripLoadDown);
-    put("strokeUp", blow.strokeUp);
-    put("strokeDown", blow.strokeDown);
-    json["residual"] = blow.residual;
-    put("stuckDepth", blow.stuckDepth);
-    json["stuckAtJar"] = blow.stuckAtJar;
-    if (const auto& a = blow.accelerator) {
-        json["accelerator"] = {{"stiffness", a->stiffness},
-                               {"precharge", a->precharge},
-                               {"stroke", a->strokeInches},
-                               {"distance", a->distanceFeet}};
-    }
-    return json;
 }
 
 bool ReadNumber(const Json& json, const std::string& key, double& value, std::string& error) {
@@ -273,7 +250,7 @@ std::string StudyFileText(const JobWell& well) {
     json["well"] = well.setup ? WellFileJson(*well.setup) : Json(nullptr);
     json["check"] = CheckJson(well.check);
     if (!well.blow.IsDefault()) {
-        json["blow"] = BlowJson(well.blow);
+        json["blow"] = BlowSettingsJson<Json>(well.blow);
     }
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
